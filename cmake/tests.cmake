@@ -1,0 +1,29 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+enable_testing()
+
+pellmar_glob(support_sources tests/support)
+add_library(test_support OBJECT ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gmock PkgConfig::HTTPLIB)
+target_compile_options(test_support PUBLIC -O0)
+target_precompile_headers(test_support PRIVATE <precompiled.h> <gmock/gmock.h>)
+
+# ctest gives every test a process of its own.
+function(pellmar_test_program name)
+  add_executable(${name} $<TARGET_OBJECTS:engine> $<TARGET_OBJECTS:game> ${ARGN})
+  target_link_libraries(${name} PRIVATE test_support GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM test_support)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+pellmar_glob(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|journeys)/")
+pellmar_test_program(pellmar-tests ${test_sources})
+
+pellmar_glob(journey_sources tests/journeys)
+if(journey_sources)
+  pellmar_test_program(pellmar-journeys ${journey_sources})
+  add_dependencies(pellmar-journeys pellmar-drive)
+endif()

@@ -1,0 +1,20 @@
+#pragma once
+
+// Everything that a component is usually written with.
+#include "engine/core/app.h"
+#include "engine/core/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/codec.h"
+#include "engine/core/component.h"
+#include "engine/core/containers.h"
+#include "engine/core/event.h"
+#include "engine/core/frame.h"
+#include "engine/core/input.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scenes.h"
+#include "engine/core/template.h"
