@@ -1,0 +1,22 @@
+// The blurred shadow map holds how much of a texel is covered (r), and that times the height of the cover (g).
+#ifdef VERTEX
+uniform mat4 uViewToShadow;
+
+vec3 ShadowPlace(vec3 viewPosition) { return (uViewToShadow * vec4(viewPosition, 1.0)).xyz; }
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D uShadowMap;
+uniform float uShadowSharpness;
+uniform float uShadowStrength;
+
+float ShadowAt(vec3 place) {
+  vec2 cover = texture(uShadowMap, place.xy).rg;
+  return clamp((cover.g - cover.r * place.z) * uShadowSharpness, 0.0, cover.r) * uShadowStrength;
+}
+
+// The premultiplied shade on a floor that lies under every caster.
+vec4 FloorShadowAt(vec2 place) {
+  return vec4(0.16, 0.06, 0.14, 1.0) * (texture(uShadowMap, place).r * uShadowStrength * 0.46);
+}
+#endif

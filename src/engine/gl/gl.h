@@ -1,0 +1,29 @@
+#pragma once
+
+// For the engine's .cpp files only: no header that the game includes may pull this in.
+#include <GLES3/gl3.h>
+
+namespace Pellmar::Engine {
+
+/// Makes and binds a smoothly filtered RGBA8 texture with undefined content.
+inline GLuint CreateTexture(int width, int height, GLint wrap) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return name;
+}
+
+inline void SetCapability(GLenum capability, bool enabled) {
+  if (enabled) {
+    glEnable(capability);
+  } else {
+    glDisable(capability);
+  }
+}
+
+}  // namespace Pellmar::Engine

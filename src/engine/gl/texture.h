@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Pellmar::Engine {
+
+/// An RGBA8 picture with premultiplied alpha. The pixels live on the CPU and are uploaded when the texture is bound,
+/// so creating and filling one needs no GL context. Row 0 is at v = 0.
+class Texture {
+ public:
+  enum class Wrap { Clamp, Repeat };
+  static constexpr int BytesPerPixel = 4;
+
+  /// A fully transparent texture.
+  Texture(int width, int height, Wrap wrap = Wrap::Clamp);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// One opaque white pixel.
+  static const Texture& White();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::span<const std::uint8_t> Pixels() const { return pixels_; }
+
+  /// Replaces a region, which must lie inside the texture. `pitch` is the bytes between source rows; 0 means packed.
+  void Write(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch = 0);
+
+  /// Uploads what was written since the last call and binds the texture. Only while drawing.
+  void Bind(int unit = 0) const;
+
+ private:
+  struct Region {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+  };
+
+  int width_;
+  int height_;
+  Wrap wrap_;
+  std::vector<std::uint8_t> pixels_;
+  mutable Region dirty_;
+  mutable unsigned name_ = 0;
+};
+
+}  // namespace Pellmar::Engine

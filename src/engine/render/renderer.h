@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/gl/geometry.h"
+
+namespace Pellmar::Engine {
+
+/// Draws the scene as it stands into the open `Display`.
+namespace Renderer {
+
+/// Draws every enabled camera and answers what that took. `Display::Present` then shows it.
+DrawStats Draw();
+/// Waits until GL has done all it was given, for timing.
+void Finish();
+/// Writes the frame last drawn, without bars. Throws when it cannot write.
+void SavePng(const std::filesystem::path& file);
+
+}  // namespace Renderer
+
+}  // namespace Pellmar::Engine
