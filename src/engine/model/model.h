@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/model/mesh_data.h"
+
+namespace Pellmar::Engine {
+
+class Data;
+struct AssetFile;
+
+/// A coloured mesh built from a shape description (`.model.yaml`, see docs/engine/models.md).
+/// Immutable, and loaded once as `Asset<Model>`, so its address can key GPU buffers and collision shapes.
+class Model {
+ public:
+  static constexpr int MaxHullPoints = 24;
+  static constexpr std::string_view Extension = ".model.yaml";
+
+  static std::shared_ptr<Model> Load(const AssetFile& file);
+  /// A colour variant: "Models/Teapot.red" is "Models/Teapot" with red in its slot `main`.
+  static std::shared_ptr<Model> Generate(std::string_view path);
+  /// Throws `DataError`.
+  static Model FromDescription(const Data& description);
+
+  explicit Model(MeshData mesh);
+
+  const MeshData& Mesh() const { return mesh_; }
+  const Bounds& LocalBounds() const { return bounds_; }
+  /// The corners of a convex hull that follows the mesh closely.
+  const std::vector<Vec3>& Hull() const { return hull_; }
+
+ private:
+  MeshData mesh_;
+  Bounds bounds_;
+  std::vector<Vec3> hull_;
+};
+
+}  // namespace Pellmar::Engine
