@@ -191,6 +191,12 @@ std::optional<Color> Theme::TryColorOf(std::string_view text) {
     const Data percent = Data::Scalar(std::string(text.substr(space + 1, text.size() - space - 2)));
     return color && percent.IsNumber() ? std::optional(color->WithAlpha(percent.AsFloat() / 100)) : std::nullopt;
   }
+  if (const std::size_t sign = text.find_last_of("+-"); sign != std::string_view::npos) {
+    if (const Data percent = Data::Scalar(std::string(text.substr(sign + 1))); percent.IsNumber()) {
+      const std::optional<Color> color = TryColorOf(text.substr(0, sign));
+      return color ? std::optional(Shade(*color, percent.AsFloat() / (text[sign] == '+' ? 100.0F : -100.0F))) : color;
+    }
+  }
   if (text.starts_with('#')) return Color::FromHex(text);
   if (const Data* named = Find("colors", text)) return named->As<Color>();
   if (text == "white") return Color::White();

@@ -14,6 +14,7 @@ constexpr float TabletAspect = 0.6F;
 
 struct ScreenState {
   float Height = DefaultHeight;
+  float Density = 1;
   float TopInset = 0;
   float BottomInset = 0;
 } screen;
@@ -80,9 +81,14 @@ Event<>& Screen::OnResized() {
   return event;
 }
 
+float Screen::Density() {
+  return screen.Density;
+}
+
 void Screen::FitWindow(int width, int height) {
   if (width <= 0 || height <= 0) return;
   const float fitted = std::clamp(Width * static_cast<float>(height) / static_cast<float>(width), MinHeight, MaxHeight);
+  screen.Density = std::min(static_cast<float>(width) / Width, static_cast<float>(height) / fitted);
   if (std::exchange(screen.Height, fitted) != fitted) OnResized().Raise();
 }
 

@@ -15,6 +15,8 @@ inline constexpr float MinHeight = Width * 4 / 3;
 inline constexpr float MaxHeight = Width * 21 / 9;
 
 float Height();
+/// Window pixels to one logical pixel.
+float Density();
 inline Vec2 Size() {
   return {Width, Height()};
 }

@@ -48,6 +48,14 @@ Color Lerp(const Color& from, const Color& to, float t) {
   return {mixed.x, mixed.y, mixed.z, mixed.w};
 }
 
+Color Shade(const Color& color, float amount) {
+  const float t = Clamp01(std::abs(amount));
+  const auto shade = [&](float channel) {
+    return amount < 0 ? std::pow(channel, 1 + 2.2F * t) * (1 - 0.72F * t) : 1 - std::pow(1 - channel, 1 + t) * (1 - t);
+  };
+  return {shade(color.R), shade(color.G), shade(color.B), color.A};
+}
+
 Quat Lerp(const Quat& from, const Quat& to, float t) {
   return glm::normalize(glm::slerp(from, to, t));
 }

@@ -98,6 +98,8 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
 Color Lerp(const Color& from, const Color& to, float t);
+/// Lighter for an amount up to 1, darker down to -1, and vivid either way, as a painter would shade it.
+Color Shade(const Color& color, float amount);
 Quat Lerp(const Quat& from, const Quat& to, float t);
 /// Where `value` lies between `from` and `to`, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);

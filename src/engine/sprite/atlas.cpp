@@ -1,0 +1,98 @@
+#include "engine/sprite/atlas.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "engine/core/frame.h"
+#include "engine/gl/texture.h"
+#include "engine/sprite/bitmap.h"
+
+namespace Pellmar::Engine::Atlas {
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr int LargestShared = 800;
+constexpr int ShelfStep = 8;
+constexpr std::size_t ByteBudget = std::size_t{160} << 20U;
+
+struct Shelf {
+  Texture* Page = nullptr;
+  int Y = 0;
+  int Height = 0;
+  int Used = 0;
+};
+
+struct Store {
+  std::deque<Texture> Textures;
+  std::vector<Shelf> Shelves;
+  std::size_t Bytes = 0;
+  int Generation = 1;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+Texture& NewTexture(int width, int height) {
+  Texture& texture = TheStore().Textures.emplace_back(width, height);
+  TheStore().Bytes += texture.Pixels().size();
+  return texture;
+}
+
+Shelf& ShelfFor(int width, int height) {
+  std::vector<Shelf>& shelves = TheStore().Shelves;
+  for (Shelf& shelf : shelves) {
+    const bool is_snug = shelf.Height >= height && shelf.Height <= height * 3 / 2 + ShelfStep;
+    if (is_snug && shelf.Used + width <= PageSize) return shelf;
+  }
+  const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+  const int top = shelves.empty() ? PageSize : shelves.back().Y + shelves.back().Height;
+  if (top + shelf_height > PageSize)
+    return shelves.emplace_back(Shelf{&NewTexture(PageSize, PageSize), 0, shelf_height});
+  return shelves.emplace_back(Shelf{shelves.back().Page, top, shelf_height});
+}
+
+/// Bottom row first, inside a one-pixel copy of its edges so that filtering never reads a neighbour.
+Bitmap Framed(const Bitmap& picture) {
+  Bitmap framed(picture.Width + 2, picture.Height + 2);
+  for (int y = 0; y < framed.Height; ++y) {
+    const int row = std::clamp(picture.Height - y, 0, picture.Height - 1);
+    std::copy_n(picture.At(0, row), Texture::BytesPerPixel, framed.At(0, y));
+    std::copy_n(picture.At(0, row), Texture::BytesPerPixel * picture.Width, framed.At(1, y));
+    std::copy_n(picture.At(picture.Width - 1, row), Texture::BytesPerPixel, framed.At(picture.Width + 1, y));
+  }
+  return framed;
+}
+
+SpriteRegion Write(Texture& texture, int x, int y, const Bitmap& framed) {
+  texture.Write(x, y, framed.Width, framed.Height, framed.Pixels.data());
+  const Vec2 size(texture.Width(), texture.Height());
+  return {&texture, Vec2(x + 1, y + 1) / size, Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
+}
+
+void EmptyWhenOverBudget() {
+  if (TheStore().Bytes <= ByteBudget) return;
+  TheStore() = Store{.Textures = {}, .Shelves = {}, .Generation = Generation() + 1};
+}
+
+const FrameHook Trim(Phase::Input, &EmptyWhenOverBudget);
+
+}  // namespace
+
+SpriteRegion Add(const Bitmap& picture) {
+  const Bitmap framed = Framed(picture.IsEmpty() ? Bitmap(1, 1) : picture);
+  if (std::max(framed.Width, framed.Height) > LargestShared) {
+    return Write(NewTexture(framed.Width, framed.Height), 0, 0, framed);
+  }
+  Shelf& shelf = ShelfFor(framed.Width, framed.Height);
+  shelf.Used += framed.Width;
+  return Write(*shelf.Page, shelf.Used - framed.Width, shelf.Y, framed);
+}
+
+int Generation() {
+  return TheStore().Generation;
+}
+
+}  // namespace Pellmar::Engine::Atlas

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace Pellmar::Engine {
+
+class Texture;
+struct Bitmap;
+
+/// Where a picture's premultiplied pixels are. Good until `Atlas::Generation()` changes.
+struct SpriteRegion {
+  Texture* Page = nullptr;
+  Vec2 UvMin{0, 0};  ///< Of the picture's bottom left corner.
+  Vec2 UvMax{1, 1};  ///< Of its top right corner.
+
+  Rect Uv() const { return Rect::Between(UvMin, UvMax); }
+};
+
+/// The textures that sprites and glyphs share, so that a canvas is drawn in few calls.
+namespace Atlas {
+
+/// A large picture gets a texture of its own.
+SpriteRegion Add(const Bitmap& picture);
+/// Changes, between frames, when the atlas has grown too large and was emptied.
+int Generation();
+
+}  // namespace Atlas
+}  // namespace Pellmar::Engine

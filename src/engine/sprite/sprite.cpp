@@ -1,0 +1,102 @@
+#include "engine/sprite/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/sprite/bitmap.h"
+#include "engine/sprite/svg.h"
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
+
+namespace Pellmar::Engine {
+namespace {
+
+constexpr std::string_view EmojiPrefix = "emoji:";
+constexpr char TintMark = '@';
+constexpr float EmojiSize = 128;
+/// Small pictures seldom land on whole pixels, and stay crisp only when they have more than they need.
+constexpr float Oversampling = 1.3F;
+constexpr float LargestOversampled = 400;
+constexpr float SmallestSide = 16;
+constexpr float LargestSide = 2560;
+
+std::shared_ptr<Sprite> FromSvg(const AssetFile& file, std::string_view tint) {
+  const Svg svg(file.Text(), tint, file.File);
+  return std::make_shared<Sprite>(file.Name(), svg.Size(), svg.Border(),
+                                  [svg](int width, int height) { return svg.Draw(width, height); });
+}
+
+Bitmap DrawEmoji(const FontFace& face, std::uint32_t glyph, int side) {
+  const Bitmap stored = face.Draw(glyph, LargestSide, 0).Pixels;
+  const Bitmap square = stored.Padded(0, std::max(0, stored.Width - stored.Height) / 2);
+  return side < square.Width ? square.Shrunk(side, side) : square;
+}
+
+std::shared_ptr<Sprite> FromEmoji(std::string_view emoji) {
+  const FontFace* face = Font::Emoji();
+  if (face == nullptr) return nullptr;
+  const std::u32string characters = DecodeUtf8(emoji);
+  const std::vector<ShapedGlyph> glyphs = face->Shape(characters, 0, static_cast<int>(characters.size()), false);
+  if (glyphs.size() != 1 || glyphs[0].Id == 0) return nullptr;
+  return std::make_shared<Sprite>(
+      std::string(emoji), Vec2(EmojiSize), SpriteBorder{},
+      [face, glyph = glyphs[0].Id](int width, int) { return DrawEmoji(*face, glyph, width); });
+}
+
+/// Rounded up to a half octave, so that a sprite is drawn at few sizes.
+float PixelsPerUnit(float scale, float longest_side) {
+  float wanted = scale * Screen::Density();
+  if (wanted * longest_side <= LargestOversampled) wanted *= Oversampling;
+  wanted = std::max(wanted, SmallestSide / longest_side);
+  return std::min(std::exp2(std::ceil(2 * std::log2(wanted) - 0.1F) / 2), LargestSide / longest_side);
+}
+
+}  // namespace
+
+PELLMAR_ASSET_KIND(Sprite)
+
+Sprite::Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter)
+    : name_(std::move(name)), size_(size), border_(border), painter_(std::move(painter)) {}
+
+std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
+  if (!file.SetEntry) return FromSvg(file, {});
+  const auto original = file.SetEntry->As<Asset<Sprite>>();
+  return std::make_shared<Sprite>(file.Name(), original->size_, original->border_, original->painter_);
+}
+
+std::shared_ptr<Sprite> Sprite::Generate(std::string_view path) {
+  if (path.starts_with(EmojiPrefix)) return FromEmoji(path.substr(EmojiPrefix.size()));
+  const std::size_t mark = path.find(TintMark);
+  if (mark == std::string_view::npos) return nullptr;
+  const AssetFile* file = Assets::Find(path.substr(0, mark), Extension);
+  const std::string_view tint = path.substr(mark + 1);
+  return file != nullptr && !file->SetEntry && Theme::TryColorOf(tint) ? FromSvg(*file, tint) : nullptr;
+}
+
+Asset<Sprite> Sprite::Find(std::string_view folder, std::string_view name) {
+  for (const Asset<Sprite>& sprite : Asset<Sprite>::InFolder(folder)) {
+    if (sprite.Name() == name) return sprite;
+  }
+  return {};
+}
+
+SpriteRegion Sprite::Region(float scale) const {
+  if (std::exchange(generation_, Atlas::Generation()) != Atlas::Generation()) regions_by_width_.clear();
+  const Vec2 pixels = size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y));
+  const int width = std::max(1, RoundToInt(pixels.x));
+  SpriteRegion& region = regions_by_width_[width];
+  if (region.Page == nullptr) region = Atlas::Add(painter_(width, std::max(1, RoundToInt(pixels.y))));
+  return region;
+}
+
+SpriteRegion Sprite::White() {
+  static const Sprite White("White", Vec2(1), {}, [](int, int) {
+    Bitmap pixel(1, 1);
+    std::ranges::fill(pixel.Pixels, 255);
+    return pixel;
+  });
+  return White.Region(0);
+}
+
+}  // namespace Pellmar::Engine

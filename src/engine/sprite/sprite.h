@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/assets.h"
+#include "engine/core/math.h"
+#include "engine/sprite/atlas.h"
+
+namespace Pellmar::Engine {
+
+/// The edges of a nine-slice sprite that do not stretch, in logical pixels.
+struct SpriteBorder {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+  bool IsEmpty() const { return Left + Top + Right + Bottom <= 0; }
+};
+
+/// A picture for the canvas or the world. Its path is one of
+///   "Kit/Icons/Coin"   assets/Kit/Icons/Coin.svg
+///   "Kit/Button@sky"   the same kind of file, with `{tint}` set to a theme colour or "#RRGGBB"
+///   "emoji:🎁"         a colour emoji, 128 logical pixels square
+/// Fields hold it as `Asset<Sprite>`. Nothing is rasterised until it is drawn.
+class Sprite {
+ public:
+  static constexpr std::string_view Extension = ".svg";
+  static std::shared_ptr<Sprite> Load(const AssetFile& file);
+  static std::shared_ptr<Sprite> Generate(std::string_view path);
+  /// The sprite of that name in a folder or below it; empty, with no fault, when there is none.
+  static Asset<Sprite> Find(std::string_view folder, std::string_view name);
+
+  /// Draws the picture at about this many pixels.
+  using Painter = std::function<Bitmap(int width, int height)>;
+  Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter);
+
+  /// The file's name without folder, extension or tint.
+  const std::string& Name() const { return name_; }
+  /// In logical pixels.
+  Vec2 Size() const { return size_; }
+  const SpriteBorder& Border() const { return border_; }
+
+  /// Call only when drawing. `scale` is the drawn size over `Size()` (1 for a nine-slice; leave out animated scale);
+  /// the window's density is allowed for here.
+  SpriteRegion Region(float scale = 1) const;
+  /// A white texel in the shared atlas, for plain rectangles.
+  static SpriteRegion White();
+
+ private:
+  std::string name_;
+  Vec2 size_;
+  SpriteBorder border_;
+  Painter painter_;
+  mutable std::map<int, SpriteRegion> regions_by_width_;
+  mutable int generation_ = 0;
+};
+
+}  // namespace Pellmar::Engine

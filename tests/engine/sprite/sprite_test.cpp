@@ -1,0 +1,73 @@
+#include "engine/sprite/sprite.h"
+
+#include "engine/gl/texture.h"
+#include "support/engine_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SpriteTest : public EngineTest {
+ protected:
+  /// `place` runs from the bottom left to the top right.
+  static std::string PixelAt(const Asset<Sprite>& sprite, Vec2 place) {
+    const SpriteRegion region = sprite->Region();
+    const glm::ivec2 texel =
+        glm::mix(region.UvMin, region.UvMax, place) * Vec2(region.Page->Width(), region.Page->Height());
+    const auto pixel = region.Page->Pixels().subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
+    return fmt::format("{:02X}", fmt::join(pixel, ""));
+  }
+};
+
+TEST_F(SpriteTest, DrawsUprightTintedAndPremultiplied) {
+  WriteAsset("Flag.svg", R"(<svg width="40" height="80" data-tint="#00FF00" data-border="4 8">
+    <rect width="40" height="40" fill="{tint}"/><rect y="40" width="40" height="40" fill="#F00" opacity=".5"/></svg>)");
+  const Asset<Sprite> flag = "Flag";
+  EXPECT_EQ(flag->Size(), Vec2(40, 80));
+  EXPECT_EQ(flag->Border().Right, 4);
+  EXPECT_EQ(flag->Border().Bottom, 8);
+  EXPECT_EQ(PixelAt(flag, {0.5F, 0.8F}), "00FF00FF");
+  EXPECT_EQ(PixelAt(flag, {0.5F, 0.2F}), "7F00007F");
+  EXPECT_EQ(PixelAt("Flag@#0000FF", {0.5F, 0.8F}), "0000FFFF");
+  EXPECT_FALSE(Assets::Exists<Sprite>("Flag@plaid"));
+}
+
+TEST_F(SpriteTest, OutlineHugsTheSilhouette) {
+  WriteAsset(
+      "Dot.svg",
+      R"(<svg width="100" height="100" data-outline="10 #0000FF"><circle cx="50" cy="50" r="20" fill="#FFF"/></svg>)");
+  EXPECT_EQ(PixelAt("Dot", {0.5F, 0.5F}), "FFFFFFFF");
+  EXPECT_EQ(PixelAt("Dot", {0.75F, 0.5F}), "0000FFFF");
+  EXPECT_EQ(PixelAt("Dot", {0.85F, 0.5F}), "00000000");
+}
+
+TEST_F(SpriteTest, ResolutionFollowsTheWindow) {
+  const Asset<Sprite> coin = "Kit/Icons/Coin";
+  const auto pixels_across = [&](int window_width) {
+    Screen::FitWindow(window_width, window_width * 2);
+    return coin->Region().Uv().Width * static_cast<float>(coin->Region().Page->Width());
+  };
+  EXPECT_GE(pixels_across(2160), 256);
+  EXPECT_LT(pixels_across(540), 128);
+}
+
+TEST_F(SpriteTest, SetsNameEmojiAndOtherSprites) {
+  WriteAsset("Shelf/All.set.svg", "Present: \"emoji:🎁\"\nSilver: Kit/Icons/Trophy@steel");
+  EXPECT_THAT(PixelAt(Sprite::Find("Shelf", "Present"), {0.5F, 0.4F}), ::testing::EndsWith("FF"));
+  EXPECT_EQ(Sprite::Find("Shelf", "Silver")->Name(), "Silver");
+  EXPECT_FALSE(Sprite::Find("Shelf", "Gold"));
+  EXPECT_FALSE(Assets::Exists<Sprite>("emoji:ab"));
+}
+
+TEST_F(SpriteTest, BrokenFileTellsItsLine) {
+  for (const char* body : {"<rect fill=\"{gold > plaid}\"/>", "<use href=\"#a\"/>", "<rect fill=\"{gold\"/>"}) {
+    WriteAsset("Bad.svg", fmt::format("<svg width=\"9\" height=\"9\">\n{}</svg>", body));
+    EXPECT_EQ(Assets::Load<Sprite>("Bad"), nullptr);
+    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_THAT(LastFault(), HasSubstr("Bad.svg:2"));
+  }
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
