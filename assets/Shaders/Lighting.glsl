@@ -12,7 +12,7 @@ vec3 PrepareLighting() {
   vec3 toward = TowardViewer(position);
   vec3 right = normalize(vec3(-toward.z, 0.0, toward.x));
   vNormal = ViewNormal() * mat3(right, cross(right, toward), toward);
-  vSurface = vec4(aSurface.rgb * aTint.rgb * (1.0 + aTint.a) + aTint.a * 0.45, aSurface.a);
+  vSurface = vec4(aSurface.rgb * aTint.rgb * (1.0 + aTint.a) + aTint.a * 0.7, aSurface.a);
   vShadow = ShadowPlace(position);
   gl_Position = uProjection * vec4(position, 1.0);
   return position;
@@ -35,12 +35,12 @@ const vec3 RimColor = vec3(0.80, 0.90, 1.0);
 vec3 Light(vec3 albedo, float gloss) {
   vec3 normal = normalize(vNormal);
   float lit = 1.0 - ShadowAt(vShadow);
-  float key = clamp(dot(normal, KeyDirection) * 0.8 + 0.2, 0.0, 1.0) * (0.25 + 0.75 * lit);
+  float key = clamp(dot(normal, KeyDirection) * 0.8 + 0.2, 0.0, 1.0) * (0.12 + 0.88 * lit);
   float fill = max(dot(normal, FillDirection), 0.0);
 
   // Light that has passed through the material: the shaded side deepens in colour instead of going grey.
   vec3 deep = albedo * (0.62 + 0.38 * albedo);
-  vec3 color = deep * (Ambient * (0.85 + 0.15 * lit) + FillColor * fill) + albedo * KeyColor * key;
+  vec3 color = deep * (Ambient * (0.8 + 0.2 * lit) + FillColor * fill) + albedo * KeyColor * key;
 
   float edge = 1.0 - clamp(normal.z, 0.0, 1.0);
   color += RimColor * (0.35 + albedo * 0.65) * (edge * edge * fill * lit * 0.62);
