@@ -5,8 +5,9 @@
 namespace Pellmar::Engine::Modelling {
 namespace {
 
-constexpr float Lighten = 0.45F;
-constexpr Vec3 Darken{0.8F, 0.74F, 0.78F};
+Vec3 Lighter(Vec3 tint) { return glm::mix(tint, Vec3(1), 0.45F); }
+/// Weak channels lose more, so that a shade is richer rather than muddy.
+Vec3 Darker(Vec3 tint) { return tint * (0.58F + 0.33F * tint); }
 
 Vec3 TintOf(const Color& color) {
   return {color.R, color.G, color.B};
@@ -32,7 +33,7 @@ Palette::Palette(Data slots) : slots_(std::move(slots)), box_(Assets::TryLoad<Pa
 Paint Palette::Resolve(std::string_view name, const Data& where) const {
   if (name.ends_with('+') || name.ends_with('-')) {
     Paint paint = Resolve(name.substr(0, name.size() - 1), where);
-    paint.Tint = name.back() == '+' ? glm::mix(paint.Tint, Vec3(1), Lighten) : paint.Tint * Darken;
+    paint.Tint = name.back() == '+' ? Lighter(paint.Tint) : Darker(paint.Tint);
     return paint;
   }
   if (const Data* slot = slots_.Find(name)) return Palette(Data::Map()).Resolve(slot->AsString(), *slot);
