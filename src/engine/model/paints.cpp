@@ -5,9 +5,13 @@
 namespace Pellmar::Engine::Modelling {
 namespace {
 
-Vec3 Lighter(Vec3 tint) { return glm::mix(tint, Vec3(1), 0.45F); }
+Vec3 Lighter(Vec3 tint) {
+  return glm::mix(tint, Vec3(1), 0.45F);
+}
 /// Weak channels lose more, so that a shade is richer rather than muddy.
-Vec3 Darker(Vec3 tint) { return tint * (0.58F + 0.33F * tint); }
+Vec3 Darker(Vec3 tint) {
+  return tint * (0.58F + 0.33F * tint);
+}
 
 Vec3 TintOf(const Color& color) {
   return {color.R, color.G, color.B};
