@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/store/store.h"
+#include "engine/time/wall_clock.h"
+
 namespace Pellmar::Testing {
 
 namespace fs = std::filesystem;
@@ -35,6 +38,8 @@ std::string TemporaryFolder::Read(const std::string& relative) const {
 EngineTest::EngineTest() {
   App::Launch() = {.DataFolder = data_folder_.Path()};
   Entropy::Replace(1);
+  WallClock::Simulate(DateTime(2027, 3, 1, 10));
+  WallClock::SimulateZone({});
   Faults::Clear();
   Faults::SetAlwaysShown(true);
   UseAssets();
@@ -42,6 +47,8 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
   App::Quit();
+  Store::Close();
+  WallClock::Reset();
   Log::SetSink({});
   Log::SetEnabled(true);
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();

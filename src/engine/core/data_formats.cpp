@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/data.h"
+#include "engine/core/json_error.h"
 
 namespace Pellmar::Engine {
 namespace {
@@ -138,14 +139,25 @@ Data Data::ParseYaml(const std::string& text, const std::string& file) {
 }
 
 Data Data::ParseJson(std::string_view text) {
-  const auto limit_depth = [](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
-    if (depth > MaxJsonDepth) throw DataError("The JSON is nested too deeply");
+  std::vector<std::string> keys;  // By depth; empty for a list.
+  const auto path = [&keys] {
+    std::erase(keys, "");
+    return fmt::to_string(fmt::join(keys, "."));
+  };
+  const auto follow = [&](int depth, Json::parse_event_t event, Json& value) {
+    if (depth > MaxJsonDepth) throw JsonError("The JSON is nested too deeply", path(), 0, 0);
+    keys.resize(depth);
+    if (event == Json::parse_event_t::key) keys.back() = value.get<std::string>();
     return true;
   };
   try {
-    return FromJson(Json::parse(text, limit_depth));
+    return FromJson(Json::parse(text, follow));
+  } catch (const Json::parse_error& error) {
+    const std::string_view read = text.substr(0, error.byte);
+    throw JsonError(error.what(), path(), static_cast<int>(std::ranges::count(read, '\n')) + 1,
+                    static_cast<int>(read.size() - (read.rfind('\n') + 1)));
   } catch (const Json::exception& error) {
-    throw DataError(error.what());
+    throw JsonError(error.what(), path(), 0, 0);
   }
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/namespaces.h"
+
+namespace Pellmar {
+
+/// The base of a component that exists once: `class Shop : public SceneSingleton<Shop>`. Main thread only.
+/// A subclass that overrides `OnCreate` calls `Base::OnCreate()` first.
+template <class T, class BaseComponent = Component>
+class SceneSingleton : public BaseComponent {
+  PELLMAR_CLASS(SceneSingleton, BaseComponent)
+
+ public:
+  /// The one in the scene, active or not; else a new one that outlives scene loads. Empty while there are several.
+  static Ref<T> Instance() { return instance_ ? instance_ : Resolve(); }
+
+ protected:
+  using BaseComponent::BaseComponent;
+
+  void OnCreate() override {
+    const Ref<T> instance = Instance();
+    if (instance && instance.Get() != this) this->GetNode().Destroy();
+    BaseComponent::OnCreate();
+  }
+
+ private:
+  static Ref<T> Resolve() {
+    const std::vector<Ref<T>> found = Scenes::FindAll<T>(Search::All);
+    if (found.size() > 1) {
+      Log::Error("[Core]: More than one object of type {} found!", SimpleNameOf(typeid(T)));
+      return nullptr;
+    }
+    instance_ = found.empty() ? Create() : found.front();
+    return instance_;
+  }
+
+  static Ref<T> Create() {
+    const Ref<Node> node = Node::Create(SimpleNameOf(typeid(T)));
+    Scenes::KeepAcrossLoads(*node);
+    return node->template Add<T>();
+  }
+
+  static inline Ref<T> instance_;
+};
+
+}  // namespace Pellmar

@@ -1,0 +1,97 @@
+#include "engine/store/store_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Pellmar::Engine {
+
+class StoreFile::Statement {
+ public:
+  Statement(const StoreFile& file, const char* sql) : file_(file) {
+    file_.Check(sqlite3_prepare_v2(file_.database_.get(), sql, -1, &handle_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle_); }
+
+  void Bind(int index, int value) { file_.Check(sqlite3_bind_int(handle_, index, value)); }
+  void Bind(int index, float value) { file_.Check(sqlite3_bind_double(handle_, index, value)); }
+  void Bind(int index, const std::string& value) {
+    file_.Check(sqlite3_bind_text64(handle_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+
+  /// True while there is a row to read.
+  bool Step() { return file_.Check(sqlite3_step(handle_)) == SQLITE_ROW; }
+
+  std::string Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle_, column));
+    return {bytes, bytes + sqlite3_column_bytes(handle_, column)};
+  }
+
+  StoreValue Value(int column) const {
+    const int type = sqlite3_column_type(handle_, column);
+    if (type == SQLITE_INTEGER) return sqlite3_column_int(handle_, column);
+    if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(handle_, column));
+    return Text(column);
+  }
+
+ private:
+  const StoreFile& file_;
+  sqlite3_stmt* handle_ = nullptr;
+};
+
+StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open(path_.c_str(), &database);
+  database_.reset(database);
+  Check(result);
+  if (sqlite3_db_readonly(database, "main") == 1) Check(SQLITE_READONLY);
+  // The folder is ours alone, so the log needs no shared-memory index. At NORMAL a commit outlives a killed process
+  // and does not stall the frame on the disk.
+  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)");
+}
+
+StoreEntries StoreFile::ReadAll() {
+  Statement check(*this, "PRAGMA quick_check(1)");
+  if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
+
+  StoreEntries entries;
+  Statement rows(*this, "SELECT key, value FROM entries");
+  while (rows.Step()) entries.emplace(rows.Text(0), rows.Value(1));
+  return entries;
+}
+
+void StoreFile::Write(const std::set<std::string>& keys, const StoreEntries& entries) {
+  try {
+    Execute("BEGIN");
+    for (const std::string& key : keys) WriteEntry(key, entries);
+    Execute("COMMIT");
+  } catch (const StoreError&) {
+    // Some failures have rolled back already, so this one's result says nothing.
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void StoreFile::WriteEntry(const std::string& key, const StoreEntries& entries) {
+  const auto entry = entries.find(key);
+  const bool present = entry != entries.end();
+  Statement statement(*this, present ? "REPLACE INTO entries VALUES (?, ?)" : "DELETE FROM entries WHERE key = ?");
+  statement.Bind(1, key);
+  if (present) std::visit([&statement](const auto& value) { statement.Bind(2, value); }, entry->second);
+  statement.Step();
+}
+
+void StoreFile::Execute(const char* sql) {
+  Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int StoreFile::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  const std::string message = fmt::format("Cannot write {}: {}", path_.string(), sqlite3_errstr(result));
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw StoreDamaged(message);
+  throw StoreError(message);
+}
+
+}  // namespace Pellmar::Engine

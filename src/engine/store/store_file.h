@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/store/store.h"
+
+struct sqlite3;
+
+namespace Pellmar::Engine {
+
+using StoreValue = std::variant<int, float, std::string>;
+using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
+
+/// The file is there but is not a sound database.
+class StoreDamaged : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+/// The database file behind `Store`. Every failure is a `StoreError`.
+class StoreFile {
+ public:
+  explicit StoreFile(std::filesystem::path path);
+
+  StoreEntries ReadAll();
+  /// Stores the given keys in one transaction, and removes those of them that `entries` does not hold.
+  void Write(const std::set<std::string>& keys, const StoreEntries& entries);
+
+ private:
+  class Statement;
+
+  void Execute(const char* sql);
+  void WriteEntry(const std::string& key, const StoreEntries& entries);
+  int Check(int result) const;
+
+  std::filesystem::path path_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace Pellmar::Engine

@@ -1,0 +1,74 @@
+#include "engine/time/wall_clock.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+
+namespace Pellmar::Engine::WallClock {
+namespace {
+
+struct State {
+  std::optional<DateTime> SimulatedStart;
+  double RealTimeAtStart = 0;
+  TimeSpan Skipped;
+  std::optional<TimeSpan> SimulatedOffset;
+};
+
+State state;
+
+DateTime SystemNow() {
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+  const auto since_epoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+  return DateTime::UnixEpoch() + TimeSpan::FromTicks(since_epoch.count());
+}
+
+/// A quit sets real time back to 0, and the simulated date must not go back with it.
+const FrameHook OutliveRealTime(Phase::Reset, [] { state.RealTimeAtStart -= Clock::RealTime(); });
+
+}  // namespace
+
+DateTime UtcNow() {
+  if (!state.SimulatedStart) return SystemNow() + state.Skipped;
+  return state.SimulatedStart->AddSeconds(Clock::RealTime() - state.RealTimeAtStart) + state.Skipped;
+}
+
+DateTime LocalNow() {
+  return UtcNow().ToLocalTime();
+}
+
+DateTime LocalToday() {
+  return LocalNow().Date();
+}
+
+TimeSpan UtcOffset(DateTime utc) {
+  if (state.SimulatedOffset) return *state.SimulatedOffset;
+  const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return {};
+  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+void Simulate(DateTime utc_now) {
+  state.SimulatedStart = utc_now;
+  state.RealTimeAtStart = Clock::RealTime();
+  state.Skipped = {};
+}
+
+void Skip(TimeSpan span) {
+  // Fails here, rather than at every later reading, when the skip would leave the calendar.
+  static_cast<void>(UtcNow() + span);
+  state.Skipped += span;
+}
+
+void SimulateZone(TimeSpan utc_offset) {
+  state.SimulatedOffset = utc_offset;
+}
+
+void Reset() {
+  state = {};
+  tzset();
+}
+
+}  // namespace Pellmar::Engine::WallClock

@@ -1,0 +1,129 @@
+#include "save/base_player_save.h"
+
+#include "core/time/time_extensions.h"
+#include "engine/core/json_error.h"
+#include "save/base_save_data.h"
+#include "save/save_service.h"
+#include "save/string_encrypt.h"
+
+namespace CorvaneGames::Save {
+namespace {
+
+void Write(ISaveService& service, const BaseSaveData& record) {
+  service.SetSave(BasePlayerSave::GetEncryptedString(&record));
+  Log::Info("[BasePlayerSave] OnChange");
+  BasePlayerSave::OnChange.Raise();
+}
+
+void StampAndWrite(ISaveService& service, BaseSaveData& record) {
+  record.SaveTime = TimeExtensions::ToStringInvariant(WallClock::UtcNow());
+  Write(service, record);
+}
+
+}  // namespace
+
+PELLMAR_REGISTER(BaseSaveData)
+PELLMAR_REGISTER(BasePlayerSave)
+
+BasePlayerSave::BasePlayerSave(std::shared_ptr<BaseSaveData> cloud_record, std::shared_ptr<BaseSaveData> local_record)
+    : cloud_record_(std::move(cloud_record)), local_record_(std::move(local_record)) {}
+
+void BasePlayerSave::Initialize(std::shared_ptr<ISaveService> cloud_save_service,
+                                std::shared_ptr<ISaveService> local_save_service) {
+  Log::Info("[Cv.SaveService] Initializing BasePlayerSave...");
+  MergeStored(local_save_service->GetSave(), *local_save_service, *local_record_);
+  MergeStored(cloud_save_service->GetSave(), *cloud_save_service, *cloud_record_);
+  SyncCloud();
+
+  // Only now, so that a load that failed halfway can never be written over the stored records.
+  CloudSaveService = std::move(cloud_save_service);
+  LocalSaveService = std::move(local_save_service);
+  CloudSaveService->OnSaveSync.Subscribe(this, &BasePlayerSave::OnCloudSaveSync);
+  CloudSaveService->OnSaveSyncFailed.Subscribe(this, [] { OnCloudDataSyncFailed.Raise(); });
+  OnInitialized.Raise();
+}
+
+void BasePlayerSave::OnCloudSaveSync(const std::string& data, const std::string& source) {
+  if (!Initialized()) return;
+  const bool newer = MergeStored(data, *CloudSaveService, *cloud_record_);
+  if (source == CloudSource) {
+    if (newer) OnNewerSave.Raise();
+    OnCloudDataSync.Raise();
+  }
+  SyncCloud();
+}
+
+bool BasePlayerSave::MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live) {
+  const std::unique_ptr<Object> fresh = ClassInfo::Find(typeid(live))->Create();
+  auto& stored = static_cast<BaseSaveData&>(*fresh);
+  if (!GetDecryptedObject(data, stored)) service.SetAside(data);
+  return live.Merge(stored);
+}
+
+std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
+  if (data != nullptr) return StringEncrypt::Encrypt(data->Stored().ToJson());
+  Log::Warning("Cannot encrypt null data.");
+  return {};
+}
+
+bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& record) {
+  if (data.empty()) return true;
+  const std::string json = StringEncrypt::Decrypt(data);
+  try {
+    const Data stored = Data::ParseJson(json);
+    if (!stored.IsMap()) throw JsonError("The record is no JSON object.", "", 1, 1);
+    ReadData<Object>(stored, record, {.Lenient = true});
+    return true;
+  } catch (const JsonError& error) {
+    Log::Error("Invalid encrypted player save: {}", data);
+    Log::Error("Invalid decrypted player save: {}", json);
+    Log::Error("JSON Parsing Error: {}", error.what());
+    Log::Error("Error Path: {}", error.Path);
+    Log::Error("Error Position: {}, {}", error.Line, error.Position);
+    return false;
+  }
+}
+
+void BasePlayerSave::OnUpdate() {
+  if (!Initialized()) {
+    Log::Warning("[Cv.SaveService] PlayerSave not initialized.");
+    return;
+  }
+  if (IsLocalSaveScheduled) WriteLocal();
+  if (IsCloudSaveScheduled && Clock::RealTime() - CloudSaveTime > CLOUD_SAVE_DELAY) WriteCloud();
+}
+
+void BasePlayerSave::OnBackground() {
+  // A phone may end a game in the background without giving it another frame.
+  if (!Initialized()) return;
+  if (IsLocalSaveScheduled) WriteLocal();
+  if (IsCloudSaveScheduled) WriteCloud();
+}
+
+void BasePlayerSave::OnDestroy() {
+  if (!Initialized()) return;
+  const auto flush = [local_service = LocalSaveService, local = local_record_, cloud_service = CloudSaveService,
+                      cloud = cloud_record_] {
+    Write(*local_service, *local);
+    StampAndWrite(*cloud_service, *cloud);
+  };
+  // Components that are destroyed after this one may still change the records.
+  if (App::IsQuitting()) {
+    App::OnShutdown().Once({}, flush);
+  } else {
+    flush();
+  }
+}
+
+void BasePlayerSave::WriteLocal() {
+  IsLocalSaveScheduled = false;
+  Write(*LocalSaveService, *local_record_);
+}
+
+void BasePlayerSave::WriteCloud() {
+  IsCloudSaveScheduled = false;
+  CloudSaveTime = Clock::RealTime();
+  StampAndWrite(*CloudSaveService, *cloud_record_);
+}
+
+}  // namespace CorvaneGames::Save

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/namespaces.h"
+
+namespace CorvaneGames::Save {
+
+struct BaseSaveData;
+class ISaveService;
+
+/// Loads a cloud and a local record and batches their writes: the local one on the frame after a change, the cloud one
+/// at most once a second, and both when the game ends.
+class BasePlayerSave : public Component {
+  PELLMAR_CLASS(BasePlayerSave, Component)
+
+ public:
+  static constexpr std::string_view LocalSource = "local";
+  static constexpr std::string_view CloudSource = "cloud";
+  /// Seconds of real time.
+  static constexpr double CLOUD_SAVE_DELAY = 1;
+
+  /// After every write.
+  static inline Event<> OnChange;
+  /// A record from the cloud brought level progress.
+  static inline Event<> OnNewerSave;
+  /// A record from the cloud was merged.
+  static inline Event<> OnCloudDataSync;
+  static inline Event<> OnCloudDataSyncFailed;
+  static inline Event<> OnInitialized;
+
+  /// Merges what the services hold into the fresh records. Nothing is written before this.
+  void Initialize(std::shared_ptr<ISaveService> cloud_save_service, std::shared_ptr<ISaveService> local_save_service);
+  bool Initialized() const { return CloudSaveService != nullptr; }
+
+  /// These request a write.
+  void SyncLocal() { IsLocalSaveScheduled = true; }
+  void SyncCloud() { IsCloudSaveScheduled = true; }
+
+  /// Merges a record that the cloud service delivers.
+  void OnCloudSaveSync(const std::string& data, const std::string& source);
+
+  static std::string GetEncryptedString(const BaseSaveData* data);
+  /// Reads a stored text into a fresh record. False, with the record untouched, when the text is malformed.
+  static bool GetDecryptedObject(const std::string& data, BaseSaveData& record);
+
+ protected:
+  BasePlayerSave(std::shared_ptr<BaseSaveData> cloud_record, std::shared_ptr<BaseSaveData> local_record);
+
+  BaseSaveData& CloudRecord() const { return *cloud_record_; }
+  BaseSaveData& LocalRecord() const { return *local_record_; }
+
+  void OnUpdate() override;
+  void OnBackground() override;
+  void OnDestroy() override;
+
+ private:
+  static bool MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live);
+  void WriteLocal();
+  void WriteCloud();
+
+  std::shared_ptr<ISaveService> CloudSaveService;
+  std::shared_ptr<ISaveService> LocalSaveService;
+  std::shared_ptr<BaseSaveData> cloud_record_;
+  std::shared_ptr<BaseSaveData> local_record_;
+  bool IsCloudSaveScheduled = false;
+  bool IsLocalSaveScheduled = false;
+  double CloudSaveTime = 0;
+};
+
+}  // namespace CorvaneGames::Save

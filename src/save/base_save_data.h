@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/namespaces.h"
+
+namespace CorvaneGames::Save {
+
+/// The base of the two stored records. A launch merges the stored copy into a fresh record, so a field that `Merge`
+/// does not take over is lost.
+struct BaseSaveData : Object {
+  PELLMAR_CLASS(BaseSaveData, Object)
+
+  int SaveVersion = 0;
+  /// The UTC time of the last cloud write.
+  std::string SaveTime;
+
+  /// `data` is of the same class. True when it brought level progress that this record lacked.
+  virtual bool Merge(BaseSaveData& data) = 0;
+  /// Brings a copy of an older layout up to date; true when it was one.
+  virtual bool FixSaveVersion(BaseSaveData& data) = 0;
+  /// The record as it is stored.
+  virtual Data Stored() const = 0;
+
+  PELLMAR_FIELDS(SaveVersion, SaveTime)
+};
+
+}  // namespace CorvaneGames::Save

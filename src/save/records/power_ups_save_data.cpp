@@ -1,0 +1,73 @@
+#include "save/records/power_ups_save_data.h"
+
+#include "core/time/time_extensions.h"
+
+namespace Pellmar::Save {
+
+using TimeExtensions::ToStringInvariant;
+using TimeExtensions::TryParseDateTime;
+
+void PowerUpData::Merge(const PowerUpData& other) {
+  Inventory = other.Inventory;
+  TakeLarger(Uses, other.Uses);
+  if (TakeLaterStamp(InfiniteStartedTimeStamp, other.InfiniteStartedTimeStamp)) {
+    CachedInfiniteStartedTimeStamp = {};
+    InfiniteTime = other.InfiniteTime;
+    Infinite = other.Infinite;
+  }
+  if (TakeLaterStamp(LastUsedTimeStamp, other.LastUsedTimeStamp)) DayStreak = other.DayStreak;
+}
+
+int PowerUpsSaveData::GetPowerUpIndex(PowerUpType type) {
+  GetPowerUpData(type);
+  return static_cast<int>(std::ranges::find(PowerUpsData, type, &PowerUpData::PowerUpType) - PowerUpsData.begin());
+}
+
+void PowerUpsSaveData::PowerUpUsed(PowerUpType type) {
+  PowerUpData& data = GetPowerUpData(type);
+  ++data.Uses;
+  const DateTime last_day = TryParseDateTime(data.LastUsedTimeStamp).value_or(DateTime()).ToLocalTime().Date();
+  const DateTime today = WallClock::LocalToday();
+  if (last_day < today) data.DayStreak = last_day == today.AddDays(-1) ? data.DayStreak + 1 : 1;
+  data.LastUsedTimeStamp = ToStringInvariant(WallClock::UtcNow());
+}
+
+void PowerUpsSaveData::SetPowerUpInfinite(PowerUpType type, DateTime start_time, float minutes) {
+  if (TimeSpan left; GetPowerUpInfinite(type, left)) minutes += static_cast<float>(left.TotalMinutes());
+  PowerUpData& data = GetPowerUpData(type);
+  data.InfiniteTime = minutes;
+  data.CachedInfiniteStartedTimeStamp = start_time;
+  data.InfiniteStartedTimeStamp = ToStringInvariant(start_time);
+  data.Infinite = minutes > 0;
+}
+
+bool PowerUpsSaveData::GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_time) {
+  PowerUpData& data = GetPowerUpData(type);
+  remaining_time = {};
+  if (!data.Infinite) return false;
+  DateTime& start = data.CachedInfiniteStartedTimeStamp;
+  if (start.IsZero()) start = TryParseDateTime(data.InfiniteStartedTimeStamp).value_or(DateTime());
+  if (start.IsZero()) return false;
+
+  remaining_time = TimeSpan::FromMinutes(data.InfiniteTime) - (WallClock::UtcNow() - start);
+  data.Infinite = remaining_time > TimeSpan::Zero();
+  return data.Infinite;
+}
+
+void PowerUpsSaveData::Merge(const PowerUpsSaveData& other) {
+  for (const PowerUpData& data : other.PowerUpsData) GetPowerUpData(data.PowerUpType).Merge(data);
+}
+
+void PowerUpsSaveData::FixDateTimes() {
+  for (PowerUpData& data : PowerUpsData) {
+    FixStamp(data.LastUsedTimeStamp);
+    FixStamp(data.InfiniteStartedTimeStamp);
+  }
+}
+
+void PowerUpsSaveData::WriteTotals(Data& stored) const {
+  stored.Set("NumPowerUps", NumPowerUps());
+  stored.Set("TotalAvailablePowerups", TotalAvailablePowerups());
+}
+
+}  // namespace Pellmar::Save

@@ -1,0 +1,25 @@
+#include "save/records/record.h"
+
+#include "core/time/time_extensions.h"
+
+namespace Pellmar::Save {
+
+bool IsLaterStamp(const std::string& other, const std::string& stamp) {
+  return TimeExtensions::TryParseDateTime(other) > TimeExtensions::TryParseDateTime(stamp);
+}
+
+bool TakeLaterStamp(std::string& stamp, const std::string& other) {
+  if (!IsLaterStamp(other, stamp)) return false;
+  stamp = other;
+  return true;
+}
+
+void FixStamp(std::string& stamp) {
+  try {
+    stamp = TimeExtensions::ConvertToInvariantDateTime(stamp);
+  } catch (const std::invalid_argument& error) {
+    Log::Warning(error.what());
+  }
+}
+
+}  // namespace Pellmar::Save

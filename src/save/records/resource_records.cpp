@@ -1,0 +1,44 @@
+#include "save/records/resource_records.h"
+
+namespace Pellmar::Save {
+
+void LivesSaveData::Merge(const LivesSaveData& other) {
+  TakeLarger(Lives, other.Lives);
+  TakeLarger(ExtraMaxLives, other.ExtraMaxLives);
+  TakeLarger(LostLives, other.LostLives);
+  TakeLarger(LifeAdsWatched, other.LifeAdsWatched);
+  // A player who has never regained a life may still have claimed the prize.
+  const bool has_gained_life = IsLaterStamp(LastLiveGainedTimestamp, "");
+  if (TakeLaterStamp(LastLiveGainedTimestamp, other.LastLiveGainedTimestamp)) {
+    LastLiveClaimedTimestamp = other.LastLiveClaimedTimestamp;
+  } else if (!has_gained_life) {
+    TakeLaterStamp(LastLiveClaimedTimestamp, other.LastLiveClaimedTimestamp);
+  }
+  if (TakeLaterStamp(InfinteLivesStartTimeStamp, other.InfinteLivesStartTimeStamp)) {
+    InfiniteLivesTime = other.InfiniteLivesTime;
+  }
+}
+
+void LivesSaveData::FixDateTimes() {
+  FixStamp(LastLiveGainedTimestamp);
+  FixStamp(LastLiveClaimedTimestamp);
+  FixStamp(InfinteLivesStartTimeStamp);
+}
+
+void EconomySaveData::Merge(const EconomySaveData& other, bool cloud_newer) {
+  for (const CurrencyData& currency : other.Currencies) {
+    SetCurrency(currency.Type, cloud_newer ? currency.Value : GetCurrency(currency.Type));
+  }
+  if (!other.Currencies.empty()) TakeLaterStamp(LastCoinClaimedTimestamp, other.LastCoinClaimedTimestamp);
+}
+
+void ComboPigSaveData::Merge(const ComboPigSaveData& other, bool cloud_newer) {
+  if (cloud_newer) {
+    GoldenPigCoins = other.GoldenPigCoins;
+    GoldenPigFilledCount = other.GoldenPigFilledCount;
+  }
+  GoldenPigFTUE |= other.GoldenPigFTUE;
+  TakeLaterStamp(LastGoldenPigUnlock, other.LastGoldenPigUnlock);
+}
+
+}  // namespace Pellmar::Save

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/namespaces.h"
+
+namespace CorvaneGames::Save {
+
+/// A place where one record is kept as text.
+class ISaveService {
+ public:
+  /// Raised by a service that receives a record from elsewhere, with its text and its source: "cloud" or "local".
+  Event<std::string, std::string> OnSaveSync;
+  Event<> OnSaveSyncFailed;
+
+  virtual ~ISaveService() = default;
+
+  /// Empty when nothing is stored.
+  virtual std::string GetSave() const = 0;
+  virtual void SetSave(const std::string& data) = 0;
+  /// Puts a text that cannot be read where the next `SetSave` does not overwrite it.
+  virtual void SetAside(const std::string& /*data*/) {}
+};
+
+/// One entry of the key-value store. An unreadable text goes to the same key followed by ".Unreadable".
+class PrefsSaveService : public ISaveService {
+ public:
+  explicit PrefsSaveService(std::string key) : key_(std::move(key)) {}
+
+  std::string GetSave() const override;
+  void SetSave(const std::string& data) override;
+  void SetAside(const std::string& data) override;
+
+ private:
+  std::string key_;
+};
+
+class NullSaveService : public ISaveService {
+ public:
+  std::string GetSave() const override { return {}; }
+  void SetSave(const std::string& /*data*/) override {}
+};
+
+}  // namespace CorvaneGames::Save

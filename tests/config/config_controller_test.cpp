@@ -1,0 +1,100 @@
+#include "config/config_controller.h"
+
+#include "config/ads_config.h"
+#include "config/remote_config_controller.h"
+#include "support/engine_test.h"
+#include "support/log_capture.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+struct KettleConfig : AbstractConfig {
+  PELLMAR_CLASS(KettleConfig, AbstractConfig)
+  int Cups = 0;
+  int Heat = 0;
+  ConfigLink<KettleConfig> Spare;
+  PELLMAR_FIELDS(Cups, Heat, Spare)
+};
+PELLMAR_REGISTER(KettleConfig)
+
+class ConfigTest : public EngineTest {
+ protected:
+  void Fetch(const std::string& remote_json) {
+    DataFolder().Write("remote-config.json", remote_json);
+    RemoteConfigController::Instance()->Initialize();
+    RunFrames();
+  }
+
+  void WriteRemoteKettle() { WriteAsset("Configs/KettleConfig.config.yaml", "{_IsRemote: true, Cups: 1, Heat: 90}"); }
+
+  const Ref<ConfigController> configs_ = ConfigController::Instance();
+};
+
+TEST_F(ConfigTest, TheFirstAssetThatIsNoPlaceholderIsServed) {
+  WriteAsset("Configs/A.config.yaml", "{type: KettleConfig, Cups: 1, _IsPlaceholder: true}");
+  WriteAsset("Configs/B.config.yaml", "{type: KettleConfig, Cups: 2, Spare: Configs/More/C}");
+  WriteAsset("Configs/More/C.config.yaml", "{type: KettleConfig, Cups: 3}");
+  EXPECT_EQ(Config<KettleConfig>().Cups, 1);
+  configs_->Init();
+  EXPECT_EQ(Config<KettleConfig>().Cups, 2);
+  EXPECT_EQ(Config<KettleConfig>().Spare->Cups, 3);
+}
+
+TEST_F(ConfigTest, AMissingConfigIsLoggedAndOnlyUsingItThrows) {
+  configs_->Init();
+  const LogCapture errors;
+  EXPECT_FALSE(configs_->GetConfig<KettleConfig>());
+  EXPECT_THAT(errors.Lines, testing::ElementsAre("Config of type: KettleConfig not found."));
+  EXPECT_THROW(Config<KettleConfig>(), std::exception);
+}
+
+TEST_F(ConfigTest, ARemoteValueChangesOnlyTheFieldsItNames) {
+  const InterstitialData authored = Config<AdsConfig>().InterstitialData();
+  Fetch(R"({"AdsConfig": {"_InterstitialData": {"_StartLevel": 99, "_TimeDelay": "soon", "Unknown": 1}}})");
+  configs_->Init();
+  Data expected = ToData(authored);
+  expected.Set("_StartLevel", 99);
+  EXPECT_EQ(ToJson(Config<AdsConfig>().InterstitialData()), expected.ToJson());
+}
+
+TEST_F(ConfigTest, BadRemoteValuesChangeNothing) {
+  WriteRemoteKettle();
+  configs_->Init();
+  for (const char* file : {R"({"KettleConfig": "{\"Cups\": 5"})", R"({"KettleConfig": [5]})", "[]", "{"}) {
+    Fetch(file);
+    RunSeconds(5);
+    EXPECT_EQ(Config<KettleConfig>().Cups, 1) << file;
+    EXPECT_TRUE(RemoteConfigController::Instance()->Initialized());
+  }
+}
+
+TEST_F(ConfigTest, ALateFetchReappliesOneAssetAFrame) {
+  WriteRemoteKettle();
+  configs_->Init();
+  DataFolder().Write("remote-config.json", R"({"KettleConfig": "{\"Cups\": 5}"})");
+  RemoteConfigController::Instance()->Initialize();
+  RunSeconds(5);
+  EXPECT_EQ(Config<KettleConfig>().Cups, 5);
+  EXPECT_EQ(Config<KettleConfig>().Heat, 90);
+
+  std::vector<std::int64_t> frames;
+  configs_->OnRemoteConfigApplied.Subscribe(configs_, [&] { frames.push_back(Clock::FrameCount()); });
+  RemoteConfigController::OnFetch.Raise();
+  RunSeconds(5);
+  ASSERT_EQ(frames.size(), Assets::List("Configs", AbstractConfig::Extension).size());
+  EXPECT_EQ(frames.back() - frames.front() + 1, std::ssize(frames));
+}
+
+TEST_F(ConfigTest, PlainRemoteValues) {
+  const Ref<RemoteConfigController> remote = RemoteConfigController::Instance();
+  Fetch(R"({"Empty": "", "Word": "many", "Whole": 7, "Half": "0.5"})");
+  for (const RemoteConfigPlattform provider : EnumValues<RemoteConfigPlattform>()) {
+    EXPECT_EQ(remote->GetValueString("Empty", provider), std::nullopt);
+    EXPECT_EQ(remote->GetValueInt("Word", provider), 0);
+    EXPECT_EQ(remote->GetValueInt("Whole", provider), 7);
+    EXPECT_EQ(remote->GetValueDouble("Half", provider), 0.5);
+  }
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

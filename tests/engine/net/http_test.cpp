@@ -1,0 +1,62 @@
+#include "engine/net/http.h"
+
+#include "support/network_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+Routine Await(HttpCall call, HttpResponse& response) {
+  response = co_await call;
+}
+
+class HttpTest : public NetworkTest {
+ protected:
+  static HttpResponse Fetch(HttpCall call) {
+    HttpResponse response;
+    RunToEnd(Await(std::move(call), response));
+    return response;
+  }
+};
+
+TEST_F(HttpTest, GetsThroughARedirectAndPosts) {
+  server_.Serve("/old", {.RedirectTo = "/new"});
+  server_.Serve("/new", {.Body = "hello"});
+  const HttpResponse response = Fetch(Http::Get(server_.Url("/old")));
+  EXPECT_TRUE(response.Ok()) << response.Error;
+  EXPECT_EQ(response.Body, "hello");
+
+  EXPECT_TRUE(Fetch(Http::Post(server_.Url("/new"), "{\"a\":1}", "application/json")).Ok());
+  EXPECT_THAT(server_.Requests().back(), testing::FieldsAre("POST", "/new", "application/json", "{\"a\":1}"));
+}
+
+TEST_F(HttpTest, EveryFailureIsAnAnswer) {
+  DataFolder().Write("secret", "secret");
+  const std::string local_file = "file://" + DataFolder().Path() + "/secret";
+  server_.Serve("/long", {.Body = std::string(101, 'x')});
+  server_.Serve("/slow", {.Hangs = true});
+  server_.Serve("/escape", {.RedirectTo = local_file});
+
+  EXPECT_EQ(Fetch(Http::Get(server_.Url("/none"))).Error, "HTTP status 404");
+  EXPECT_THAT(Fetch(Http::Get(server_.Url("/long"), {.MaxBytes = 100})).Error, testing::HasSubstr("longer than 100"));
+  EXPECT_THAT(Fetch(Http::Get(server_.Url("/slow"), {.TimeoutSeconds = 0.05F})).Error, testing::HasSubstr("Timeout"));
+  for (const std::string& url : {std::string(), local_file, server_.Url("/escape")}) {
+    const HttpResponse response = Fetch(Http::Get(url));
+    EXPECT_FALSE(response.Ok()) << url;
+    EXPECT_EQ(response.Body, "");
+  }
+  EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_F(HttpTest, StoppingTheRoutineCancelsItsRequest) {
+  server_.Serve("/slow", {.Hangs = true});
+  HttpResponse response;
+  const RoutineHandle routine = Routines::Start(Await(Http::Get(server_.Url("/slow")), response));
+  RunFrames(2);
+  EXPECT_EQ(Http::PendingCount(), 1);
+  routine.Stop();
+  RunFrames();
+  EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,124 @@
+#include "engine/store/store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "support/engine_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StoreTest : public EngineTest {
+ protected:
+  void Open() { Store::Open(DataFolder().Path()); }
+};
+
+/// While it lives, no file can grow past 64 KB.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{65'536, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+TEST_F(StoreTest, ValuesKeepTheirKindAcrossARestart) {
+  const std::string bytes("12\0\xff", 4);
+  Open();
+  Store::SetString("text", bytes);
+  Store::SetString("digits", "7");
+  Store::SetInt("int", -7);
+  Store::SetFloat("float", 2);
+  Store::SetInt("gone", 1);
+  Store::Save();
+  Store::DeleteKey("gone");
+
+  Open();
+  EXPECT_EQ(Store::GetString("text"), bytes);
+  EXPECT_EQ(Store::GetInt("int"), -7);
+  EXPECT_EQ(Store::GetFloat("float"), 2);
+  EXPECT_EQ(Store::GetInt("digits", 3), 3);
+  EXPECT_FALSE(Store::HasKey("gone"));
+
+  Store::DeleteAll();
+  Open();
+  EXPECT_FALSE(Store::HasKey("int"));
+}
+
+TEST_F(StoreTest, AKilledProcessKeepsExactlyWhatItSaved) {
+  const auto save_and_die = [this] {
+    Open();
+    Store::SetInt("coins", 1);
+    Store::Save();
+    Store::SetInt("coins", 2);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(save_and_die(), testing::KilledBySignal(SIGKILL), "");
+  Open();
+  EXPECT_EQ(Store::GetInt("coins"), 1);
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAside) {
+  const std::string rubbish(5000, 'x');
+  DataFolder().Write("store.db", rubbish);
+  DataFolder().Write("store-damaged-1.db", "earlier");
+  Open();
+  Store::SetInt("coins", 1);
+  Open();
+  EXPECT_EQ(Store::GetInt("coins"), 1);
+  EXPECT_EQ(DataFolder().Read("store-damaged-1.db"), "earlier");
+  EXPECT_EQ(DataFolder().Read("store-damaged-2.db"), rubbish);
+}
+
+TEST_F(StoreTest, AFolderThatIsUnwritableOrInUseIsRefused) {
+  DataFolder().Write("file", "");
+  EXPECT_THAT([this] { Store::Open(DataFolder().Path() + "/file/data"); },
+              ThrowsMessage<StoreError>(HasSubstr("Cannot write to the data folder")));
+
+  const int other_copy = open((DataFolder().Path() + "/store.lock").c_str(), O_RDWR | O_CREAT, S_IRWXU);
+  flock(other_copy, LOCK_EX);
+  EXPECT_THAT([this] { Open(); }, ThrowsMessage<StoreError>(HasSubstr("in use by another copy")));
+  close(other_copy);
+  EXPECT_NO_THROW(Open());
+}
+
+TEST_F(StoreTest, AFullDiskIsReportedOnceAndLeavesTheLastSaveWhole) {
+  const std::string large(200'000, 'x');
+  Open();
+  Store::SetString("save", "small");
+  Store::Save();
+  {
+    const FullDisk full;
+    Log::SetSink([](auto...) {});  // Standard error may be a file too.
+    Store::SetInt("along", 1);
+    Store::SetString("save", large);
+    EXPECT_FALSE(Store::Save());
+    Open();
+    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_EQ(Store::GetString("save"), "small");
+    EXPECT_FALSE(Store::HasKey("along"));
+
+    Store::SetString("save", large);
+    EXPECT_FALSE(Store::Save());
+    EXPECT_EQ(TakeFaults(), 1);
+  }
+  EXPECT_TRUE(Store::Save());
+  Open();
+  EXPECT_EQ(Store::GetString("save"), large);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,137 @@
+#include "engine/store/store.h"
+#include "save/cloud_save_data.h"
+#include "save/player_save.h"
+#include "save/save_service.h"
+#include "save/string_encrypt.h"
+#include "support/engine_test.h"
+#include "support/log_capture.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct CountingService : NullSaveService {
+  void SetSave(const std::string& /*data*/) override { ++Writes; }
+  int Writes = 0;
+};
+
+class SpendsOnItsWayOut : public Component {
+  void OnDestroy() override { PlayerSave::Instance()->SetTotalCoinsUsed(40); }
+};
+
+class SaveBaseTest : public EngineTest {
+ protected:
+  void LaunchCounting() { PlayerSave::Instance()->Initialize(cloud_, local_); }
+
+  static PlayerSave& Launch() {
+    PlayerSave::Instance()->InitializeFromStore();
+    return *PlayerSave::Instance();
+  }
+
+  std::shared_ptr<CountingService> cloud_ = std::make_shared<CountingService>();
+  std::shared_ptr<CountingService> local_ = std::make_shared<CountingService>();
+};
+
+TEST_F(SaveBaseTest, WritesAreBatchedAndTheCloudsWaitsASecondOfRealTime) {
+  Clock::SetTimeScale(0);
+  LaunchCounting();
+  RunSeconds(0.9);
+  EXPECT_EQ(cloud_->Writes, 0);
+  RunSeconds(0.6);
+  EXPECT_EQ(cloud_->Writes, 1);
+  EXPECT_EQ(local_->Writes, 0);
+
+  PlayerSave& save = *PlayerSave::Instance();
+  save.SetLives(1);
+  save.SetLives(2);
+  save.SetMusicEnabled(false);
+  save.SetHintsEnabled(false);
+  RunFrames();
+  EXPECT_EQ(local_->Writes, 1);
+  EXPECT_EQ(cloud_->Writes, 1);
+  RunSeconds(0.6);
+  EXPECT_EQ(cloud_->Writes, 2);
+
+  save.AdWatched(RewardedAdType::PigMax);
+  RunSeconds(3);
+  EXPECT_EQ(cloud_->Writes, 2);
+  save.SetLives(3);
+  App::SetInBackground(true);
+  EXPECT_EQ(cloud_->Writes, 3);
+  App::Quit();
+  EXPECT_EQ(std::pair(cloud_->Writes, local_->Writes), std::pair(4, 2));
+}
+
+TEST_F(SaveBaseTest, TheFlushComesLastAndOnlyFromASaveThatWasLoaded) {
+  Launch();
+  Node::Create("Later")->Add<SpendsOnItsWayOut>();
+  App::Quit();
+  PlayerSave::Instance()->SetTotalCoinsUsed(1);
+  RunSeconds(1.1);
+  App::Quit();
+  EXPECT_EQ(Launch().TotalCoinsUsed(), 40);
+}
+
+TEST_F(SaveBaseTest, OnlyARecordFromTheCloudRaisesEvents) {
+  LaunchCounting();
+  std::string events;
+  PlayerSave::OnNewerSave.Subscribe(PlayerSave::Instance(), [&] { events += "newer "; });
+  PlayerSave::OnCloudDataSync.Subscribe(PlayerSave::Instance(), [&] { events += "sync "; });
+  CloudSaveData delivered;
+  const auto deliver = [&](int level, int coins, const std::string& source) {
+    delivered.FirstDay = "01/01/2027 00:00:00";
+    delivered.CharacterLevelPacksSave.GetPack("Audrey").GetLevel(level).IsCompleted = true;
+    delivered.EconomySaveData.SetCurrency(Currency::Coins, coins);
+    cloud_->OnSaveSync.Raise(PlayerSave::GetEncryptedString(&delivered), source);
+    return std::exchange(events, "");
+  };
+  EXPECT_EQ(deliver(1, 10, "local"), "");
+  EXPECT_EQ(deliver(1, 20, "cloud"), "sync ");
+  EXPECT_EQ(deliver(2, 30, "cloud"), "newer sync ");
+  EXPECT_EQ(PlayerSave::Instance()->GetCurrency(Currency::Coins), 30);
+}
+
+TEST_F(SaveBaseTest, AMalformedTextIsSetAsideAndTheOtherRecordKept) {
+  Launch().SetMusicEnabled(false);
+  for (const std::string& text : {std::string("\xff rubbish"), StringEncrypt::Encrypt("null"),
+                                  StringEncrypt::Encrypt("[]"), StringEncrypt::Encrypt(std::string(9999, '['))}) {
+    PlayerSave::Instance()->SetLives(3);
+    App::Quit();
+    Store::SetString(PlayerSave::CloudKey, text);
+    const LogCapture errors;
+    PlayerSave& save = Launch();
+    EXPECT_EQ(save.Lives(), -1);
+    EXPECT_FALSE(save.MusicEnabled());
+    EXPECT_EQ(errors.Lines.size(), 5);
+    EXPECT_EQ(Store::GetString("Pellmar.FakeCloud.Save.Unreadable"), text);
+  }
+}
+
+TEST_F(SaveBaseTest, AParseErrorIsLocated) {
+  Store::SetString(PlayerSave::CloudKey,
+                   StringEncrypt::Encrypt("{\"UaSource\": \"é\",\n\"LivesSaveData\": {\"Lives\": ?"));
+  const LogCapture errors;
+  Launch();
+  EXPECT_THAT(errors.Lines, ElementsAre(StartsWith("Invalid encrypted player save: 2.0"),
+                                        StartsWith("Invalid decrypted player save: {\"UaSource\": \"é\""),
+                                        StartsWith("JSON Parsing Error: "), "Error Path: LivesSaveData.Lives",
+                                        "Error Position: 2, 28"));
+}
+
+TEST_F(SaveBaseTest, AMistypedMemberKeepsItsDefaultAndTheRestLoads) {
+  Store::SetString(PlayerSave::CloudKey, StringEncrypt::Encrypt(R"({"SessionCount": 7, "TotalCoinsUsed": "many",
+      "RateSaveData": null, "PowerUpsSaveData": {"PowerUpsData": null}, "Unknown": 1,
+      "LivesSaveData": {"Lives": [1], "LostLives": 2}, "EconomySaveData": {"Currencies": [null, {"Value": 5}]}})"));
+  PlayerSave& save = Launch();
+  EXPECT_EQ(save.Session(), 7);
+  EXPECT_EQ(save.TotalCoinsUsed(), 0);
+  EXPECT_TRUE(save.RateMessageEnabled());
+  EXPECT_EQ(save.Lives(), -1);
+  EXPECT_EQ(save.LostLives(), 2);
+  EXPECT_EQ(save.GetCurrency(Currency::Coins), 5);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

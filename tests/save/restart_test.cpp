@@ -1,0 +1,93 @@
+// A launch merges the stored records into fresh ones, so a field without a merge rule would be lost every time.
+#include <map>
+
+#include "save/cloud_save_data.h"
+#include "save/local_save_data.h"
+#include "support/save_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+/// Text fields are given a date, which serves as any other text too.
+constexpr const char* SampleText = "02/03/2027 04:05:06";
+constexpr int DeepestNesting = 12;
+
+/// Offers `entry` to every empty list, map or optional; the lenient read keeps it where it has the right kind.
+Data WithEntries(const Data& fresh, const Data& entry) {
+  if (fresh.IsList() && fresh.Size() == 0) return Data::List({entry});
+  if (fresh.IsMap() && fresh.Size() == 0) return Data::Map({{"1", entry}});
+  if (fresh.IsNull()) return entry;
+  if (fresh.IsList()) return Data::List({WithEntries(fresh[0], entry)});
+  if (!fresh.IsMap()) return fresh;
+  Data map = Data::Map();
+  for (const auto& [key, value] : fresh.Entries()) map.Set(key, WithEntries(value, entry));
+  return map;
+}
+
+Data WithOtherValues(const Data& fresh) {
+  if (fresh.IsBool()) return !fresh.AsBool();
+  if (fresh.IsNumber()) return fresh.AsDouble() == 2 ? 1 : 2;
+  if (fresh.IsString()) return SampleText;
+  if (fresh.IsList() && fresh.Size() > 0) return Data::List({WithOtherValues(fresh[0])});
+  if (!fresh.IsMap()) return fresh;
+  Data map = Data::Map();
+  for (const auto& [key, value] : fresh.Entries()) map.Set(key, WithOtherValues(value));
+  return map;
+}
+
+/// Learns the shape of the record from its field tables alone, and moves every field off its default.
+void FillEveryField(BaseSaveData& record) {
+  const auto read = [&record](const Data& data) { ReadData<Object>(data, record, {.Lenient = true}); };
+  for (int depth = 0; depth < DeepestNesting; ++depth) {
+    for (const Data& entry : {Data::Map(), Data::List(), Data(1), Data(true), Data(SampleText)}) {
+      read(WithEntries(ToData<Object>(record), entry));
+    }
+  }
+  read(WithOtherValues(ToData<Object>(record)));
+}
+
+void Flatten(const Data& data, const std::string& path, std::map<std::string, std::string>& fields) {
+  EXPECT_FALSE(data.IsList() && data.Size() == 0) << path << " could not be filled";
+  if (data.IsList()) {
+    for (const Data& item : data.Items()) Flatten(item, path + "[]", fields);
+  } else if (data.IsMap()) {
+    for (const auto& [key, value] : data.Entries()) Flatten(value, path + "." + key, fields);
+  } else {
+    fields[path] += data.ToJson();
+  }
+}
+
+std::map<std::string, std::string> AllFields(const PlayerSave& save) {
+  std::map<std::string, std::string> fields;
+  Flatten(ToData<Object>(save.Cloud()), "Cloud", fields);
+  Flatten(ToData<Object>(save.Local()), "Local", fields);
+  return fields;
+}
+
+TEST_F(SaveTest, EveryStoredFieldSurvivesARestartButThese) {
+  const std::vector<std::string> intended_losses = {
+      // Each write sets these afresh, and only the cloud record's.
+      "Cloud.SaveTime",
+      "Cloud.SaveVersion",
+      "Local.SaveTime",
+      "Local.SaveVersion",
+      // These hold for one run.
+      "Cloud.CharacterLevelPacksSave.CharacterLevelPacksSaveData[].Levels[].Played",
+      "Cloud.PlayerStatSaveData.LivesLost",
+      "Cloud.PowerUpsSaveData.PowerUpsData[].CachedInfiniteStartedTimeStamp",
+  };
+  FillEveryField(Saved().Cloud());
+  FillEveryField(Saved().Local());
+  const auto before = AllFields(Saved());
+  Relaunch();
+  auto after = AllFields(Saved());
+
+  std::vector<std::string> lost;
+  for (const auto& [path, value] : before) {
+    if (after[path] != value) lost.push_back(path);
+  }
+  EXPECT_THAT(lost, testing::UnorderedElementsAreArray(intended_losses));
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,68 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Pellmar::Testing {
+
+struct LoopbackServer::State {
+  void Answer(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(Mutex);
+    Requests.push_back({request.method, request.target, request.get_header_value("Content-Type"), request.body});
+    const Reply reply = Replies.contains(request.path) ? Replies[request.path] : Reply{.Status = 404};
+    if (reply.Hangs) Stopped.wait(lock, [this] { return Stopping; });
+    response.status = reply.Status;
+    response.set_content(reply.Body, "text/plain");
+    if (!reply.RedirectTo.empty()) response.set_redirect(reply.RedirectTo);
+  }
+
+  httplib::Server Server;
+  int Port = 0;
+  std::thread Thread;
+  std::mutex Mutex;
+  std::condition_variable Stopped;
+  bool Stopping = false;
+  std::map<std::string, Reply> Replies;
+  std::vector<Request> Requests;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+  // A proxy from the environment could not reach us.
+  setenv("no_proxy", "127.0.0.1", 1);
+  const auto answer = [this](const auto& request, auto& response) { state_->Answer(request, response); };
+  state_->Server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+  state_->Port = state_->Server.bind_to_any_port("127.0.0.1");
+  if (state_->Port < 0) throw std::runtime_error("Cannot listen on the loopback interface.");
+  state_->Thread = std::thread([this] { state_->Server.listen_after_bind(); });
+  while (!state_->Server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+  {
+    const std::lock_guard lock(state_->Mutex);
+    state_->Stopping = true;
+  }
+  state_->Stopped.notify_all();
+  state_->Server.stop();
+  state_->Thread.join();
+}
+
+void LoopbackServer::Serve(const std::string& path, Reply reply) {
+  const std::lock_guard lock(state_->Mutex);
+  state_->Replies[path] = std::move(reply);
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(state_->Port) + path;
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+  const std::lock_guard lock(state_->Mutex);
+  return state_->Requests;
+}
+
+}  // namespace Pellmar::Testing
