@@ -1,0 +1,3 @@
+// Canvas graphics that are greyed or cut by a sprite mask.
+#define EFFECTS
+#include "Canvas.glsl"

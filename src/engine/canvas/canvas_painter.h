@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace Pellmar::Engine {
+
+class Canvas;
+
+/// Draws a canvas's branch with one upload. Masks cut the quads on the CPU, so a new draw call begins only where the
+/// texture changes, or where a sprite mask or greying begins or ends.
+void PaintCanvas(const Canvas& canvas, const Mat4& world_to_clip);
+
+}  // namespace Pellmar::Engine
