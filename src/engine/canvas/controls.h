@@ -38,6 +38,8 @@ class Button : public Control {
   PELLMAR_CLASS(Button, Control)
 
  public:
+  static constexpr std::string_view MainField = "OnClick";
+
   Operation OnClick;
   Event<> Clicked;
 

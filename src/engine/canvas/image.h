@@ -17,6 +17,8 @@ class Image : public Graphic, public LayoutSize {
   PELLMAR_CLASS(Image, Graphic)
 
  public:
+  static constexpr std::string_view MainField = "Sprite";
+
   Asset<Engine::Sprite> Sprite;
   ImageType Type = ImageType::Auto;
   /// Scales the border of a sliced sprite and the tiles of a tiled one.

@@ -50,8 +50,11 @@ Color Lerp(const Color& from, const Color& to, float t) {
 
 Color Shade(const Color& color, float amount) {
   const float t = Clamp01(std::abs(amount));
+  // A pale colour needs much more saturation than a strong one if its shadow is not to turn grey.
+  const float richness = 2.2F + 16 * std::pow(std::min({color.R, color.G, color.B}), 6.0F);
   const auto shade = [&](float channel) {
-    return amount < 0 ? std::pow(channel, 1 + 2.2F * t) * (1 - 0.72F * t) : 1 - std::pow(1 - channel, 1 + t) * (1 - t);
+    return amount < 0 ? std::pow(channel, 1 + richness * t) * (1 - 0.72F * t)
+                      : 1 - std::pow(1 - channel, 1 + t) * (1 - t);
   };
   return {shade(color.R), shade(color.G), shade(color.B), color.A};
 }

@@ -72,6 +72,8 @@ struct ClassInfo {
   void (*ListOwnOperations)(Object&, OperationSearch&) = nullptr;
   /// A component that declares `static constexpr bool NeedsBox = true` gives its node a `UiBox`.
   bool NeedsBox = false;
+  /// From `static constexpr std::string_view MainField`: the field that a template's `Class: value` sets.
+  std::string_view MainField{};
 
   /// Null when there is none. A name is the class's own, or its full name where two share one.
   static const ClassInfo* Find(std::string_view name);
@@ -148,15 +150,14 @@ bool RegisterClass() {
                  .Type = &typeid(T),
                  .BaseType = ClassLevel<T>::RegisteredBase(),
                  .ListOwnFields = &ClassLevel<T>::ListFields,
-                 .ListOwnOperations = &ClassLevel<T>::ListOperations,
-                 .NeedsBox = requires {requires T::NeedsBox;
+                 .ListOwnOperations = &ClassLevel<T>::ListOperations};
+  if constexpr (requires { T::NeedsBox; }) info.NeedsBox = T::NeedsBox;
+  if constexpr (requires { T::MainField; }) info.MainField = T::MainField;
+  if constexpr (std::is_default_constructible_v<T>) {
+    info.Create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+  }
+  return ClassInfo::Register(std::move(info));
 }
-};  // namespace Detail
-if constexpr (std::is_default_constructible_v<T>) {
-  info.Create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-}
-return ClassInfo::Register(std::move(info));
-}  // namespace Pellmar::Engine
 
 }  // namespace Detail
 }  // namespace Pellmar::Engine

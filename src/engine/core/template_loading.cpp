@@ -56,7 +56,11 @@ void ApplyComponent(NodePlan& plan, std::string_view key, const Data& fields, co
   if (component == plan.Components.end()) component = plan.Components.insert(component, named);
   if (named.Class->IsA(*component->Class->Type)) component->Class = named.Class;
   if (component->Class->Create == nullptr) fields.Fail(fmt::format("{} is abstract", key));
-  if (!fields.Entries().empty()) component->Fields.Merge(fields);
+  if (!fields.IsNull() && !fields.IsMap() && !named.Class->MainField.empty()) {
+    component->Fields.Set(named.Class->MainField, fields);
+  } else if (!fields.Entries().empty()) {
+    component->Fields.Merge(fields);
+  }
 }
 
 auto FindChild(NodePlan& plan, std::string_view name) {

@@ -219,12 +219,13 @@ TextLayout ShapedText::Arrange(const TextFrame& frame) const {
   const bool is_centred = frame.Align.x > 0 && frame.Align.x < 1;
   if (is_centred && lines.size() > 1) lines = Balance(std::move(lines), frame, size);
 
-  TextLayout layout{.Glyphs = {},
-                    .Size = size,
-                    .Lines = static_cast<int>(lines.size()),
-                    .Extent = Extent(lines, frame, size),
-                    .End = frame.Box * frame.Align - Vec2(0, HalfCapHeight * size),
-                    .Overflows = !lines.empty() && !Fits(lines, frame, size)};
+  TextLayout layout{
+      .Glyphs = {},
+      .Size = size,
+      .Lines = static_cast<int>(lines.size()),
+      .Extent = Extent(lines, frame, size),
+      .End = frame.Box * frame.Align - Vec2(0, HalfCapHeight * size),
+      .Overflows = !lines.empty() && (!Fits(lines, frame, size) || std::ranges::any_of(lines, &Line::SplitsWord))};
   float top = (frame.Box.y - layout.Extent.y) * frame.Align.y + layout.Extent.y;
   for (const Line& line : lines) {
     const float line_size = line.Scale * size;
