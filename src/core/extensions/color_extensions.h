@@ -42,6 +42,9 @@ inline Color SetColorR(Color color, float red) {
 inline Color SetColorG(Color color, float green) {
   return {color.R, green, color.B, color.A};
 }
+inline Color SetColorAlpha(Color color, float alpha) {
+  return color.WithAlpha(alpha);
+}
 inline Color SetColorB(Color color, float blue) {
   return {color.R, color.G, blue, color.A};
 }

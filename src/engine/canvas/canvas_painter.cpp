@@ -128,7 +128,8 @@ class Painter {
       if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
       mesh_.Quads.clear();
       Guarded([&] { graphic->Emit(mesh_); });
-      for (const GraphicQuad& quad : mesh_.Quads) AddQuad(quad, *graphic, state, pose);
+      const Mat4& space = graphic->EmitsInRootSpace() ? Canvas::RootOf(node)->GetNode().WorldMatrix() : pose;
+      for (const GraphicQuad& quad : mesh_.Quads) AddQuad(quad, *graphic, state, space);
     }
   }
 

@@ -53,6 +53,8 @@ class Graphic : public Component {
 
   /// Appends the quads. Called for every drawn frame and never otherwise, so it must not change the game's state.
   virtual void Emit(GraphicMesh& mesh) = 0;
+  /// The quads are in the space of the topmost canvas, however the graphic's own node is posed.
+  virtual bool EmitsInRootSpace() const { return false; }
 
   PELLMAR_FIELDS(Color, TakesInput, Maskable, Greyed)
 };
