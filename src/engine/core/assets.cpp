@@ -39,7 +39,10 @@ Library& TheLibrary() {
 }
 
 Shelf& ShelfOf(std::string_view extension) {
-  if (!TheLibrary().HasRoots) Assets::SetRoots({Assets::DefaultRoot()});
+  if (!TheLibrary().HasRoots) {
+    const char* extra = std::getenv("PELLMAR_EXTRA_ASSETS");
+    Assets::SetRoots({Assets::DefaultRoot(), extra != nullptr ? extra : ""});
+  }
   return TheLibrary().Shelves[std::string(extension)];
 }
 

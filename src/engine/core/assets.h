@@ -37,7 +37,8 @@ namespace Assets {
 
 /// The game's folder: `$PELLMAR_ASSETS`, else next to the program or where it is installed.
 std::string DefaultRoot();
-/// A later root's files take the place of an earlier one's.
+/// A later root's files take the place of an earlier one's. Until it is called, the roots are the game's folder and
+/// `$PELLMAR_EXTRA_ASSETS`.
 void SetRoots(const std::vector<std::string>& roots);
 
 /// Null when there is none.

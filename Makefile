@@ -1,0 +1,45 @@
+# PRESET=dev compiles faster and plays slower.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+.PHONY: play build test check format sanitize bench lint configure
+
+play: configure
+	cmake --build build -j $(JOBS) --target pellmar
+	build/bin/pellmar
+
+build: configure
+	cmake --build build -j $(JOBS) --target pellmar pellmar-drive
+
+test: check configure
+	cmake --build build -j $(JOBS)
+	ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
+
+check:
+	@tools/install_packages.sh packages/build.txt packages/test.txt
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+	@python3 tools/check_layers.py
+
+format:
+	@tools/install_packages.sh packages/test.txt
+	@clang-format-19 -i $(SOURCES)
+
+sanitize: check
+	cmake --preset sanitize
+	cmake --build build-sanitize -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp \
+	  ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure --no-tests=error
+
+bench: configure
+	cmake --build build -j $(JOBS) --target pellmar-bench
+	build/bin/pellmar-bench
+
+lint:
+	@tools/install_packages.sh packages/build.txt packages/lint.txt
+	CXX=clang++-19 cmake --preset release -B build-lint -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build-lint '$(CURDIR)/(src|tools)/'
+
+configure:
+	@tools/install_packages.sh packages/build.txt
+	@cmake --preset $(PRESET) --log-level=WARNING

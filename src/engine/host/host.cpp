@@ -1,0 +1,179 @@
+#include "engine/host/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/frame.h"
+#include "engine/core/input.h"
+#include "engine/core/scenes.h"
+#include "engine/device/device.h"
+#include "engine/gl/display.h"
+#include "engine/render/renderer.h"
+#include "engine/store/store.h"
+
+namespace Pellmar::Engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// A little under a sixtieth of a second, so that a display's own pacing is never missed.
+constexpr std::chrono::microseconds ShortestFrame(16'000);
+constexpr std::chrono::milliseconds BackgroundFrame(50);
+constexpr PixelSize PreferredSize{540, 960};
+constexpr int MouseTouch = 0;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+/// Turns the window's events into the engine's input.
+class WindowEvents {
+ public:
+  explicit WindowEvents(const Display& display) : display_(display) {}
+
+  void Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+  }
+
+ private:
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return App::RequestQuit();
+      case SDL_WINDOWEVENT:
+        return HandleWindow(event.window);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return HandleButton(event.button);
+      case SDL_MOUSEMOTION:
+        return Input::Move(MouseTouch, display_.WindowToLogical(Vec2(event.motion.x, event.motion.y)));
+      case SDL_MOUSEWHEEL:
+        return Input::Scroll({event.wheel.preciseX, event.wheel.preciseY});
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        return HandleFinger(event.tfinger);
+      case SDL_KEYDOWN:
+        return HandleKey(event.key);
+      case SDL_TEXTINPUT:
+        return Input::Type(event.text.text);
+      default:
+        return;
+    }
+  }
+
+  static void HandleWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) App::SetInBackground(false);
+    if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    Input::CancelTouches();
+    App::SetInBackground(true);
+  }
+
+  static void HandleKey(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = KeyOf(event.keysym.sym);
+    if (key && (event.repeat == 0 || key != Key::Back)) Input::PressKey(*key);
+  }
+
+  void HandleButton(const SDL_MouseButtonEvent& event) const {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 position = display_.WindowToLogical(Vec2(event.x, event.y));
+    (event.state == SDL_PRESSED ? Input::Press : Input::Release)(MouseTouch, position);
+  }
+
+  /// Each finger takes the lowest free touch id.
+  void HandleFinger(const SDL_TouchFingerEvent& event) {
+    const Vec2 position = display_.FingerToLogical({event.x, event.y});
+    const bool is_new = event.type == SDL_FINGERDOWN;
+    const auto slot = std::ranges::find(fingers_, is_new ? std::nullopt : std::optional(event.fingerId));
+    if (slot == fingers_.end()) return;
+    const auto id = static_cast<int>(slot - fingers_.begin());
+    *slot = event.type == SDL_FINGERUP ? std::nullopt : std::optional(event.fingerId);
+    (is_new ? Input::Press : (*slot ? Input::Move : Input::Release))(id, position);
+  }
+
+  const Display& display_;
+  std::array<std::optional<SDL_FingerID>, 10> fingers_;
+};
+
+PixelSize SizeForDesktop() {
+  SDL_Rect desktop{};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return PreferredSize;
+  const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const int height = known ? std::min(PreferredSize.Height, desktop.h * 9 / 10) : PreferredSize.Height;
+  return {height * PreferredSize.Width / PreferredSize.Height, height};
+}
+
+void Present(Display& display) {
+  Guarded([] { Renderer::Draw(); });
+  display.Present();
+}
+
+}  // namespace
+
+Run::Run(App::LaunchSettings settings) {
+  Store::Open(settings.DataFolder);
+  App::Launch() = std::move(settings);
+}
+
+Run::~Run() {
+  App::Quit();
+  Store::Close();
+}
+
+std::string DefaultDataFolder(const std::string& program) {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home != nullptr && data_home[0] == '/') return fmt::format("{}/{}", data_home, program);
+  const char* home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/{}", home != nullptr ? home : ".", program);
+}
+
+void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::optional<PixelSize> size,
+                  const std::string& first_scene) {
+  if (Assets::Find("Scenes/" + first_scene, ".yaml") == nullptr) {
+    throw std::runtime_error(fmt::format("The game's files are missing from {}", Assets::DefaultRoot()));
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const PixelSize window = size ? *size : SizeForDesktop();
+  Display display({.Title = title, .Width = window.Width, .Height = window.Height});
+  const Run run(std::move(settings));
+  Mixer::OpenDevice();
+  Device::WatchControllers();
+
+  WindowEvents events(display);
+  Screen::FitWindow(display.Surface().Width, display.Surface().Height);
+  Scenes::LoadNow(first_scene);
+  for (auto last_frame = SteadyClock::now(); !App::IsQuitRequested();) {
+    const auto now = SteadyClock::now();
+    events.Poll();
+    Screen::FitWindow(display.Surface().Width, display.Surface().Height);
+    // As on a phone, a game in the background stands still.
+    if (!App::IsInBackground()) RunFrame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
+    Present(display);
+    std::this_thread::sleep_until(now + (App::IsInBackground() ? BackgroundFrame : ShortestFrame));
+  }
+}
+
+}  // namespace Pellmar::Engine

@@ -1,0 +1,144 @@
+#include "engine/physics/physics.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include "engine/core/frame.h"
+#include "engine/physics/physics_body.h"
+
+namespace Pellmar::Engine {
+namespace {
+
+constexpr Vec3 EarthGravity{0, -9.81F, 0};
+constexpr float SecondsStillBeforeSleep = 0.5F;
+constexpr float TouchDistance = 0.02F;
+
+Vec3 world_gravity = EarthGravity;
+// Not a smart pointer: at exit, bodies may outlive any static. It is deleted when the engine resets.
+PhysicsWorld* the_world = nullptr;
+
+void FollowNodes() {
+  for (PhysicsBody* body : PhysicsWorld::Get().Bodies) Guarded([body] { body->FollowNode(); });
+}
+
+void Step() {
+  if (the_world == nullptr) return;
+  FollowNodes();
+  for (PhysicsBody* body : the_world->Bodies) body->BeforeStep();
+  if (Physics::AwakeCount() > 0) the_world->Native.stepSimulation(Clock::PhysicsDelta, 0);
+  for (PhysicsBody* body : the_world->Bodies) body->AfterStep();
+}
+
+std::vector<Ref<Node>> NodesTouching(const btCollisionObject& body) {
+  std::vector<Ref<Node>> touched;
+  for (int i = 0; i < the_world->Dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& pair = *the_world->Dispatcher.getManifoldByIndexInternal(i);
+    if (pair.getBody0() != &body && pair.getBody1() != &body) continue;
+    const Ref<Node> other =
+        static_cast<Node*>((pair.getBody0() == &body ? pair.getBody1() : pair.getBody0())->getUserPointer());
+    for (int point = 0; point < pair.getNumContacts(); ++point) {
+      if (pair.getContactPoint(point).getDistance() < TouchDistance && std::ranges::count(touched, other) == 0)
+        touched.push_back(other);
+    }
+  }
+  return touched;
+}
+
+void ReportContacts() {
+  if (the_world == nullptr) return;
+  // By index, since handlers may add and remove bodies.
+  for (std::size_t i = 0; i < the_world->Bodies.size(); ++i) {
+    PhysicsBody& body = *the_world->Bodies[i];
+    if (body.IsDynamic() && body.Owner()->OnContact.HasSubscribers()) body.ReportContacts(NodesTouching(body.Native()));
+  }
+}
+
+void Interpolate() {
+  if (the_world == nullptr) return;
+  FollowNodes();
+  for (PhysicsBody* body : the_world->Bodies) body->MoveNode(Clock::PhysicsBlend());
+}
+
+/// Calls `visit` with each solid collider of these layers.
+template <class Visit>
+void ForEachCollider(LayerMask layers, Visit visit) {
+  for (const PhysicsBody* body : PhysicsWorld::Get().Bodies) {
+    for (Collider* collider : body->Colliders()) {
+      if (layers.Has(collider->GetNode().Layer())) visit(*collider);
+    }
+  }
+}
+
+bool PassesNear(const Ray& ray, const Bounds& bounds) {
+  const Vec3 to_center = bounds.Center() - ray.Origin;
+  return glm::length(glm::cross(to_center, ray.Direction)) <= glm::length(bounds.Size()) / 2;
+}
+
+const FrameHook StepHook(Phase::Physics, &Step);
+const FrameHook ContactHook(Phase::AfterPhysics, &ReportContacts);
+const FrameHook InterpolationHook(Phase::Interpolation, &Interpolate);
+const FrameHook ResetHook(Phase::Reset, [] {
+  delete std::exchange(the_world, nullptr);
+  world_gravity = EarthGravity;
+});
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+  if (the_world == nullptr) the_world = new PhysicsWorld;
+  return *the_world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+  gDeactivationTime = SecondsStillBeforeSleep;
+  Native.setForceUpdateAllAabbs(false);
+}
+
+Vec3 Physics::Gravity() {
+  return world_gravity;
+}
+
+void Physics::SetGravity(Vec3 gravity) {
+  if (std::exchange(world_gravity, gravity) == gravity) return;
+  for (PhysicsBody* body : PhysicsWorld::Get().Bodies) body->Native().activate();
+}
+
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float max_distance, LayerMask layers) {
+  const Ray unit{ray.Origin, Normalized(ray.Direction)};
+  const btTransform from = ToBullet(unit.Origin, NoRotation);
+  const btTransform to = ToBullet(unit.At(max_distance), NoRotation);
+  std::vector<RayHit> hits;
+  btCollisionObject probe;
+  ForEachCollider(layers, [&](Collider& collider) {
+    if (!PassesNear(unit, collider.WorldBounds())) return;
+    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, &probe, &collider.ScaledShape(), ShapePose(collider), result);
+    if (!result.hasHit()) return;
+    hits.push_back({collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
+                    result.m_closestHitFraction * max_distance});
+  });
+  std::ranges::stable_sort(hits, {}, &RayHit::Distance);
+  return hits;
+}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float max_distance, LayerMask layers) {
+  const std::vector<RayHit> hits = RaycastAll(ray, max_distance, layers);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+  std::vector<Ref<Collider>> found;
+  ForEachCollider(layers, [&](Collider& collider) {
+    btGjkEpaSolver2::sResults result{};
+    const float distance =
+        btGjkEpaSolver2::SignedDistance(ToBullet(center), 0, &collider.ScaledShape(), ShapePose(collider), result);
+    const bool inside = distance == SIMD_INFINITY && collider.WorldBounds().Contains(center);
+    if (inside || distance <= radius) found.emplace_back(collider);
+  });
+  return found;
+}
+
+int Physics::AwakeCount() {
+  return static_cast<int>(std::ranges::count_if(PhysicsWorld::Get().Bodies, &PhysicsBody::IsAwake));
+}
+
+}  // namespace Pellmar::Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace Pellmar::Engine {
+
+struct RayHit {
+  Ref<Engine::Collider> Collider;
+  Vec3 Point{0};
+  Vec3 Normal{0};
+  float Distance = 0;
+};
+
+/// Queries see the colliders where their nodes are now, which is where the player sees them.
+namespace Physics {
+
+Vec3 Gravity();
+void SetGravity(Vec3 gravity);
+
+/// The nearest hit.
+std::optional<RayHit> Raycast(const Ray& ray, float max_distance, LayerMask layers = LayerMask::All());
+/// Nearest first.
+std::vector<RayHit> RaycastAll(const Ray& ray, float max_distance, LayerMask layers = LayerMask::All());
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
+/// How many bodies are moving or have not yet gone to sleep.
+int AwakeCount();
+
+}  // namespace Physics
+}  // namespace Pellmar::Engine

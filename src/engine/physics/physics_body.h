@@ -1,0 +1,100 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/physics.h"
+
+// The simulation behind `RigidBody` and `Collider`. Internal to this folder.
+namespace Pellmar::Engine {
+
+inline btVector3 ToBullet(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btTransform ToBullet(Vec3 position, Quat q) {
+  return btTransform({q.x, q.y, q.z, q.w}, ToBullet(position));
+}
+/// Where the collider's `ScaledShape` is in the world.
+btTransform ShapePose(const Collider& collider);
+
+/// One body of the simulation: a `RigidBody` with its colliders, or a lone collider that stands still.
+class PhysicsBody {
+ public:
+  PhysicsBody(Node& node, Ref<RigidBody> owner);
+  PhysicsBody(const PhysicsBody&) = delete;
+  PhysicsBody& operator=(const PhysicsBody&) = delete;
+  ~PhysicsBody();
+
+  Ref<RigidBody> Owner() const { return owner_; }
+  const std::vector<Collider*>& Colliders() const { return colliders_; }
+  btRigidBody& Native() { return native_; }
+  bool IsDynamic() const { return owner_ && !owner_->IsKinematic(); }
+  bool IsAwake() const { return in_world_ && IsDynamic() && native_.isActive(); }
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  /// Takes the body out of the simulation until the next `FollowNode` rebuilds it.
+  void Invalidate();
+  /// Brings the simulation up to date with what the game did to the nodes.
+  void FollowNode();
+  void BeforeStep();
+  void AfterStep();
+  /// Puts the node between the last two steps' poses.
+  void MoveNode(float blend);
+  /// Raises the owner's `OnContact` for these nodes.
+  void ReportContacts(std::vector<Ref<Node>> touched);
+
+ private:
+  struct Pose {
+    Vec3 Position{0};
+    Quat Rotation = NoRotation;
+    bool operator==(const Pose&) const = default;
+  };
+
+  std::vector<Vec3> ShapeSignature() const;
+  void Rebuild();
+  void BuildShape();
+  void ApplySettings();
+  void Teleport();
+  void WakeNeighbours() const;
+  void NoteNodePose();
+
+  Node& node_;
+  Ref<RigidBody> owner_;
+  std::vector<Collider*> colliders_;
+  btEmptyShape no_shape_;
+  std::unique_ptr<btCompoundShape> compound_;
+  btRigidBody native_;
+  /// From the node to the centre of mass.
+  btTransform offset_ = btTransform::getIdentity();
+  bool in_world_ = false;
+
+  std::vector<Vec3> shape_signature_;
+  std::uint32_t seen_version_ = 0;
+  Pose seen_;
+  Pose previous_;
+  Pose current_;
+  Pose shown_;
+  std::vector<Ref<Node>> touching_;
+};
+
+/// The one simulation, made on first use.
+struct PhysicsWorld {
+  static PhysicsWorld& Get();
+  PhysicsWorld();
+
+  btDefaultCollisionConfiguration Configuration;
+  btCollisionDispatcher Dispatcher{&Configuration};
+  btDbvtBroadphase Broadphase;
+  btSequentialImpulseConstraintSolver Solver;
+  btDiscreteDynamicsWorld Native{&Dispatcher, &Broadphase, &Solver, &Configuration};
+  /// Oldest first.
+  std::vector<PhysicsBody*> Bodies;
+};
+
+}  // namespace Pellmar::Engine

@@ -1,0 +1,63 @@
+#include "support/engine_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+PELLMAR_ENUM(Wrapping, Paper, Foil = 4)
+
+struct Label {
+  std::string Text = "none";
+  float Weight = 0.1F;
+  PELLMAR_FIELDS(Text, Weight)
+};
+
+struct Parcel : Label {
+  PELLMAR_CLASS(Parcel, Label)
+  Wrapping Wrap = Wrapping::Paper;
+  Label Front;
+  StableList<int> Stamps{1, 2};
+  OrderedMap<Wrapping, int> Prices;
+  PELLMAR_FIELDS(Wrap, Front, Stamps, Prices)
+};
+
+TEST(DataTest, ARecordSurvivesJson) {
+  Parcel parcel;
+  parcel.Text = "\"fragile\" ✓";
+  parcel.Wrap = Wrapping::Foil;
+  parcel.Prices = {{Wrapping::Foil, 3}, {Wrapping::Paper, 1}};
+  EXPECT_EQ(ToJson(parcel), R"({"Text":"\"fragile\" ✓","Weight":0.1,"Wrap":4,"Front":{"Text":"none","Weight":0.1},)"
+                            R"("Stamps":[1,2],"Prices":{"Foil":3,"Paper":1}})");
+  Parcel read;
+  EXPECT_FALSE(SameFields(read, parcel));
+  OverwriteFromJson(ToData(parcel).ToJson(Data::EnumStyle::Names), read);
+  EXPECT_TRUE(SameFields(read, parcel));
+}
+
+TEST(DataTest, AnOverwriteKeepsWhatItDoesNotNameOrMistypes) {
+  for (const char* json : {R"({"Unknown":1})", R"({"Front":null})", R"({"Front":[]})", R"({"Stamps":[3,"x"]})",
+                           R"({"Stamps":[1e30]})", R"({"Text":7})", R"({"Weight":"heavy"})", R"({"Wrap":"Silk"})"}) {
+    Parcel parcel;
+    OverwriteFromJson(json, parcel);
+    EXPECT_TRUE(SameFields(parcel, Parcel())) << json;
+  }
+  Parcel parcel;
+  OverwriteFromJson(R"({"Front":{"Weight":2}})", parcel);
+  EXPECT_EQ(ToJson(parcel.Front), R"({"Text":"none","Weight":2.0})");
+  for (const std::string& json :
+       {std::string("null"), std::string("[]"), std::string("{"), std::string(100'000, '[')}) {
+    EXPECT_THROW(OverwriteFromJson(json, parcel), DataError);
+  }
+}
+
+TEST(RandomTest, NeighbouringSeedsGiveUnrelatedFirstDraws) {
+  for (const int stride : {1, 1000}) {
+    std::array<int, 4> counts{};
+    for (int seed = 0; seed < 400; ++seed) ++counts.at(RandomStream(std::int64_t{seed} * stride).Range(0, 4));
+    for (const int count : counts) EXPECT_NEAR(count, 100, 30);
+  }
+  EXPECT_EQ(RandomStream(1).Range(5, 5), 5);
+  EXPECT_EQ(RandomStream(1).Range(5, 2), 5);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

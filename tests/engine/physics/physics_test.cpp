@@ -1,0 +1,85 @@
+#include "engine/physics/physics.h"
+
+#include "support/engine_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+class PhysicsTest : public EngineTest {
+ protected:
+  PhysicsTest() { InstantiateYaml("{tag: Floor, BoxCollider: {Center: [0, -0.1, 0], Size: [50, 0.2, 50]}}"); }
+
+  static Ref<Node> Crate(Vec3 position) {
+    const Ref<Node> crate = InstantiateYaml("{RigidBody: , /Shape: {layer: Item, BoxCollider: {Size: 2}}}");
+    crate->SetPosition(position);
+    return crate;
+  }
+};
+
+TEST_F(PhysicsTest, AStackSleepsAndWakesWhenItsSupportGoesOrGrows) {
+  const Ref<Node> lower = Crate({0, 1.5F, 0});
+  const Ref<Node> upper = Crate({0, 4, 0});
+  RunSeconds(2);
+  EXPECT_NEAR(upper->Position().y, 3, 0.05);
+  EXPECT_EQ(Physics::AwakeCount(), 0);
+
+  lower->Get<RigidBody>()->SetKinematic(true);
+  lower->GetInChildren<Collider>()->SetEnabled(false);
+  RunSeconds(2);
+  EXPECT_NEAR(upper->Position().y, 1, 0.05);
+  EXPECT_NEAR(lower->Position().y, 1, 0.05);
+
+  upper->SetLocalScale(1.5F);
+  RunSeconds(2);
+  EXPECT_NEAR(upper->Position().y, 1.5, 0.05);
+}
+
+TEST_F(PhysicsTest, AFastBodyStopsAtAThinFloorAndReportsIt) {
+  const Ref<RigidBody> body = Crate({0, 20, 0})->Get<RigidBody>();
+  int landings = 0;
+  body->OnContact.Subscribe(
+      {}, [&](const Contact& contact) { landings += contact.Began && contact.Other->Tag() == "Floor" ? 1 : 0; });
+  body->SetVelocity({0, -400, 0});
+  RunSeconds(3);
+  EXPECT_NEAR(body->GetNode().Position().y, 1, 0.05);
+  EXPECT_GE(landings, 1);
+}
+
+TEST_F(PhysicsTest, ForcesRespectMassRangeAndConstraintsAndMotionIsSmooth) {
+  Physics::SetGravity(Vec3(0));
+  const Ref<RigidBody> near = Crate({5, 9, 0})->Get<RigidBody>();
+  const Ref<RigidBody> far = Crate({-11, 9, 0})->Get<RigidBody>();
+  const Ref<RigidBody> frozen = Crate({0, 9, 5})->Get<RigidBody>();
+  frozen->SetConstraints(Vec3(1), Vec3(1));
+  for (const auto& body : {near, far, frozen}) body->AddExplosionForce(600, {0, 9, 0}, 10);
+  EXPECT_NEAR(near->Velocity().x, 6, 1e-4);
+  RunFrames(3);
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = near->GetNode().Position().x;
+    RunFrames();
+    EXPECT_NEAR(near->GetNode().Position().x - before, 0.1, 1e-3);
+  }
+  EXPECT_EQ(far->GetNode().Position(), Vec3(-11, 9, 0));
+  EXPECT_EQ(frozen->GetNode().Position(), Vec3(0, 9, 5));
+}
+
+TEST_F(PhysicsTest, QueriesSeeNodesWhereTheyAreNow) {
+  const Ref<Node> crate = Crate({0, 1, 0});
+  RunSeconds(1);
+  crate->SetPosition({10, 5, 0});
+  const Ray down{{10, 20, 0}, {0, -1, 0}};
+  const auto hit = Physics::Raycast(down, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->Collider->GetNode().Parent(), crate);
+  EXPECT_NEAR(hit->Distance, 14, 0.05);
+  EXPECT_EQ(Physics::Raycast(down, 100, LayerMask::Of({"Default"}))->Collider->GetNode().Tag(), "Floor");
+  EXPECT_FALSE(Physics::Raycast(down, 10));
+
+  const LayerMask items = LayerMask::Of({"Item"});
+  EXPECT_EQ(Physics::OverlapSphere({10, 5, 0}, 0.1F, items).size(), 1);
+  EXPECT_EQ(Physics::OverlapSphere({13, 5, 0}, 2.2F, items).size(), 1);
+  EXPECT_EQ(Physics::OverlapSphere({13, 8, 0}, 2.2F, items).size(), 0);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,92 @@
+#include "support/journey.h"
+
+#include <csignal>
+
+namespace Pellmar::Testing {
+namespace {
+
+constexpr double PollSeconds = 0.1;
+
+}  // namespace
+
+void Journey::TearDown() {
+  Quit();
+}
+
+void Journey::Launch(const LaunchOptions& options) {
+  Quit();
+  std::vector<std::string> command{
+      ProgramPath("pellmar-drive"), "--data-dir", data_folder_.Path(), "--now", options.Now, "--seed",
+      std::to_string(options.Seed)};
+  command.insert(command.end(), options.Arguments.begin(), options.Arguments.end());
+  game_ = std::make_unique<Process>(
+      command, std::vector<std::string>{"LC_ALL=", "LC_MESSAGES=", "LANG=" + options.Locale, "TZ=" + options.Zone,
+                                        "PELLMAR_EXTRA_ASSETS=" + FixturePath("assets")});
+}
+
+void Journey::Quit() {
+  if (!game_) return;
+  if (!game_->HasEnded()) {
+    const Data state = State();
+    EXPECT_EQ(state["faults"].AsInt(), 0) << state["last_fault"].ToJson();
+  }
+  EXPECT_EQ(game_->Wait(), 0);
+  game_.reset();
+}
+
+void Journey::Kill() {
+  EXPECT_EQ(State()["faults"].AsInt(), 0);
+  game_.reset();
+}
+
+Data Journey::TrySend(const std::string& command) {
+  if (!game_) throw std::logic_error("The game is not running");
+  game_->WriteLine(command);
+  const std::optional<std::string> line = game_->ReadLine();
+  if (!line) throw std::runtime_error(fmt::format("The game ended with {} on \"{}\"", game_->Wait(), command));
+  Data answer = Data::ParseJson(*line);
+  if (answer.Get("quit", false)) game_->Wait();
+  return answer;
+}
+
+Data Journey::Send(const std::string& command) {
+  Data answer = TrySend(command);
+  if (!answer["ok"].AsBool()) throw std::runtime_error(fmt::format("\"{}\" gave {}", command, answer.ToJson()));
+  return answer;
+}
+
+void Journey::WaitUntil(const std::string& what, const std::function<bool()>& condition, double limit_seconds) {
+  for (int polls = 0; !condition(); ++polls) {
+    if (polls * PollSeconds > limit_seconds) {
+      throw std::runtime_error(fmt::format("Waited in vain for {} in {}", what, State().ToJson()));
+    }
+    Wait(PollSeconds);
+  }
+}
+
+void Journey::WaitFor(const std::string& key, const Data& value) {
+  WaitUntil(fmt::format("{} {}", key, value.ToJson()), [&] { return State()[key] == value; });
+}
+
+void Journey::WaitForPopUp(const std::string& name) {
+  WaitUntil(name, [&] {
+    const Data popups = State()["popups"];
+    return popups.Size() > 0 && popups.Items().back().AsString() == name;
+  });
+}
+
+bool Journey::CanTap(const std::string& control) {
+  return TrySend("find " + control)["ok"].AsBool();
+}
+
+void Journey::Tap(const std::string& control) {
+  Send("click " + control);
+}
+
+bool Journey::Shows(const std::string& text) {
+  const Data ui = Send("ui");
+  return std::ranges::any_of(
+      ui["texts"].Items(), [&](const Data& shown) { return shown["text"].AsString().find(text) != std::string::npos; });
+}
+
+}  // namespace Pellmar::Testing

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/namespaces.h"
+#include "engine/gl/display.h"
+#include "engine/gl/geometry.h"
+#include "engine/host/command_line.h"
+
+namespace Pellmar::Drive {
+
+/// The words after a command's name. Reading one that is missing or malformed throws.
+class Arguments {
+ public:
+  explicit Arguments(const std::string& line) : words_(line) {}
+
+  std::string Word();
+  double Number();
+  int Integer();
+  /// X and Y from the top left, as a screen point.
+  Vec2 Point();
+  /// All that is left, which may be nothing.
+  std::string Rest();
+
+ private:
+  std::istringstream words_;
+};
+
+/// Thrown out of `Driver::RunFrames` when the game has asked to quit.
+struct GameQuit {};
+
+/// Runs the game on a simulated clock and touches it as a player would.
+class Driver {
+ public:
+  static constexpr double FrameSeconds = 1.0 / 60;
+
+  explicit Driver(PixelSize size) : size_(size) {}
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+  /// A press, three frames and a release, at a screen point.
+  void Tap(Vec2 point);
+
+  void SetDrawing(bool every_frame) { drawing_ = every_frame; }
+  void SaveShot(const std::string& file);
+  /// The frames since the last call.
+  Data TakeStats();
+
+ private:
+  void RunOneFrame();
+  void Draw();
+
+  PixelSize size_;
+  /// Opened for the first picture, so that runs without one need no GL.
+  std::unique_ptr<Display> display_;
+  bool drawing_ = false;
+  std::vector<double> update_ms_;
+  std::vector<double> draw_ms_;
+  DrawStats last_draw_;
+};
+
+/// Defines a command. It adds what it has to say to `answer`, and throws to refuse.
+struct Command {
+  using Handler = std::function<void(Driver& driver, Arguments& arguments, Data& answer)>;
+
+  Command(const std::string& name, Handler handler);
+  /// Runs one line and gives its answer.
+  static Data Execute(Driver& driver, const std::string& line);
+};
+
+/// Adds `x` and `y`, from the top left.
+void AddPoint(Data& answer, Vec2 screen_point);
+
+/// The answer of `state`.
+Data GameState();
+
+}  // namespace Pellmar::Drive

@@ -1,0 +1,14 @@
+#include "drive/driver.h"
+
+namespace Pellmar::Drive {
+
+Data GameState() {
+  Data state = Data::Map();
+  state.Set("scene", Scenes::CurrentName());
+
+  state.Set("faults", Faults::Count());
+  state.Set("last_fault", Faults::Count() > 0 ? Data(Faults::Last()) : Data());
+  return state;
+}
+
+}  // namespace Pellmar::Drive

@@ -1,0 +1,56 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "app/launch.h"
+#include "drive/driver.h"
+#include "engine/host/host.h"
+#include "engine/time/wall_clock.h"
+
+namespace Pellmar::Drive {
+namespace {
+
+constexpr const char* Usage =
+    R"(Usage: pellmar-drive --data-dir DIR [--now 2027-03-01T10:00:00Z] [--seed N] [--size 540x960]
+                     [--ads fill|none|fail] [--link URL] [--scene NAME]
+Runs the game with no window on a simulated clock. It reads one command a line and answers each
+with one line of JSON; docs/driver.md lists the commands.
+)";
+
+void Prepare(const CommandLine& arguments) {
+  Faults::SetAlwaysShown(true);
+  if (arguments.Has("--seed")) Entropy::Replace(Data::Scalar(arguments.Text("--seed")).AsInt64());
+  const auto now = arguments.Has("--now") ? DateTime::TryParse(arguments.Text("--now")) : WallClock::UtcNow();
+  if (!now) throw std::invalid_argument("--now takes a time such as 2027-03-01T10:00:00Z");
+  WallClock::Simulate(*now);
+}
+
+void Main(const CommandLine& arguments) {
+  if (arguments.Has("--help")) return fmt::print(Usage);
+  if (!arguments.Has("--data-dir")) throw std::invalid_argument("--data-dir is needed; try --help");
+  const PixelSize size = arguments.Size("--size").value_or(PixelSize{540, 960});
+  Driver driver(size);
+  const Run run(
+      {.DataFolder = arguments.Text("--data-dir"), .Link = arguments.Text("--link"), .Locale = App::SystemLocale()});
+  Prepare(arguments);
+  Screen::FitWindow(size.Width, size.Height);
+  Scenes::LoadNow(arguments.Text("--scene", FirstScene));
+
+  for (std::string line; !App::IsQuitRequested() && std::getline(std::cin, line);) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << Command::Execute(driver, line).ToJson(Data::EnumStyle::Names) << '\n' << std::flush;
+  }
+}
+
+}  // namespace
+}  // namespace Pellmar::Drive
+
+int main(int count, char** arguments) {
+  try {
+    Pellmar::Drive::Main(
+        {count, arguments, {"--data-dir", "--now", "--seed", "--size", "--ads", "--link", "--scene"}, {"--help"}});
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pellmar-drive: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
