@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "platform/ads/ad_service.h"
 
 namespace CorvaneGames::Utils {
 
@@ -9,7 +10,7 @@ PELLMAR_ENUM(DeviceType, Tablet, Phone)
 namespace DeviceDetector {
 
 inline DeviceType GetDeviceType() {
-  return Screen::IsTablet() ? DeviceType::Tablet : DeviceType::Phone;
+  return AdService::Get().IsTablet() ? DeviceType::Tablet : DeviceType::Phone;
 }
 
 }  // namespace DeviceDetector

@@ -23,6 +23,7 @@ namespace Pellmar::Save {}
 
 namespace Pellmar::Vocabulary {
 using namespace ::Pellmar::Engine;
+using namespace ::Pellmar::Platform;
 using namespace ::Pellmar::Save;
 using namespace ::CorvaneGames;
 using namespace ::CorvaneGames::EventSystems;

@@ -81,6 +81,14 @@ std::string StringExtensions::ToUpper(std::string_view text) {
   return upper;
 }
 
+std::string StringExtensions::ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 std::string UtilityClass::ReplaceAt(std::string_view text, int index, std::string_view replacement) {
   std::vector<std::string> characters = Characters(text);
   if (index >= 0 && index < std::ssize(characters) && !replacement.empty()) {

@@ -20,8 +20,9 @@ int ToInt(std::string_view text);
 /// Splits at each of the separators; empty parts stay.
 std::vector<std::string> ToListOfStrings(std::string_view text, const std::vector<std::string>& separators);
 std::string ReverseString(std::string_view text);
-/// Changes only the letters a to z.
+/// These change only the letters a to z.
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 
 }  // namespace StringExtensions
 

@@ -1,0 +1,8 @@
+#include "audio/animator_players.h"
+
+namespace CorvaneGames::Sound {
+
+PELLMAR_REGISTER(SFXAnimatorPlayer)
+PELLMAR_REGISTER(HapticsAnimatorPlayer)
+
+}  // namespace CorvaneGames::Sound
