@@ -6,16 +6,22 @@ namespace Pellmar::Gameplay {
 namespace {
 
 // Leaves out the last index on purpose: generated levels and daily tasks depend on these draws.
-size_t DrawIndex(size_t count) { return static_cast<size_t>(Random::Range(0, static_cast<int>(count) - 1)); }
+size_t DrawIndex(size_t count) {
+  return static_cast<size_t>(Random::Range(0, static_cast<int>(count) - 1));
+}
 
 }  // namespace
 
 PELLMAR_REGISTER(ItemsData)
 PELLMAR_REGISTER(ItemsCategorySO)
 
-const ItemsData::ItemList* ItemsData::GetCategory(std::string_view item_id) const { return FindCategory(item_id); }
+const ItemsData::ItemList* ItemsData::GetCategory(std::string_view item_id) const {
+  return FindCategory(item_id);
+}
 
-const ItemsData::Item* ItemsData::GetItem(std::string_view item_id) const { return FindItem(item_id); }
+const ItemsData::Item* ItemsData::GetItem(std::string_view item_id) const {
+  return FindItem(item_id);
+}
 
 ItemsData::ItemLook ItemsData::GetItemData(std::string_view item_id, ItemCategory /*item_category*/) const {
   const Item* item = FindItem(item_id);
