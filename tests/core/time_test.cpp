@@ -1,5 +1,6 @@
 #include "core/time/rotune.h"
 #include "core/time/time_extensions.h"
+#include "localization/tessiv.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
@@ -19,7 +20,10 @@ TEST_F(TimeTest, CountdownTexts) {
     EXPECT_EQ(FromTimeSpanToString(TimeSpan::FromSeconds(seconds)), one_unit);
     EXPECT_EQ(FromTimeSpanToString2Components(TimeSpan::FromSeconds(seconds)), two_units);
   }
-  Initialize([](const std::string& key) { return key.substr(5, 2); });
+  WriteAsset("Localization/en.json",
+             R"({"SHORT_DAYS": "_D", "SHORT_HOURS": "_H", "SHORT_MINUTES": "_M", "SHORT_SECONDS": "_S"})");
+  Tessiv::Init();
+  Initialize();
   EXPECT_EQ(FromTimeSpanToString2Components(TimeSpan::FromHours(53)), "2_D 5_H");
   EXPECT_EQ(FromTimeSpanToString2Components(TimeSpan::FromSeconds(247)), "4_M 7_S");
   EXPECT_EQ(FromTimeSpanToString(TimeSpan::FromHours(53)), "53h");

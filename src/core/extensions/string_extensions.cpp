@@ -67,6 +67,10 @@ std::vector<std::string> StringExtensions::ToListOfStrings(std::string_view text
   return parts;
 }
 
+std::string StringExtensions::Replace(std::string_view text, const std::string& from, std::string_view to) {
+  return fmt::to_string(fmt::join(ToListOfStrings(text, {from}), to));
+}
+
 std::string StringExtensions::ReverseString(std::string_view text) {
   std::vector<std::string> characters = Characters(text);
   std::ranges::reverse(characters);

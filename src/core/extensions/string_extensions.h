@@ -19,6 +19,8 @@ std::optional<double> TryParseDouble(std::string_view text);
 int ToInt(std::string_view text);
 /// Splits at each of the separators; empty parts stay.
 std::vector<std::string> ToListOfStrings(std::string_view text, const std::vector<std::string>& separators);
+/// Every occurrence, in one pass from the left. An empty `from` matches nothing.
+std::string Replace(std::string_view text, const std::string& from, std::string_view to);
 std::string ReverseString(std::string_view text);
 /// These change only the letters a to z.
 std::string ToUpper(std::string_view text);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/extensions/float_extension.h"
+#include "localization/tessiv.h"
+#include "localization/tessiv_keys.h"
 
 namespace CorvaneGames::Utils {
 namespace {
@@ -41,9 +43,9 @@ std::string InInvariantOrder(std::string_view text) {
 
 }  // namespace
 
-void TimeExtensions::Initialize(const std::function<std::string(const std::string& key)>& translate) {
-  suffixes = {translate("SHORT_DAYS"), translate("SHORT_HOURS"), translate("SHORT_MINUTES"),
-              translate("SHORT_SECONDS")};
+void TimeExtensions::Initialize() {
+  suffixes = {Tessiv::GetLocal(TessivKeys::SHORT_DAYS), Tessiv::GetLocal(TessivKeys::SHORT_HOURS),
+              Tessiv::GetLocal(TessivKeys::SHORT_MINUTES), Tessiv::GetLocal(TessivKeys::SHORT_SECONDS)};
 }
 
 std::string TimeExtensions::ToStringInvariant(DateTime date) {

@@ -11,7 +11,7 @@ PELLMAR_ENUM(TimeUnit, Millisecond, Second, Minute, Hour, Day, Week)
 namespace TimeExtensions {
 
 /// Looks up the unit suffixes of the two-unit text, which are "d", "h", "m" and "s" until then.
-void Initialize(const std::function<std::string(const std::string& key)>& translate);
+void Initialize();
 
 /// "MM/dd/yyyy HH:mm:ss", the form of every date in saves and configs.
 std::string ToStringInvariant(DateTime date);

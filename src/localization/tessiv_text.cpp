@@ -1,0 +1,149 @@
+#include "localization/tessiv_text.h"
+
+#include "core/extensions/color_extensions.h"
+#include "core/extensions/string_extensions.h"
+
+namespace CorvaneFramework::Tessiv {
+
+namespace {
+
+constexpr const char* ColorPlaceholder = "{COLOR}";
+
+void WhenTessivIsReady(Component* component, const Action& action) {
+  if (Tessiv::IsInitialised()) {
+    action();
+  } else {
+    Tessiv::TessivInitialisedEvent.Once(component, action);
+  }
+}
+
+void CheckKey(const std::string& key, const Node& node) {
+  if (key.empty()) return;
+  Tessiv::Init();
+  if (!Tessiv::IsKeyExist(key)) Fault("{}: there is no text key {}", node.Path(), key);
+}
+
+}  // namespace
+
+PELLMAR_REGISTER(TessivTmpUiText)
+PELLMAR_REGISTER(TessivAlphaNumericText)
+PELLMAR_REGISTER(TessivTmpText)
+
+std::string TextScript::Apply(Text& text, std::string value) {
+  if (!initialCharacterSpacing) initialCharacterSpacing = text.Spacing;
+  const std::string& language = Tessiv::GetSelectedUserLanguage();
+  const TessivFontData* font = Tessiv::GetSelectedFontForLanguage(language);
+  if (font != nullptr) text.Font = font->TmpFontAsset;
+  text.RightToLeft = language == "ar";
+  // Spacing would pull joined letters apart.
+  text.Spacing = language == "ar" || language == "hi" ? 0 : *initialCharacterSpacing;
+
+  const bool needs_correction = language == "hi" && font != nullptr && !font->gsub.empty();
+  return needs_correction ? HindiCorrector::Correct(std::move(value), font->gsub) : value;
+}
+
+Text& TessivTmpUiText::tmpText() const {
+  if (!_tmpText) _tmpText = Get<Engine::Text>();
+  if (!_tmpText) throw DataError(fmt::format("{}: a localized text needs a Text on its node", GetNode().Path()));
+  return *_tmpText;
+}
+
+void TessivTmpUiText::OnCheck() {
+  tmpText();
+  if (!Addressable) CheckKey(tessivKey, GetNode());
+}
+
+void TessivTmpUiText::OnStart() {
+  WhenTessivIsReady(this, [this] { Initialise(); });
+}
+
+void TessivTmpUiText::Initialise() {
+  Refresh();
+  Tessiv::TessivLanguageChangeEvent.Subscribe(this, &TessivTmpUiText::Refresh);
+  if (const TessivFontData* font = Tessiv::GetSelectedFontForLanguage(Tessiv::GetSelectedUserLanguage())) {
+    tmpText().Font = font->TmpFontAsset;
+  }
+}
+
+void TessivTmpUiText::Refresh() {
+  if (tessivKey.empty()) return;
+  SetTextByValue(WithHighlights(Addressable ? Tessiv::GetLocal(tessivKey, Addressable) : Tessiv::GetLocal(tessivKey)),
+                 StringParams);
+}
+
+std::string TessivTmpUiText::WithHighlights(std::string text) const {
+  if (HighlightColors.empty()) return text;
+  if (text.find(ColorPlaceholder) != std::string::npos) {
+    return ColorExtensions::ReplaceColors(text, ColorPlaceholder, HighlightColors);
+  }
+  return overrideHighlightColor ? ColorExtensions::ReplaceColors(text, HighlightColors) : text;
+}
+
+void TessivTmpUiText::SetTextHighlightColor(Color color, int index) {
+  if (index < 0) return;
+  if (index < std::ssize(HighlightColors)) {
+    HighlightColors[index] = color;
+  } else {
+    HighlightColors.push_back(color);
+  }
+  Refresh();
+}
+
+void TessivTmpUiText::SetTextByKey(std::string key, TextParams parameters) {
+  tessivKey = std::move(key);
+  StringParams = std::move(parameters);
+  Refresh();
+}
+
+void TessivTmpUiText::SetTextByKey(std::string key, Asset<TessivAddressable> table, TextParams parameters) {
+  Addressable = std::move(table);
+  SetTextByKey(std::move(key), std::move(parameters));
+}
+
+void TessivTmpUiText::SetTextByValue(std::string value, TextParams parameters) {
+  StringParams = std::move(parameters);
+  value = script_.Apply(tmpText(), std::move(value));
+  for (const auto& [name, replacement] : StringParams) {
+    value = StringExtensions::Replace(value, name, replacement);
+  }
+  tmpText().SetText(std::move(value));
+}
+
+void TessivTmpUiText::TestApplyColor() {
+  tmpText().SetText(WithHighlights(Text()));
+}
+
+void TessivAlphaNumericText::SetTextByValue(std::string value, TextParams /*parameters*/) {
+  Base::SetTextByValue(std::move(value), {{"{X}", std::to_string(X)}});
+}
+
+void TessivAlphaNumericText::SetTextByKeyInt(std::string key, int x) {
+  tessivKey = std::move(key);
+  SetTextByInt(x);
+}
+
+void TessivAlphaNumericText::SetTextByInt(int x) {
+  X = x;
+  Refresh();
+}
+
+void TessivTmpText::OnCheck() {
+  Base::OnCheck();
+  CheckKey(tessivKey, GetNode());
+}
+
+void TessivTmpText::OnStart() {
+  Base::OnStart();
+  WhenTessivIsReady(this, [this] { Initialise(); });
+}
+
+void TessivTmpText::Initialise() {
+  SetText();
+  Tessiv::TessivLanguageChangeEvent.Subscribe(this, [this] { SetText(); });
+}
+
+void TessivTmpText::SetText() {
+  if (!tessivKey.empty()) SetText(script_.Apply(*this, Tessiv::GetLocal(tessivKey)));
+}
+
+}  // namespace CorvaneFramework::Tessiv

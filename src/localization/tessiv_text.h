@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/namespaces.h"
+#include "engine/text/text.h"
+#include "localization/tessiv.h"
+
+namespace CorvaneFramework::Tessiv {
+
+/// Placeholders and what takes their place, applied in order: `{{"{X}", name}}`.
+using TextParams = std::vector<std::pair<std::string, std::string>>;
+
+/// Gives one text the font, direction and spacing of the selected language.
+class TextScript {
+ public:
+  /// Returns `value` as that font needs it.
+  std::string Apply(Engine::Text& text, std::string value);
+
+ private:
+  std::optional<float> initialCharacterSpacing;
+};
+
+/// Fills the `Text` on its node from a key, and again whenever the language changes.
+class TessivTmpUiText : public Component {
+  PELLMAR_CLASS(TessivTmpUiText, Component)
+
+ public:
+  static constexpr std::string_view MainField = "tessivKey";
+
+  /// Throws when the node has no text.
+  Engine::Text& tmpText() const;
+  /// What is shown now.
+  const std::string& Text() const { return tmpText().Value; }
+
+  /// Does nothing without a key.
+  virtual void Refresh();
+  /// An index past the last colour appends; a negative one is ignored.
+  virtual void SetTextHighlightColor(Color color, int index);
+  /// An event's table that was given earlier stays attached.
+  virtual void SetTextByKey(std::string key, TextParams parameters = {});
+  virtual void SetTextByKey(std::string key, Asset<TessivAddressable> table, TextParams parameters);
+  /// The key stays, and comes back with the next `Refresh`: a text that is only set by value should have none.
+  virtual void SetTextByValue(std::string value, TextParams parameters = {});
+  void TestApplyColor();
+
+  void OnCheck() override;
+
+ protected:
+  void OnStart() override;
+
+  std::string tessivKey;
+
+ private:
+  void Initialise();
+  std::string WithHighlights(std::string text) const;
+
+  mutable Ref<Engine::Text> _tmpText;
+  /// Without "{COLOR}" in the text, `HighlightColors` replace its own colours.
+  bool overrideHighlightColor = false;
+  /// For each "{COLOR}" in turn; the last one repeats.
+  std::vector<Color> HighlightColors;
+  Asset<TessivAddressable> Addressable;
+  TextParams StringParams;
+  TextScript script_;
+
+  PELLMAR_FIELDS(tessivKey, overrideHighlightColor, HighlightColors, Addressable)
+  PELLMAR_OPERATIONS(Refresh)
+};
+
+/// A localized text whose one placeholder, "{X}", is a whole number.
+class TessivAlphaNumericText : public TessivTmpUiText {
+  PELLMAR_CLASS(TessivAlphaNumericText, TessivTmpUiText)
+
+ public:
+  int X = 0;
+
+  /// The parameters are ignored.
+  void SetTextByValue(std::string value, TextParams parameters = {}) override;
+  virtual void SetTextByKeyInt(std::string key, int x);
+  virtual void SetTextByInt(int x);
+
+  PELLMAR_FIELDS(X)
+};
+
+/// A text that shows one key, with no parameters.
+class TessivTmpText : public Engine::Text {
+  PELLMAR_CLASS(TessivTmpText, Engine::Text)
+
+ public:
+  static constexpr std::string_view MainField = "tessivKey";
+
+  using Text::SetText;
+  void SetText();
+
+  void OnCheck() override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Initialise();
+
+  std::string tessivKey;
+  TextScript script_;
+
+  PELLMAR_FIELDS(tessivKey)
+};
+
+}  // namespace CorvaneFramework::Tessiv

@@ -1,0 +1,167 @@
+#include "localization/tessiv.h"
+
+#include "localization/hindi_corrector.h"
+#include "localization/tessiv_text.h"
+#include "support/engine_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class TessivTest : public EngineTest {
+ protected:
+  TessivTest() {
+    WriteAsset("Localization/TessivSettings.languages.yaml", R"(
+      tessivLanguageDataList:
+        - {LanguageId: en, LanguageUI: English, LanguageTranslations: T/en}
+        - {LanguageId: ar, LanguageUI: العربية, LanguageTranslations: T/ar}
+        - {LanguageId: hi, LanguageTranslations: T/hi}
+        - {LanguageId: hi, LanguageTranslations: T/en}
+        - {LanguageId: pt_BR, LanguageTranslations: T/en}
+        - {LanguageId: pt_PT, LanguageTranslations: T/en}
+        - {LanguageId: fi, LanguageTranslations: T/en}
+        - {LanguageId: es, LanguageTranslations: T/broken}
+        - {LanguageId: de, LanguageTranslations: T/absent}
+      tessivFontDataList:
+        - {LanguageId: en, TmpFontAsset: M PLUS 2}
+        - {LanguageId: ar, TmpFontAsset: Noto Sans Arabic}
+        - {LanguageId: hi, TmpFontAsset: Noto Sans Devanagari}
+      blockedLanguagesList: [es])");
+    WriteAsset("T/en.json",
+               R"({"PLAY": "Play", "LEVEL_X": "Level {X}", "THREE": "{COLOR}{COLOR}{COLOR}", "OWN": "#123456"})");
+    WriteAsset("T/ar.json", R"({"PLAY": "العب", "LEVEL_X": "المستوى {X}"})");
+    WriteAsset("T/hi.json", R"({"PLAY": "फिर खेलें", "LEVEL_X": "स्तर {X}"})");
+    WriteAsset("T/broken.json", R"({"PLAY": )");
+    WriteAsset("Event/en.json", R"({"TITLE": "Berry Fair", "DONE": "All picked"})");
+    WriteAsset("Event/Texts.texts.yaml", "tessivLanguageDataList: [{LanguageId: en, LanguageTranslations: Event/en}]");
+  }
+
+  static void Launch(const std::string& locale) {
+    RunPhase(Phase::Reset);
+    App::Launch().Locale = locale;
+    Tessiv::Init();
+  }
+
+  template <class T>
+  static Ref<T> Start(const std::string& yaml) {
+    const Ref<T> component = InstantiateYaml(yaml)->Get<T>();
+    RunFrames();
+    return component;
+  }
+};
+
+TEST_F(TessivTest, FollowsTheDevicesLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"ar_EG", "ar"},    {"hi", "hi"},     {"pt_BR", "pt_BR"},
+                                                       {"pt_PT", "pt_PT"}, {"pt_AO", "en"},  {"sv_SE", "en"},
+                                                       {"es_MX", "en"},    {"fil_PH", "en"}, {"", "en"}};
+  for (const auto& [locale, language] : cases) {
+    Launch(locale);
+    EXPECT_EQ(Tessiv::GetSelectedUserLanguage(), language) << locale;
+  }
+}
+
+TEST_F(TessivTest, MissingTextsAreShownAndCounted) {
+  EXPECT_EQ(Tessiv::GetLocal("PLAY"), "Tessiv not initialised!");
+  Launch("ar_EG");
+  EXPECT_EQ(Tessiv::GetLocal("OWN"), "OWN not found!");
+  EXPECT_EQ(TakeFaults(), 2);
+}
+
+TEST_F(TessivTest, AFailedSwitchKeepsTheTable) {
+  Launch("ar_EG");
+  Tessiv::ChangeSelectedLanguageId("sv");
+  EXPECT_EQ(Tessiv::GetSelectedUserLanguage(), "ar");
+  Tessiv::ChangeSelectedLanguageId("de");
+  Tessiv::ChangeSelectedLanguageId("es");
+  EXPECT_EQ(Tessiv::GetSelectedUserLanguage(), "es");
+  EXPECT_EQ(Tessiv::GetLocal("PLAY"), "العب");
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_THAT(LastFault(), HasSubstr("T/broken.json"));
+}
+
+TEST_F(TessivTest, StartsWithoutSettings) {
+  WriteAsset("Localization/TessivSettings.languages.yaml", "unreadable: true");
+  Launch("ar_EG");
+  EXPECT_TRUE(Tessiv::IsInitialised());
+  EXPECT_EQ(Tessiv::GetSelectedUserLanguage(), "en");
+  EXPECT_FALSE(Tessiv::IsKeyExist("PLAY"));
+  EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(TessivTest, TextsWaitForTheStartAndMayEndBeforeIt) {
+  const auto waiting = Start<TessivTmpText>("TessivTmpText: PLAY");
+  Start<TessivTmpUiText>("{Text: , TessivTmpUiText: PLAY}")->GetNode().DestroyNow();
+  EXPECT_EQ(waiting->Value, "");
+  Start<Component>("TessivInitialise:");
+  EXPECT_EQ(waiting->Value, "Play");
+}
+
+TEST_F(TessivTest, ALanguageButtonRedrawsEveryKeyedText) {
+  Launch("en_US");
+  const auto level =
+      Start<TessivAlphaNumericText>("{Text: {Spacing: 5}, TessivAlphaNumericText: {tessivKey: LEVEL_X, X: 12}}");
+  const auto play = Start<TessivTmpText>("TessivTmpText: PLAY");
+  Start<Component>(R"(
+    Canvas:
+    /Arabic: {extends: Kit/Button, LanguageButton: {languageId: ar, languageSelectButtonText: Label}})");
+  const Text& text = level->tmpText();
+
+  Tap(Screen::Size() / 2.0F);
+  EXPECT_EQ(play->Value, "العب");
+  EXPECT_EQ(std::tie(text.Value, text.Font, text.RightToLeft, text.Spacing),
+            std::tuple("المستوى 12", "Noto Sans Arabic", true, 0));
+
+  Tessiv::ChangeSelectedLanguageId("hi");
+  EXPECT_EQ(play->Value, "फिर खेलें") << "a font that can be shaped needs no correction";
+  EXPECT_EQ(std::tie(text.Font, text.RightToLeft, text.Spacing), std::tuple("Noto Sans Devanagari", false, 0));
+
+  Tessiv::ChangeSelectedLanguageId("en");
+  EXPECT_EQ(std::tie(text.Value, text.Spacing), std::tuple("Level 12", 5));
+}
+
+TEST_F(TessivTest, FillsParametersAndHighlights) {
+  Launch("en_US");
+  const auto text =
+      Start<TessivTmpUiText>("{Text: , TessivTmpUiText: {tessivKey: THREE, HighlightColors: ['#AA0000']}}");
+  text->SetTextHighlightColor(Color::White(), 5);
+  text->SetTextHighlightColor(Color::Black(), -1);
+  EXPECT_EQ(text->Text(), "#AA0000#FFFFFF#FFFFFF");
+  text->SetTextByKey("OWN");
+  EXPECT_EQ(text->Text(), "#123456");
+  text->SetTextByValue("{A} and {A}", {{"", "?"}, {"{A}", "{A}{B}"}, {"{B}", "!"}});
+  EXPECT_EQ(text->Text(), "{A}! and {A}!");
+
+  const auto recoloured = Start<TessivTmpUiText>(
+      "{Text: , TessivTmpUiText: {tessivKey: OWN, overrideHighlightColor: true, HighlightColors: [white]}}");
+  EXPECT_EQ(recoloured->Text(), "#FFFFFF");
+}
+
+TEST_F(TessivTest, AnEventsTableStaysAttachedAndKeepsItsLanguage) {
+  Launch("en_US");
+  const Asset<TessivAddressable> table = "Event/Texts";
+  table->Init();
+  const auto text = Start<TessivTmpUiText>("{Text: , TessivTmpUiText: }");
+  text->SetTextByKey("TITLE", table, {});
+  Tessiv::ChangeSelectedLanguageId("ar");
+  EXPECT_EQ(text->Text(), "Berry Fair");
+  text->SetTextByKey("DONE");
+  EXPECT_EQ(text->Text(), "All picked");
+}
+
+TEST_F(TessivTest, TheAssetCheckFindsAnUnknownKey) {
+  WriteAsset("Sign.yaml", "{Text: , TessivTmpUiText: PLAAY}");
+  Assets::Load<NodePlan>("Sign")->Check();
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_THAT(LastFault(), HasSubstr("PLAAY"));
+}
+
+TEST(HindiCorrectorTest, AppliesRowsInOrderAndThenMovesTheSignI) {
+  const std::vector<GSUB> rows{{"\u0915\u094D", "\uF33A"}, {"\uF33A\u0932\u093F", "\uF31E\uF33A\u0932"}};
+  EXPECT_EQ(HindiCorrector::Correct("\u0915\u094D\u0932\u093F", rows), "\uF31E\uF33A\u0932");
+  EXPECT_EQ(HindiCorrector::Correct("\u0918\u093F\u091B\u093F  \u093F\u0918", rows),
+            "\u093F\u0918\u093F\u091B  \u093F\u0918");
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
