@@ -26,6 +26,7 @@ format:
 	@clang-format-19 -i $(SOURCES)
 
 sanitize: check
+	@tools/install_packages.sh packages/lint.txt
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp \
@@ -37,7 +38,7 @@ bench: configure
 
 lint:
 	@tools/install_packages.sh packages/build.txt packages/lint.txt
-	CXX=clang++-19 cmake --preset release -B build-lint -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	cmake --preset release -B build-lint -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 	run-clang-tidy-19 -quiet -j $(JOBS) -p build-lint '$(CURDIR)/(src|tools)/'
 
 configure:

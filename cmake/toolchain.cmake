@@ -2,6 +2,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 gives false alarms of these kinds inside the standard library when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+else()
+  # The standard library's own stable_sort uses a function that it marks as deprecated.
+  add_compile_options(-Wno-deprecated-declarations -Wno-potentially-evaluated-expression
+                      "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 include_directories(cmake)
@@ -13,8 +17,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let the cache work with precompiled headers and across checkouts.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+  # These settings let the cache work with precompiled headers.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

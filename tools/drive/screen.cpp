@@ -1,0 +1,94 @@
+#include "drive/screen.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/text/text.h"
+
+namespace Pellmar::Drive {
+namespace {
+
+constexpr double ClickPatienceSeconds = 30;
+constexpr int FramesBetweenLooks = 6;
+constexpr float StillDistance = 2;
+
+std::vector<Ref<Text>> VisibleTexts(const Node& top) {
+  std::vector<Ref<Text>> texts = top.GetAllInChildren<Text>();
+  std::erase_if(texts, [](const Ref<Text>& text) {
+    return !text->IsActiveAndEnabled() || text->Value.empty() || !IsOnScreen(text->GetNode());
+  });
+  return texts;
+}
+
+Data Describe(const VisibleControl& control) {
+  Data entry = Data::Map({{"name", control.Target->Name()}, {"text", control.Text}});
+  AddPoint(entry, control.Point);
+  return entry;
+}
+
+[[noreturn]] void RefuseMissing(const std::string& name) {
+  std::vector<std::string> names;
+  for (const VisibleControl& control : VisibleControls()) names.push_back(control.Target->Name());
+  throw std::runtime_error(fmt::format("no control \"{}\" can be reached, only [{}], in {}", name,
+                                       fmt::join(names, ", "), GameState().ToJson(Data::EnumStyle::Names)));
+}
+
+void AnswerUi(Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
+  Data controls = Data::List();
+  for (const VisibleControl& control : VisibleControls()) controls.Push(Describe(control));
+  Data texts = Data::List();
+  for (const Ref<Text>& text : VisibleTexts(Scenes::World())) {
+    texts.Push(Data::Map(
+        {{"text", text->PlainText()}, {"overflows", text->Overflows()}, {"missing_glyphs", text->MissingGlyphs()}}));
+  }
+  answer.Set("controls", controls);
+  answer.Set("texts", texts);
+}
+
+void AnswerFind(Driver& /*driver*/, Arguments& arguments, Data& answer) {
+  const std::string name = arguments.Rest();
+  const std::optional<VisibleControl> control = FindControl(name);
+  if (!control) RefuseMissing(name);
+  answer.Merge(Describe(*control));
+}
+
+/// Like a player, it lets a control that is flying in come to rest, though not one that never does.
+void Click(Driver& driver, Arguments& arguments, Data& /*answer*/) {
+  constexpr int LooksAtMovingControl = 10;
+  const std::string name = arguments.Rest();
+  const double deadline = Clock::RealTime() + ClickPatienceSeconds;
+  std::optional<VisibleControl> before;
+  for (int looks = 0; Clock::RealTime() < deadline; driver.RunFrames(before ? 2 : FramesBetweenLooks)) {
+    const std::optional<VisibleControl> control = FindControl(name);
+    const bool seen_twice = control && before;
+    if (seen_twice &&
+        (glm::distance(control->Point, before->Point) < StillDistance || ++looks > LooksAtMovingControl)) {
+      return driver.Tap(control->Point);
+    }
+    before = control;
+  }
+  RefuseMissing(name);
+}
+
+const Command Commands[] = {{"ui", &AnswerUi}, {"find", &AnswerFind}, {"click", &Click}};
+
+}  // namespace
+
+std::vector<VisibleControl> VisibleControls() {
+  std::vector<VisibleControl> controls;
+  for (const auto& [target, point] : EventSystem::ReachableControls()) {
+    std::vector<std::string> words;
+    for (const Ref<Text>& text : VisibleTexts(*target)) words.push_back(text->PlainText());
+    controls.push_back({target, fmt::format("{}", fmt::join(words, " ")), point});
+  }
+  return controls;
+}
+
+std::optional<VisibleControl> FindControl(const std::string& name) {
+  const std::vector<VisibleControl> controls = VisibleControls();
+  const auto found = std::find_if(controls.rbegin(), controls.rend(), [&](const VisibleControl& control) {
+    return control.Target->Path().ends_with('/' + name) || control.Text == name;
+  });
+  return found == controls.rend() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace Pellmar::Drive
