@@ -21,7 +21,7 @@ void Journey::Launch(const LaunchOptions& options) {
   command.insert(command.end(), options.Arguments.begin(), options.Arguments.end());
   game_ = std::make_unique<Process>(
       command, std::vector<std::string>{"LC_ALL=", "LC_MESSAGES=", "LANG=" + options.Locale, "TZ=" + options.Zone,
-                                        "PELLMAR_EXTRA_ASSETS=" + FixturePath("assets")});
+                                        "PELLMAR_EXTRA_ASSETS=" + FixturePath(options.Fixtures)});
 }
 
 void Journey::Quit() {

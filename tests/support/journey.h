@@ -17,6 +17,8 @@ struct LaunchOptions {
   std::string Zone = "UTC";
   /// More of the driver's arguments, as in {"--ads", "none"}.
   std::vector<std::string> Arguments;
+  /// The folder of tests/fixtures whose assets go over the game's.
+  std::string Fixtures = "assets";
 };
 
 /// Plays the real game through pellmar-drive, one process for each launch, all on one data folder.

@@ -11,6 +11,7 @@
 #include "engine/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/sprite/sprite.h"
+#include "localization/tessiv.h"
 #include "view/views.h"
 
 namespace Pellmar::View {
@@ -70,6 +71,8 @@ void Main(const CommandLine& arguments) {
   const PixelSize size = arguments.Size("--size").value_or(IsSheet(arguments) ? SheetSize : ScreenSize);
   const Display display({.Title = "pellmar-view", .Width = size.Width, .Height = size.Height, .Offscreen = true});
   Screen::FitWindow(size.Width, size.Height);
+  App::Launch().Locale = App::SystemLocale();
+  Tessiv::Init();
   Show(arguments);
   RunFrame(0);
   if (arguments.Has("--call")) Call(arguments.Text("--call"));
