@@ -2,11 +2,17 @@
 #include "Lighting.glsl"
 
 #ifdef VERTEX
-void main() { PrepareLighting(); }
+out vec3 vColor;
+
+void main() {
+  Corner corner = PlaceCorner(aSurface.a);
+  vColor = Light(corner, corner.Albedo);
+}
 #endif
 
 #ifdef FRAGMENT
+in vec3 vColor;
 out vec4 oColor;
 
-void main() { oColor = vec4(Light(vSurface.rgb, vSurface.a), 1.0); }
+void main() { oColor = vec4(vColor + Shine(), 1.0); }
 #endif

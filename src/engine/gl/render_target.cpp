@@ -1,6 +1,10 @@
 #include "engine/gl/render_target.h"
 
+#include <GLES3/gl32.h>
+#include <SDL.h>
+
 #include <algorithm>
+#include <string_view>
 
 #include "engine/gl/gl.h"
 #include "engine/gl/texture.h"
@@ -17,6 +21,17 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
   return name;
+}
+
+/// Null unless GL runs in software and has the function, which ES 3.0 does not promise.
+PFNGLCOPYIMAGESUBDATAPROC CopyImage() {
+  static const auto Function = []() -> PFNGLCOPYIMAGESUBDATAPROC {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer.starts_with("llvmpipe") || SDL_GL_ExtensionSupported("GL_EXT_copy_image") == SDL_FALSE)
+      return nullptr;
+    return reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubDataEXT"));
+  }();
+  return Function;
 }
 
 }  // namespace
@@ -76,6 +91,16 @@ void RenderTarget::CopyColorTo(const RenderTarget& other) const {
 
 void RenderTarget::CopyColorToWindow(const PixelRect& place) const {
   Blit(0, place);
+}
+
+bool RenderTarget::CopiesCheaply() {
+  return CopyImage() != nullptr;
+}
+
+void RenderTarget::CopyAllTo(const RenderTarget& other) const {
+  for (const auto& [from, to] : {std::pair(color_, other.color_), std::pair(depth_, other.depth_)}) {
+    CopyImage()(from, GL_RENDERBUFFER, 0, 0, 0, 0, to, GL_RENDERBUFFER, 0, 0, 0, 0, width_, height_, 1);
+  }
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {

@@ -33,6 +33,10 @@ class RenderTarget {
   /// The other target must have the same size.
   void CopyColorTo(const RenderTarget& other) const;
   void CopyColorToWindow(const PixelRect& place) const;
+  /// True of software GL, where a target is plain memory.
+  static bool CopiesCheaply();
+  /// Every sample of colour, depth and stencil, to a target of the same kind and size. Only if `CopiesCheaply`.
+  void CopyAllTo(const RenderTarget& other) const;
   /// RGBA rows from the top down.
   std::vector<std::uint8_t> ReadPixels() const;
 

@@ -36,6 +36,7 @@ struct Material {
   /// Takes the tint, floats and vectors that lie between those of two materials, and keeps its shader and texture.
   void Lerp(const Material& from, const Material& to, float t);
 
+  bool operator==(const Material&) const = default;
   bool IsLit() const { return Shader == "Lit"; }
   bool IsBackdrop() const { return Shader == "Backdrop"; }
 

@@ -97,8 +97,12 @@ void MeshPass::Draw(std::span<const VisibleMesh> meshes, DrawContext& context) {
   for (const VisibleMesh& mesh : meshes) {
     if (!mesh.Source->Material.IsLit()) Guarded([&] { DrawSingly(mesh, context); });
   }
+}
+
+void MeshPass::DrawOutlines(std::span<const VisibleMesh> meshes, DrawContext& context) {
+  context.ResetState();
   for (const Highlight* highlight : Highlight::All()) {
-    if (highlight->Highlighted && highlight->Strength > 0) Guarded([&] { DrawOutline(*highlight, meshes, context); });
+    if (highlight->ShownWidth() > 0) Guarded([&] { DrawOutline(*highlight, meshes, context); });
   }
 }
 
@@ -150,9 +154,7 @@ void MeshPass::DrawOutline(const Highlight& highlight, std::span<const VisibleMe
   context.EndMask(MaskSide::Outside);
   // The line writes depth, or a background picture would be drawn over it.
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
-  draw_grown(highlight.Width * Clamp01(highlight.Strength));
-  glEnable(GL_CULL_FACE);
+  draw_grown(highlight.ShownWidth());
   context.ClearMask();
 }
 

@@ -17,6 +17,7 @@ struct DrawContext;
 class MeshPass {
  public:
   void Draw(std::span<const VisibleMesh> meshes, DrawContext& context);
+  void DrawOutlines(std::span<const VisibleMesh> meshes, DrawContext& context);
 
  private:
   struct Buffers {

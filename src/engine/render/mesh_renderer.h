@@ -36,6 +36,8 @@ class Highlight : public Listed<Highlight> {
   float Width = 9;
   Engine::Color Color{1, 0.93F, 0.35F, 1};
 
+  float ShownWidth() const { return Highlighted ? Width * Clamp01(Strength) : 0; }
+
   PELLMAR_FIELDS(Highlighted, Strength, Width, Color)
 };
 

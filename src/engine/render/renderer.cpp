@@ -13,6 +13,7 @@
 #include "engine/render/mesh_pass.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/still_cache.h"
 
 namespace Pellmar::Engine {
 namespace {
@@ -27,6 +28,7 @@ struct Shot {
 struct Resources {
   RenderTarget Multisampled{RenderTarget::Kind::Multisampled};
   MeshPass Meshes;
+  StillCache Still;
   /// One for each camera, in drawing order.
   std::deque<ShadowMap> Shadows;
 };
@@ -46,6 +48,16 @@ void Clear(ClearMode mode, Color background) {
   glClearColor(background.R, background.G, background.B, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (mode == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void DrawMeshes(const Shot& shot, Resources& resources, DrawContext& context) {
+  const Camera& camera = *shot.Viewer;
+  const auto draw = [&] {
+    Clear(camera.Clear, camera.Background);
+    resources.Meshes.Draw(shot.Meshes, context);
+  };
+  if (camera.Clear != ClearMode::Color || !HasEdges(shot) || !RenderTarget::CopiesCheaply()) return draw();
+  resources.Still.Draw(camera, shot.Meshes, resources.Multisampled, draw);
 }
 
 void DrawDrawables(DrawContext& context) {
@@ -95,8 +107,8 @@ DrawStats Renderer::Draw() {
                         .ViewProjection = camera.Projection() * camera.View(),
                         .Viewport = {0, 0, frame.Width(), frame.Height()},
                         .Shadows = resources.Shadows[i]};
-    Clear(camera.Clear, camera.Background);
-    resources.Meshes.Draw(shots[i].Meshes, context);
+    DrawMeshes(shots[i], resources, context);
+    resources.Meshes.DrawOutlines(shots[i].Meshes, context);
     DrawDrawables(context);
   }
   if (multisampled) resources.Multisampled.CopyColorTo(frame);

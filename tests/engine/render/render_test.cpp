@@ -109,6 +109,22 @@ TEST_F(Rendering, HighlightSurroundsAMeshAndBrightnessWhitensIt) {
   EXPECT_GT(ColorAt(Picture(), 0, 0).G, 0.4F);
 }
 
+TEST_F(Rendering, StillMeshesLookTheSameAndShowEveryChange) {
+  InstantiateYaml(R"({pos: [0, 0, 5], SpriteRenderer: {Size: 5, Color: "#00FF00"}})");
+  const Ref<MeshRenderer> cube = AddCube({0, 0, 0}, Red);
+  const std::vector<Action> changes{[&] { cube->GetNode().SetEuler({20, 30, 0}); }, [&] { cube->Material.Tint = Blue; },
+                                    [&] { cube->GetNode().Add<Highlight>()->Highlighted = true; },
+                                    [&] { camera_->OrthographicSize = 5; }, [&] { camera_->Background = Red; }};
+  Picture before;
+  for (const Action& change : changes) {
+    change();
+    const Picture fresh;
+    EXPECT_FALSE(fresh == before);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Picture() == fresh);
+    before = fresh;
+  }
+}
+
 TEST_F(Rendering, LiquidFillsItsVesselToTheGivenHeight) {
   const Ref<MeshRenderer> vessel = AddCube({0, 3, 0}, Red);
   vessel->Material.Shader = "Liquid";

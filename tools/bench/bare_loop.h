@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Pellmar::Engine {
+class Model;
+}
+
+namespace Pellmar::Bench {
+
+/// What the bare loops are told of the scene.
+struct Heap {
+  struct Item {
+    const Engine::Model* Shape;
+    Engine::Mat4 Pose;
+  };
+
+  std::vector<Item> Items;
+  std::vector<Engine::Bounds> Walls;
+  Engine::Vec3 Gravity;
+  Engine::Mat4 ViewProjection;
+
+  static Heap OfScene();
+};
+
+/// The heap as hulls in a Bullet world of default settings.
+class BarePhysics {
+ public:
+  explicit BarePhysics(const Heap& heap);
+  ~BarePhysics();
+  void Step();
+
+ private:
+  struct World;
+  std::unique_ptr<World> world_;
+};
+
+/// The heap in plain GL: instanced, with a shadow map and a floor, but with no anti-aliasing and no interface.
+class BareDrawing {
+ public:
+  BareDrawing(const Heap& heap, int width, int height);
+  /// Takes the items' present poses and returns when GL has finished.
+  void Draw(const Heap& heap);
+  int Triangles() const { return triangles_; }
+
+ private:
+  struct Mesh {
+    const Engine::Model* Shape;
+    unsigned Array;
+    unsigned Poses;
+    int Indices;
+    int Instances = 0;
+  };
+
+  void DrawMeshes() const;
+
+  int width_;
+  int height_;
+  int triangles_ = 0;
+  std::vector<Mesh> meshes_;
+  Mesh floor_{};
+  unsigned shadow_program_;
+  unsigned lit_program_;
+  unsigned shadow_texture_ = 0;
+  unsigned shadow_target_ = 0;
+  unsigned target_ = 0;
+};
+
+}  // namespace Pellmar::Bench

@@ -1,0 +1,60 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "bench/bare_loop.h"
+#include "engine/core/clock.h"
+#include "engine/model/model.h"
+
+namespace Pellmar::Bench {
+
+using namespace Engine;
+
+namespace {
+
+btVector3 ToVector(Vec3 value) {
+  return {value.x, value.y, value.z};
+}
+
+}  // namespace
+
+struct BarePhysics::World {
+  void Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& pose) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    Bodies.push_back(std::make_unique<btRigidBody>(mass, nullptr, shape.get(), inertia));
+    Shapes.push_back(std::move(shape));
+    Bodies.back()->setWorldTransform(pose);
+    Dynamics.addRigidBody(Bodies.back().get());
+  }
+
+  std::vector<std::unique_ptr<btCollisionShape>> Shapes;
+  std::vector<std::unique_ptr<btRigidBody>> Bodies;
+  btDefaultCollisionConfiguration Configuration;
+  btCollisionDispatcher Dispatcher{&Configuration};
+  btDbvtBroadphase Broadphase;
+  btSequentialImpulseConstraintSolver Solver;
+  btDiscreteDynamicsWorld Dynamics{&Dispatcher, &Broadphase, &Solver, &Configuration};
+};
+
+BarePhysics::BarePhysics(const Heap& heap) : world_(std::make_unique<World>()) {
+  world_->Dynamics.setGravity(ToVector(heap.Gravity));
+  for (const Bounds& wall : heap.Walls) {
+    world_->Add(std::make_unique<btBoxShape>(ToVector(wall.Size() / 2.0F)), 0,
+                btTransform(btQuaternion::getIdentity(), ToVector(wall.Center())));
+  }
+  for (const Heap::Item& item : heap.Items) {
+    const std::vector<Vec3>& hull = item.Shape->Hull();
+    btTransform pose;
+    pose.setFromOpenGLMatrix(glm::value_ptr(item.Pose));
+    world_->Add(std::make_unique<btConvexHullShape>(&hull.front().x, hull.size(), sizeof(Vec3)), 1, pose);
+  }
+}
+
+BarePhysics::~BarePhysics() = default;
+
+void BarePhysics::Step() {
+  world_->Dynamics.stepSimulation(Clock::PhysicsDelta, 0);
+}
+
+}  // namespace Pellmar::Bench
