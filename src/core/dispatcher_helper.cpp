@@ -60,6 +60,7 @@ void DispatcherHelper::OnCreate() {
     return;
   }
   instance = this;
+  Scenes::KeepAcrossLoads(GetNode());
   main_thread = std::this_thread::get_id();
 }
 

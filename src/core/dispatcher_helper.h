@@ -5,7 +5,7 @@
 namespace Pellmar {
 
 /// Brings calls from other threads onto the main thread, in the order they were made. Any thread may use the static
-/// operations; without a live dispatcher they log and drop the action.
+/// operations; without a live dispatcher they log and drop the action. Its node outlives the splash scene.
 class DispatcherHelper : public Component {
   PELLMAR_CLASS(DispatcherHelper, Component)
 

@@ -77,5 +77,7 @@ void AddPoint(Data& answer, Vec2 screen_point);
 
 /// The answer of `state`.
 Data GameState();
+/// Adds `coins` and `lives`, which are null until the save is loaded.
+void AddSaveState(Data& state);
 
 }  // namespace Pellmar::Drive

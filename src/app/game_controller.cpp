@@ -1,0 +1,47 @@
+#include "app/game_controller.h"
+
+#include "audio/audio_manager.h"
+#include "config/config_controller.h"
+#include "core/time/time_extensions.h"
+#include "localization/tessiv.h"
+#include "save/player_save.h"
+#include "services/ads/ad_controller.h"
+#include "ui/loading_screen_controller.h"
+
+namespace Pellmar::Gameplay {
+
+PELLMAR_REGISTER(GameController)
+
+void GameController::Initialize() {
+  LoadSave();
+  AudioManager::Instance()->Initialize();
+  ConfigController::Instance()->Init();
+  Tessiv::Init();
+  TimeExtensions::Initialize();
+  Ads::AdController::Instance()->Initialize();
+  Ads::AdController::LoadFirstRewardedAd();
+  InitializeData();
+  OpenFirstTab();
+}
+
+void GameController::InitializeData() {
+  Ads::AdController::Instance()->Initialize();
+}
+
+void GameController::LoadSave() {
+  PlayerSave::OnCloudDataSync.Subscribe(this, &GameController::OnCloudFetched);
+  PlayerSave& save = *PlayerSave::Instance();
+  save.InitializeFromStore();
+  save.SetSession(save.Session() + 1);
+}
+
+void GameController::OnCloudFetched() {
+  PlayerSave::OnCloudDataSync.Unsubscribe(this);
+  InitializeData();
+}
+
+void GameController::OpenFirstTab() {
+  LoadingScreenController::SetLoaded(true);
+}
+
+}  // namespace Pellmar::Gameplay

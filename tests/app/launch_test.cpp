@@ -1,0 +1,56 @@
+#include "app/launch.h"
+
+#include "config/ads_config.h"
+#include "config/config_controller.h"
+#include "core/dispatcher_helper.h"
+#include "engine/text/text.h"
+#include "support/engine_test.h"
+#include "ui/loading_screen_controller.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+class LaunchTest : public EngineTest {
+ protected:
+  /// The game time that passed; far too much when the condition never held.
+  static double SecondsUntil(const std::function<bool()>& condition) {
+    const double start = Clock::Time();
+    while (!condition() && Clock::Time() - start < 30) RunFrames();
+    return Clock::Time() - start;
+  }
+
+  static bool InMain() { return Scenes::CurrentName() == "Main"; }
+
+  /// The seconds from the bar's "100%" to "Main".
+  static double WaitAtFullBar(bool service_ready) {
+    LoadingScreenController::AwaitService([service_ready] { return service_ready; });
+    Scenes::LoadNow("LoadingScene");
+    SecondsUntil([] { return Scenes::World().FindDeep("Bar/Label")->Get<Text>()->PlainText() == "100%"; });
+    return SecondsUntil(InMain);
+  }
+};
+
+TEST_F(LaunchTest, AServiceThatIsNeverReadyHoldsTheFullBarForTenSeconds) {
+  WriteAsset("Scenes/Main.yaml", "/Camera: {Camera: {}}");
+  EXPECT_LT(WaitAtFullBar(true), 0.05);
+  App::Quit();
+  EXPECT_NEAR(WaitAtFullBar(false), 10, 0.05);
+
+  const Ref<LoadingScreenController> screen = Scenes::Find<LoadingScreenController>();
+  RunSeconds(2);
+  EXPECT_TRUE(screen->IsActiveAndEnabled());
+  LoadingScreenController::SetLoaded(true);
+  EXPECT_LT(SecondsUntil([&] { return !screen->IsActiveAndEnabled(); }), 0.5);
+}
+
+TEST_F(LaunchTest, TheSplashLastsASecondAndItsDispatcherAndRemoteValuesReachTheGame) {
+  DataFolder().Write("remote-config.json", R"({"AdsConfig": {"_InterstitialData": {"_StartLevel": 77}}})");
+  Scenes::LoadNow(FirstScene);
+  EXPECT_NEAR(SecondsUntil([] { return Scenes::CurrentName() == "LoadingScene"; }), 1, 0.04);
+  EXPECT_LT(SecondsUntil(LoadingScreenController::IsLoaded), 3);
+  EXPECT_EQ(Scenes::FindAll<DispatcherHelper>().size(), 1);
+  EXPECT_EQ(Config<AdsConfig>().InterstitialData().StartLevel(), 77);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

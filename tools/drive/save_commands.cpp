@@ -1,0 +1,31 @@
+#include "drive/driver.h"
+#include "save/cloud_save_data.h"
+#include "save/local_save_data.h"
+#include "save/player_save.h"
+
+namespace Pellmar::Drive {
+namespace {
+
+/// Empty before "Main" has started; `Instance` would create a second one.
+Ref<PlayerSave> LoadedSave() {
+  const Ref<PlayerSave> save = Scenes::Find<PlayerSave>();
+  return save && save->Initialized() ? save : nullptr;
+}
+
+const Command ShowSave("save", [](Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
+  const Ref<PlayerSave> save = LoadedSave();
+  if (!save) throw std::runtime_error("The save has not been loaded yet");
+  answer.Set("cloud", save->Cloud().Stored());
+  answer.Set("local", save->Local().Stored());
+});
+
+}  // namespace
+
+void AddSaveState(Data& state) {
+  const Ref<PlayerSave> save = LoadedSave();
+  // From a copy, because the look-up adds a missing entry.
+  state.Set("coins", save ? Data(EconomySaveData(save->Cloud().EconomySaveData).GetCurrency(Currency::Coins)) : Data());
+  state.Set("lives", save ? Data(save->Lives()) : Data());
+}
+
+}  // namespace Pellmar::Drive
