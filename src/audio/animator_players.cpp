@@ -4,5 +4,6 @@ namespace CorvaneGames::Sound {
 
 PELLMAR_REGISTER(SFXAnimatorPlayer)
 PELLMAR_REGISTER(HapticsAnimatorPlayer)
+PELLMAR_REGISTER(AnimatorSetActive)
 
 }  // namespace CorvaneGames::Sound

@@ -2,8 +2,9 @@
 
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
+#include "engine/animation/animator.h"
 
-// Components whose operations the events of an animation call.
+// The ways in which an authored animation takes part.
 namespace CorvaneGames::Sound {
 
 class SFXAnimatorPlayer : public Component {
@@ -22,6 +23,18 @@ class HapticsAnimatorPlayer : public Component {
   void PlayHaptic(HapticNames name) { HapticsController::PlayVibration(name); }
 
   PELLMAR_OPERATIONS(PlayHaptic)
+};
+
+/// Switches the animator's own node on or off when its state is entered.
+class AnimatorSetActive : public StateBehaviour {
+  PELLMAR_CLASS(AnimatorSetActive, StateBehaviour)
+
+ public:
+  bool Active = false;
+
+  void OnStateEnter(Animator& animator) override { animator.SetActive(Active); }
+
+  PELLMAR_FIELDS(Active)
 };
 
 }  // namespace CorvaneGames::Sound

@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/host/host.h"
 #include "engine/time/wall_clock.h"
+#include "platform/ads/house_ad_service.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -16,12 +17,20 @@ Runs the game with no window on a simulated clock. It reads one command a line a
 with one line of JSON; docs/driver.md lists the commands.
 )";
 
+AdSupply AdSupplyOf(const std::string& name) {
+  if (name == "fill") return AdSupply::Fill;
+  if (name == "none") return AdSupply::None;
+  if (name == "fail") return AdSupply::Fail;
+  throw std::invalid_argument("--ads takes fill, none or fail");
+}
+
 void Prepare(const CommandLine& arguments) {
   Faults::SetAlwaysShown(true);
   if (arguments.Has("--seed")) Entropy::Replace(Data::Scalar(arguments.Text("--seed")).AsInt64());
   const auto now = arguments.Has("--now") ? DateTime::TryParse(arguments.Text("--now")) : WallClock::UtcNow();
   if (!now) throw std::invalid_argument("--now takes a time such as 2027-03-01T10:00:00Z");
   WallClock::Simulate(*now);
+  HouseAdService::InUse()->SetSupply(AdSupplyOf(arguments.Text("--ads", "fill")));
 }
 
 void Main(const CommandLine& arguments) {

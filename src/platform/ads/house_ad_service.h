@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "engine/core/describe.h"
 #include "engine/core/routine.h"
 #include "platform/ads/ad_service.h"
 
 namespace Pellmar::Platform {
 
 /// Whether ads load and show, never load, or load and then fail to display.
-PELLMAR_ENUM(AdSupply, Fill, None, Fail)
+enum class AdSupply { Fill, None, Fail };
 
 /// The local ad service. Its ads are the game's own full-screen panels, which earn nothing; it has no banners.
 class HouseAdService final : public AdService {
@@ -27,7 +26,6 @@ class HouseAdService final : public AdService {
     bool CanClose() const { return IsOver() || Format == AdFormat::Rewarded; }
   };
 
-  explicit HouseAdService(AdSupply supply = AdSupply::Fill) : supply_(supply) {}
   /// Empty when another service is in use.
   static Engine::Ref<HouseAdService> InUse() { return Engine::RefAs<HouseAdService>(&Get()); }
 
@@ -63,7 +61,7 @@ class HouseAdService final : public AdService {
   void Display(AdFormat format, const std::string& placement);
   Engine::Routine CountDown();
 
-  AdSupply supply_;
+  AdSupply supply_ = AdSupply::Fill;
   std::array<Unit, 3> units_;
   std::optional<bool> consent_;
   std::optional<Showing> showing_;
