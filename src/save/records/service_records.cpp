@@ -8,6 +8,11 @@ void AdsSaveData::Merge(const AdsSaveData& other) {
   for (const AdData& ad : other.AdsData) TakeLarger(GetAdData(ad.Reward).Value, ad.Value);
 }
 
+void RewardedLevelsSaveData::Merge(const RewardedLevelsSaveData& other) {
+  TakeLarger(LastRewardedLevelPlayed, other.LastRewardedLevelPlayed);
+  TakeLarger(RewardedLevelPlayedTodayCount, other.RewardedLevelPlayedTodayCount);
+}
+
 void RateSaveData::Merge(const RateSaveData& other) {
   Enabled &= other.Enabled;
   TakeLarger(LastRateMessageShown, other.LastRateMessageShown);

@@ -25,6 +25,15 @@ struct AdsSaveData {
   PELLMAR_FIELDS(AdsData)
 };
 
+/// No stored record holds one.
+struct RewardedLevelsSaveData {
+  int LastRewardedLevelPlayed = 0;
+  int RewardedLevelPlayedTodayCount = 0;
+
+  void Merge(const RewardedLevelsSaveData& other);
+  PELLMAR_FIELDS(LastRewardedLevelPlayed, RewardedLevelPlayedTodayCount)
+};
+
 struct RateSaveData {
   bool Enabled = true;
   int LastRateMessageShown = 0;
