@@ -37,6 +37,8 @@ class Animator : public Component {
   PELLMAR_CLASS(Animator, Component)
 
  public:
+  static constexpr std::string_view MainField = "Extends";
+
   /// At 0 the states stand still and call nothing.
   float Speed = 1;
   /// Ignores the time scale.

@@ -21,8 +21,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 /// A little under a sixtieth of a second, so that a display's own pacing is never missed.
-constexpr std::chrono::microseconds ShortestFrame(16'000);
 constexpr std::chrono::milliseconds BackgroundFrame(50);
+
+std::chrono::microseconds shortest_frame(16'000);
 constexpr PixelSize PreferredSize{540, 960};
 constexpr int MouseTouch = 0;
 
@@ -172,8 +173,12 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
     // As on a phone, a game in the background stands still.
     if (!App::IsInBackground()) RunFrame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
     Present(display);
-    std::this_thread::sleep_until(now + (App::IsInBackground() ? BackgroundFrame : ShortestFrame));
+    std::this_thread::sleep_until(now + (App::IsInBackground() ? BackgroundFrame : shortest_frame));
   }
+}
+
+void SetTargetFrameRate(int frames_per_second) {
+  if (frames_per_second > 0) shortest_frame = std::chrono::microseconds(std::chrono::seconds(1)) / frames_per_second;
 }
 
 }  // namespace Pellmar::Engine

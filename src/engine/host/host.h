@@ -26,4 +26,7 @@ std::string DefaultDataFolder(const std::string& program);
 void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::optional<PixelSize> size,
                   const std::string& first_scene);
 
+/// The most frames a second that the window shows; about 60 unless set.
+void SetTargetFrameRate(int frames_per_second);
+
 }  // namespace Pellmar::Engine
