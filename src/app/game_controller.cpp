@@ -7,6 +7,7 @@
 #include "save/player_save.h"
 #include "services/ads/ad_controller.h"
 #include "ui/loading_screen_controller.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -41,6 +42,7 @@ void GameController::OnCloudFetched() {
 }
 
 void GameController::OpenFirstTab() {
+  TabController::Instance()->Initialize(TabType::Home);
   LoadingScreenController::SetLoaded(true);
 }
 

@@ -1,16 +1,28 @@
 #include "drive/driver.h"
 #include "services/system/system_canvas.h"
+#include "ui/popups/pop_up.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Drive {
+namespace {
+
+/// Topmost last.
+Data OpenPopUps() {
+  Data names = Data::List();
+  for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) names.Push(popup->ClassName());
+  for (const auto& screen : SystemUI::SystemCanvas::OpenScreens()) names.Push(screen->ClassName());
+  return names;
+}
+
+}  // namespace
 
 Data GameState() {
   Data state = Data::Map();
   state.Set("scene", Scenes::CurrentName());
+  const Ref<TabController> tabs = Scenes::Find<TabController>();
+  state.Set("tab", EnumName(tabs ? tabs->CurrentTabType() : TabType::None));
+  state.Set("popups", OpenPopUps());
   AddSaveState(state);
-
-  Data popups = Data::List();
-  for (const auto& screen : SystemUI::SystemCanvas::OpenScreens()) popups.Push(screen->ClassName());
-  state.Set("popups", popups);
 
   state.Set("faults", Faults::Count());
   state.Set("last_fault", Faults::Count() > 0 ? Data(Faults::Last()) : Data());

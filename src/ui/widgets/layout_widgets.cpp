@@ -1,0 +1,23 @@
+#include "ui/widgets/layout_widgets.h"
+
+namespace Pellmar {
+
+void SlidingPanel::OnFieldsChanged() {
+  if (!home_) home_ = Rect::Between(Box().AnchorMin(), Box().AnchorMax());
+  Box().SetAnchors(home_->Min() + Vec2(X, Y), home_->Max() + Vec2(X, Y));
+}
+
+void ForceUpdateChildWidth::OnResize() {
+  const Ref<Column> column = GetInParents<Column>();
+  if (!column || &column->GetNode() == &GetNode()) return;
+  Box().SetPivot({0, 1});
+  Box().SetSizeDelta({column->Box().Size().x - column->Padding.Total().x, Box().SizeDelta().y});
+}
+
+PELLMAR_REGISTER(CvHorizontalLayoutGroup)
+PELLMAR_REGISTER(CvVerticalLayoutGroup)
+PELLMAR_REGISTER(RotatedContentSizeFitter)
+PELLMAR_REGISTER(SlidingPanel)
+PELLMAR_REGISTER(ForceUpdateChildWidth)
+
+}  // namespace Pellmar

@@ -1,0 +1,99 @@
+#include "engine/animation/animator.h"
+#include "ui/ui_test.h"
+#include "ui/widgets/canvas_utilities.h"
+#include "ui/widgets/cv_progress_bar.h"
+#include "ui/widgets/cv_timer.h"
+#include "ui/widgets/layout_widgets.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, AProgressBarClampsCountsAndCarriesItsPointer) {
+  Build("{extends: UI/ProgressBar, size: [214, 64], CvProgressBar: {ProgressBarPointers: [Pin]}, /Pin: {size: 10}}");
+  const auto bar = root_->Get<CvProgressBar>();
+  const auto text = On<Text>("Label");
+  bar->SetProgressBarFill(12, 10, true);
+  EXPECT_EQ(text->Value, "10 / 10");
+  bar->SetProgressBarFill(5, true);
+  EXPECT_EQ(root_->Find("Pin")->Box().AnchoredPosition().x, 100);
+
+  bar->SetProgressBarFill(15, 20, false, 1, [this] { heard_.emplace_back("done"); });
+  RunSeconds(0.5);
+  EXPECT_EQ(text->Value, "10 / 20");
+  EXPECT_TRUE(bar->BarAnimating);
+  RunSeconds(0.6);
+  EXPECT_EQ(Heard(), "done");
+  EXPECT_EQ(bar->CurrentFill(), 0.75F);
+  bar->AddProgress(1, true);
+  EXPECT_EQ(text->Value, "10 / 10");
+  EXPECT_TRUE(root_->Get<Animator>()->GetBool("Complete"));
+}
+
+TEST_F(WidgetsTest, APreviewThatShrinksGrowsAgainFromNothing) {
+  Build(
+      "{extends: UI/ProgressBar, CvProgressBar: {PreviewProgressionBar: Preview}, /Preview: {Image: {Fill: "
+      "Horizontal}}}");
+  root_->Get<CvProgressBar>()->SetPreviewProgressBarFill(8, 10, true);
+  root_->Get<CvProgressBar>()->AddPreviewProgress(-4, false);
+  EXPECT_EQ(On<Image>("Preview")->FillAmount, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(On<Image>("Preview")->FillAmount, 0.4F);
+}
+
+TEST_F(WidgetsTest, ATimerCountsLargerUnitsIntoItsFirst) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"ComponentCount: 1", "26h"},
+      {"ComponentCount: 2", "1d 2h"},
+      {R"(Auto: false, Elements: [{Type: Hours}, {Type: Minutes, Format: ":{0:02}"}, {Type: Seconds, Format: ":{0:02}"}])",
+       "26:05:03"},
+  };
+  for (const auto& [fields, shown] : cases) {
+    Build("{extends: UI/Timer, CvTimer: {" + fields + "}}");
+    root_->Get<CvTimer>()->Initialize([] { return TimeSpan::FromSeconds((26 * 60 + 5) * 60 + 3); });
+    RunFrames();
+    EXPECT_EQ(On<Text>("Label")->Value, shown);
+  }
+}
+
+TEST_F(WidgetsTest, SafeAreaWidgetsAvoidOnlyTheEdgesThatTheyAreToldTo) {
+  Screen::SetSafeInsets(96, 48);
+  Build(R"(
+Canvas:
+/Both: {SafeAreaContainer: }
+/Top: {SafeAreaContainer: {safeAreaType: Top}}
+/Zone: {CvSafeZone: {SafeZone: [0, 70, 0, 0]}}
+)");
+  const std::vector<std::tuple<std::string, float, float>> cases = {
+      {"Both", 48, 1824}, {"Top", 0, 1824}, {"Zone", 0, 1850}};
+  for (const auto& [name, bottom, top] : cases) {
+    EXPECT_NEAR(ScreenRectOf(*root_->Find(name)).Y, bottom, 0.01) << name;
+    EXPECT_NEAR(ScreenRectOf(*root_->Find(name)).Max().y, top, 0.01) << name;
+  }
+}
+
+TEST_F(WidgetsTest, LayoutWidgetsKeepInactivePlacesAndFollowTheirColumn) {
+  Build(R"(
+size: [600, 100]
+CvVerticalLayoutGroup: {IncludeInactive: true, Padding: [20, 0, 30, 0]}
+ContentFitter: {Vertical: Preferred}
+/Off: {size: 40, active: false}
+/Line: {size: 60, ForceUpdateChildWidth: }
+)");
+  EXPECT_EQ(root_->Box().Size().y, 100);
+  EXPECT_EQ(root_->Find("Line")->Box().Size(), Vec2(550, 60));
+}
+
+TEST_F(WidgetsTest, ScalersFollowTheShapeOfTheScreen) {
+  Screen::FitWindow(1080, 2400);
+  Build("{Camera: {Orthographic: true, OrthographicSize: 10}, /Board: {WorldCanvasScaler: {Camera: \"*\"}}}");
+  EXPECT_NEAR(root_->Find("Board")->LocalScale().x, 20.0 / 2400, 1e-6);
+  EXPECT_FLOAT_EQ(MultiResolution::AspectScale().y, 0.8F);
+  Screen::FitWindow(1536, 2048);
+  EXPECT_NEAR(root_->Find("Board")->LocalScale().x, 20.0 / 1920, 1e-6);
+  EXPECT_FLOAT_EQ(MultiResolution::ScaleFactor(), 1.25F);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
