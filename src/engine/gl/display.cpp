@@ -1,7 +1,9 @@
 #include "engine/gl/display.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,25 @@ void KeepFreedMemory() {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// Drops standard error for as long as this lives: each driver that is tried complains there in its own words.
+class Hush {
+ public:
+  Hush() : kept_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~Hush() {
+    dup2(kept_, STDERR_FILENO);
+    close(kept_);
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+
+ private:
+  int kept_;
+};
+
 /// SDL's video system, for as long as this lives.
 class Video {
  public:
@@ -58,6 +79,12 @@ class Video {
   Video& operator=(const Video&) = delete;
 };
 
+int WindowHeight(const Display::Options& options) {
+  SDL_Rect desktop{};
+  if (!options.ShrinkToDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return options.Height;
+  return std::min(options.Height, desktop.h * 9 / 10);
+}
+
 }  // namespace
 
 PixelRect FitViewport(int width, int height) {
@@ -75,7 +102,11 @@ struct Display::Native {
   RenderTarget Frame{RenderTarget::Kind::Plain};
 };
 
-Display::Display(const Options& options) : native_(std::make_unique<Native>(options.Offscreen)) {
+Display::Display(const Options& options) {
+  const Hush hush;
+  // Where EGL reports a missing driver, GLX ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  native_ = std::make_unique<Native>(options.Offscreen);
   KeepFreedMemory();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -84,8 +115,9 @@ Display::Display(const Options& options) : native_(std::make_unique<Native>(opti
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  const int height = WindowHeight(options);
   native_->Window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.Width, options.Height,
+                                         options.Width * height / options.Height, height,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (native_->Window) native_->Context.reset(SDL_GL_CreateContext(native_->Window.get()));
   if (!native_->Context) Fail("OpenGL ES 3 is not available");

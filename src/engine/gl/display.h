@@ -26,6 +26,8 @@ class Display {
     int Width = 540;
     int Height = 960;
     bool Offscreen = false;
+    /// Keeps the shape, but opens smaller on a desktop that is too low.
+    bool ShrinkToDesktop = false;
   };
 
   /// Throws `std::runtime_error` with one line for the player when there is no display or no GL ES 3.

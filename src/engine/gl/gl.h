@@ -3,6 +3,8 @@
 // For the engine's .cpp files only: no header that the game includes may pull this in.
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 namespace Pellmar::Engine {
 
 /// Makes and binds a smoothly filtered RGBA8 texture with undefined content.
@@ -16,6 +18,10 @@ inline GLuint CreateTexture(int width, int height, GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return name;
+}
+
+inline bool IsSoftwareGl() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
 inline void SetCapability(GLenum capability, bool enabled) {

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/gl/gl.h"
 #include "engine/gl/texture.h"
@@ -26,9 +25,7 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
 /// Null unless GL runs in software and has the function, which ES 3.0 does not promise.
 PFNGLCOPYIMAGESUBDATAPROC CopyImage() {
   static const auto Function = []() -> PFNGLCOPYIMAGESUBDATAPROC {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer.starts_with("llvmpipe") || SDL_GL_ExtensionSupported("GL_EXT_copy_image") == SDL_FALSE)
-      return nullptr;
+    if (!IsSoftwareGl() || SDL_GL_ExtensionSupported("GL_EXT_copy_image") == SDL_FALSE) return nullptr;
     return reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubDataEXT"));
   }();
   return Function;

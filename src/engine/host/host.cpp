@@ -117,15 +117,6 @@ class WindowEvents {
   std::array<std::optional<SDL_FingerID>, 10> fingers_;
 };
 
-PixelSize SizeForDesktop() {
-  SDL_Rect desktop{};
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return PreferredSize;
-  const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  const int height = known ? std::min(PreferredSize.Height, desktop.h * 9 / 10) : PreferredSize.Height;
-  return {height * PreferredSize.Width / PreferredSize.Height, height};
-}
-
 void Present(Display& display) {
   Guarded([] { Renderer::Draw(); });
   display.Present();
@@ -157,8 +148,8 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  const PixelSize window = size ? *size : SizeForDesktop();
-  Display display({.Title = title, .Width = window.Width, .Height = window.Height});
+  const PixelSize window = size.value_or(PreferredSize);
+  Display display({.Title = title, .Width = window.Width, .Height = window.Height, .ShrinkToDesktop = !size});
   const Run run(std::move(settings));
   Mixer::OpenDevice();
   Device::WatchControllers();
