@@ -124,7 +124,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::ChooseRenderer() {
   if (Canvas::RootOf(GetNode()) != nullptr) {
-    GetNode().GetOrAdd<UIParticleSystem>()->Maskable = false;
+    GetNode().GetOrAdd<UIParticleSystem>();
   } else {
     GetNode().GetOrAdd<WorldParticles>();
   }
@@ -149,6 +149,8 @@ void ParticleSystem::Step(float seconds) {
   if (awaking_) Play();
   if (!IsPlaying() && !was_playing_ && !Trail) return;
   place_ = ScreenPlace::Of(GetNode());
+  // Decorations stay within a list's mask; rewards fly out of it.
+  if (const auto graphic = Get<UIParticleSystem>(); graphic && (HasDestination() || Trail)) graphic->Maskable = false;
   for (float warmed = 0; cold_ && warmed < Lifetime.Max; warmed += PrewarmStep) Simulate(PrewarmStep);
   cold_ = false;
   Simulate(seconds);
