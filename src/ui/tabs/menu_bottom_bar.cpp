@@ -38,7 +38,10 @@ void MenuBottomBar::OnEnable() {
 
 void MenuBottomBar::FitTablet() const {
   buttonsGroup->ExpandWidth = buttonsGroup->ControlWidth = false;
-  for (const auto& [type, button] : ButtonsMap) button->Box().SetSize({itemWidth, button->Box().Size().y});
+  for (const auto& [type, button] : ButtonsMap) {
+    if (const Ref<LayoutElement> share = button->Get<LayoutElement>()) share->SetEnabled(false);
+    button->Box().SetSize({itemWidth, button->Box().Size().y});
+  }
 }
 
 void MenuBottomBar::MarkCurrentTab() {

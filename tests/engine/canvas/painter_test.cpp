@@ -1,0 +1,59 @@
+#include "../render/picture.h"
+#include "support/engine_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using PainterTest = EngineTest;
+
+/// At an offset from the middle of the screen.
+std::string HexAt(const Picture& picture, float x, float y) {
+  return picture.At({540 + x, 960 + y}).ToHex();
+}
+
+TEST_F(PainterTest, MasksCutGroupsGreyAndPlainGraphicsShareOneDrawCall) {
+  WriteAsset("Disc.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50" fill="#FFF"/></svg>)");
+  const Ref<Node> root = InstantiateYaml(R"(
+/Eye: {Camera: {Background: "#FFFFFF"}}
+/Screen:
+  Canvas:
+  /Round:
+    size: 200
+    Image: Disc
+    Mask: {UseSprite: true, ShowGraphic: false}
+    /Red: {size: 400, Image: {Color: "#FF0000"}}
+  /Square: {size: 200, pos: [0, 500], Mask: , /Blue: {size: 400, Image: {Color: "#0000FF"}}}
+  /Locked: {size: 200, pos: [0, -500], CanvasGroup: {Greyed: true}, /Green: {Image: {Color: "#00FF00"}}}
+  /Label: {size: [300, 80], pos: [0, 800], Text: Moving day}
+)");
+  RunFrames();
+  const Picture picture;
+  EXPECT_EQ(HexAt(picture, 0, 80), "#FF0000");
+  EXPECT_EQ(HexAt(picture, 90, 90), "#FFFFFF");
+  EXPECT_EQ(HexAt(picture, 90, 590), "#0000FF");
+  EXPECT_EQ(HexAt(picture, 110, 590), "#FFFFFF");
+  EXPECT_EQ(HexAt(picture, 0, -500), "#969696");
+
+  root->FindDeep("Round")->SetActive(false);
+  root->FindDeep("Locked")->SetActive(false);
+  EXPECT_EQ(Picture().Stats.DrawCalls, 1);
+}
+
+TEST_F(PainterTest, AModelShowsInFrontOfItsCardAndBehindANearerCover) {
+  WriteAsset("Block.model.yaml", R"(parts: [{box: [100, 100, 100], round: 0, gloss: 0, paint: "#FF0000"}])");
+  InstantiateYaml(R"(
+/Eye: {pos: [0, 0, -2000], Camera: {Orthographic: true, OrthographicSize: 960, Far: 3000}}
+/Screen:
+  Canvas: {Space: Camera, PlaneDistance: 2000}
+  /Card: {size: 300, Image: {Color: "#00FF00"}, /Item: {pos: [0, 0, -100], MeshRenderer: {Model: Block}}}
+  /Cover: {size: [300, 150], pos: [0, 75, -600], Image: {Color: "#0000FF"}}
+)");
+  RunFrames();
+  const Picture picture;
+  EXPECT_EQ(HexAt(picture, 100, -25), "#00FF00");
+  EXPECT_GT(picture.At({540, 935}).R, picture.At({540, 935}).G);
+  EXPECT_EQ(HexAt(picture, 0, 25), "#0000FF");
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
