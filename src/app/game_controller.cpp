@@ -4,6 +4,10 @@
 #include "config/config_controller.h"
 #include "core/time/time_extensions.h"
 #include "localization/tessiv.h"
+#include "gameplay/generator/level_generator_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
 #include "services/ads/ad_controller.h"
 #include "ui/loading_screen_controller.h"
@@ -21,11 +25,15 @@ void GameController::Initialize() {
   TimeExtensions::Initialize();
   Ads::AdController::Instance()->Initialize();
   Ads::AdController::LoadFirstRewardedAd();
+  BoxTower::LevelGeneratorController::Instance()->Initialize();
   InitializeData();
   OpenFirstTab();
 }
 
 void GameController::InitializeData() {
+  LevelController::Instance()->Initialize();
+  Progression::MetaProgressionSystemController::Instance()->Initialize();
+  LevelPacksModel::Instance()->Initialize();
   Ads::AdController::Instance()->Initialize();
 }
 

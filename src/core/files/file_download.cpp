@@ -45,6 +45,11 @@ bool FileDownload::IsCacheValid(const std::string& file_path, TimeSpan cache_tim
   return !error && static_cast<double>((FileTimeNow() - written).count()) <= cache_time_span.TotalMilliseconds();
 }
 
+void FileDownload::StampWithNow(const std::string& path) {
+  std::error_code ignored;
+  fs::last_write_time(path, FileTimeNow(), ignored);
+}
+
 Routine FileDownload::DownloadFile(std::string save_path, std::string url, TimeSpan cache_time_span,
                                    FileDownloadResponse& response) {
   response = {};
@@ -55,8 +60,7 @@ Routine FileDownload::DownloadFile(std::string save_path, std::string url, TimeS
   if (!FileSystem::IsFileExists(save_path, name) || !IsCacheValid(path, cache_time_span)) {
     const HttpResponse reply = co_await Http::Get(url);
     if (!reply.Ok() || !FileSystem::TryWriteFile(path, reply.Body)) co_return;
-    std::error_code ignored;
-    fs::last_write_time(path, FileTimeNow(), ignored);
+    StampWithNow(path);
   }
   response = {true, path};
 }

@@ -30,6 +30,8 @@ struct AssetBundleDownloadResponse {
 
 /// Whether the file exists and was written no longer ago than that.
 bool IsCacheValid(const std::string& file_path, TimeSpan cache_time_span);
+/// Gives a file or folder the time of the game's clock, by which `IsCacheValid` goes.
+void StampWithNow(const std::string& path);
 
 /// Stores the URL's file, under its own name, in the folder `save_path`; a copy that is still valid is used instead.
 Routine DownloadFile(std::string save_path, std::string url, TimeSpan cache_time_span, FileDownloadResponse& response);

@@ -1,0 +1,89 @@
+#include "gameplay/countdown/countdown_timer_controller.h"
+
+#include "core/extensions/debug_extensions.h"
+#include "gameplay/countdown/countdown_timer_view.h"
+#include "gameplay/levels/level_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+
+namespace Pellmar::Gameplay {
+
+PELLMAR_REGISTER(CountdownTimerController)
+
+void CountdownTimerController::OnEnable() {
+  Listen(LevelController::OnLevelBeginLoad, &CountdownTimerController::Display);
+  Listen(LevelController::OnLevelComplete, &CountdownTimerController::EndLevel);
+  Listen(LevelController::OnLevelLost, &CountdownTimerController::EndLevel);
+  Listen(LevelController::OnGoToMenu, &CountdownTimerController::EndLevel);
+}
+
+void CountdownTimerController::OnUpdate() {
+  if (!model_.IsTimerActive || !IsPlaying()) return;
+  model_.CurrentTime = std::max(model_.CurrentTime - Clock::Delta(), 0.0F);
+  if (model_.CurrentTime > 0) return Display();
+  StopTimer();
+  OnOutOfTime.Raise();
+}
+
+void CountdownTimerController::Initialize(float time_in_seconds) {
+  model_ = {.TotalTime = time_in_seconds, .CurrentTime = time_in_seconds};
+  initialized_ = true;
+  can_start_ = false;
+  frozen_ = false;
+}
+
+Ref<CountdownTimerView> CountdownTimerController::View() {
+  if (!view_ || view_->GetNode().IsBeingDestroyed()) view_ = Scenes::Find<CountdownTimerView>(Search::All);
+  return view_;
+}
+
+bool CountdownTimerController::IsPlaying() { return !PopUpsManager::PopUpOpen(); }
+
+void CountdownTimerController::GameplayStarted() {
+  if (LevelController::Instance()->HasEnded()) return;
+  can_start_ = true;
+  StartTimer();
+}
+
+void CountdownTimerController::StartTimer() {
+  if (can_start_ && !frozen_) model_.IsTimerActive = true;
+}
+
+void CountdownTimerController::StopTimer() {
+  model_.IsTimerActive = false;
+  Display();
+}
+
+void CountdownTimerController::SetFrozen(bool frozen) {
+  frozen_ = frozen;
+  if (frozen) StopTimer();
+}
+
+void CountdownTimerController::ResumeFromPause() {
+  if (!LevelController::Instance()->HasEnded()) StartTimer();
+}
+
+void CountdownTimerController::AddTime(float time_in_seconds) {
+  SetTime(TimeLeft() + time_in_seconds);
+  OnTimeAdded.Raise(time_in_seconds);
+  DebugExtensions::Log(this, fmt::format("{:g} seconds added to the timer!", time_in_seconds));
+}
+
+void CountdownTimerController::SetTime(float time) {
+  model_.CurrentTime = time;
+  Display();
+}
+
+void CountdownTimerController::FailLevelWithNoTime() {
+  if (TimeLeft() != CountdownTimerModel::Unlimited) AddTime(-(TimeLeft() + 1));
+}
+
+void CountdownTimerController::Display() {
+  if (initialized_ && View()) view_->DisplayTime(model_);
+}
+
+void CountdownTimerController::EndLevel() {
+  can_start_ = false;
+  StopTimer();
+}
+
+}  // namespace Pellmar::Gameplay

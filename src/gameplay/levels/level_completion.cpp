@@ -1,0 +1,88 @@
+#include "core/coroutine_manager.h"
+#include "gameplay/countdown/countdown_timer_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "progression/meta/meta_progression_system_controller.h"
+#include "save/player_save.h"
+
+namespace Pellmar::Gameplay {
+namespace {
+
+using Progression::MetaProgressionSystemController;
+
+constexpr int LevelsFinishedAtOnce = 100;
+
+}  // namespace
+
+void LevelController::CheckLevelComplete(const std::vector<ItemsData::Item>& objectives) {
+  DebugObjectives(objectives);
+  if (!objectives.empty()) return;
+  if (phase_ == LevelPhase::Failed) completion_waiting_ = true;
+  BeginCompletion();
+}
+
+void LevelController::DebugObjectives(const std::vector<ItemsData::Item>& objectives) const {
+  std::string lines;
+  for (const ItemsData::Item& objective : objectives) lines += fmt::format("ID: {}, Count: {}\n", objective.ID, objective.Count);
+  Log(lines);
+}
+
+void LevelController::BeginCompletion() {
+  if (HasEnded()) return;
+  phase_ = LevelPhase::Completing;
+  level_completed_ = true;
+  CountdownTimerController::Instance()->StopTimer();
+  DelayedCallsManager::WaitForNextFrame([this] { LevelComplete(); }, level_span_.Watch());
+}
+
+void LevelController::LevelComplete() {
+  if (phase_ == LevelPhase::Completing || !HasEnded()) Complete(true);
+}
+
+void LevelController::Complete(bool announce) {
+  const std::scoped_lock lock(LevelEndLock);
+  const LevelKey level = current_level_;
+  const bool is_tutorial = CurrentLevelNumber() == 1;
+  phase_ = LevelPhase::Completed;
+  Log(fmt::format("({},{}) Level completed!", level.PackID, level.LevelID));
+
+  if (!is_tutorial) LevelCompleteRewards();
+  if (announce) OnLevelComplete.Raise();
+  LevelPacksModel::Instance()->SetLevelCompleted(level);
+  if (is_tutorial) return LogLevelCompleteEvents(0);
+  lost_by_space_count_ = lost_by_time_count_ = lost_with_few_goals_count_ = 0;
+}
+
+void LevelController::LevelCompleteRewards() {
+  const int coins = 0;
+  LogLevelCompleteEvents(coins);
+  if (!IsInfinite()) {
+    MetaProgressionSystemController& meta = *MetaProgressionSystemController::Instance();
+    meta.LevelCompleted();
+    if (meta.JustUnlocked()) GetLevelUpRewards();
+  }
+}
+
+void LevelController::GetLevelUpRewards() {}
+
+void LevelController::TestCompleteLevel() {
+  BeginCompletion();
+  LevelComplete();
+}
+
+void LevelController::TestFinishLevel() {
+  Complete(false);
+  if (CurrentLevelNumber() != 1) LoadLevel();
+}
+
+void LevelController::TestFinishLevels() {
+  const std::scoped_lock lock(LevelEndLock);
+  for (int finished = 0; finished < LevelsFinishedAtOnce; ++finished) {
+    current_level_ = LevelPacksModel::Instance()->CurrentLevel();
+    Complete(false);
+    if (CurrentLevelNumber() == 1) return;
+  }
+  LoadLevel();
+}
+
+}  // namespace Pellmar::Gameplay

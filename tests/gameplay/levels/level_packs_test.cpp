@@ -1,0 +1,91 @@
+#include <thread>
+
+#include "config/remote_config_controller.h"
+#include "engine/net/http.h"
+#include "gameplay/levels/character_levels_data.h"
+#include "support/level_test.h"
+#include "support/loopback_server.h"
+
+namespace Pellmar::Gameplay {
+namespace {
+
+using LevelPacks = Testing::LevelTest;
+
+TEST_F(LevelPacks, WinningLeadsThroughEveryLevelAndOnToEndlessRounds) {
+  EXPECT_TRUE(Packs().IsFirstLevel(Packs().CurrentLevel()));
+  for (int number = 1; number <= LevelPacksModel::TOTAL_LEVELS; ++number) {
+    ASSERT_EQ(Packs().GetCurrentLevelNumber(), number);
+    ASSERT_EQ(Packs().LevelWithNumber(number), Packs().CurrentLevel());
+    ASSERT_FALSE(Meta().IsMetaCollectionCompleted());
+    WinLevels(1);
+  }
+  EXPECT_TRUE(Meta().IsMetaCollectionCompleted());
+  EXPECT_EQ(Packs().GetCurrentLevelNumber(), 100001);
+
+  WinLevels(3);
+  Relaunch();
+  EXPECT_EQ(Packs().CurrentLevel(), (LevelKey{"INFINITE", 4}));
+  EXPECT_EQ(Packs().NumCompletedLevels(), 383);
+}
+
+TEST_F(LevelPacks, StepsCrossPacksAndStopAtTheEnds) {
+  const std::pair<LevelKey, LevelKey> neighbours[] = {{{"Audrey", 4}, {"Audrey", 5}}, {{"Audrey", 30}, {"James", 1}}};
+  for (const auto& [earlier, later] : neighbours) {
+    EXPECT_EQ(Packs().NextLevel(earlier), later);
+    EXPECT_EQ(Packs().PreviousLevel(later), earlier);
+  }
+  for (const LevelKey& last : {LevelKey{"Tom", 100}, LevelKey{"INFINITE", 2}}) EXPECT_EQ(Packs().NextLevel(last), last);
+  EXPECT_EQ(Packs().PreviousLevel({"Audrey", 1}), (LevelKey{"Audrey", 1}));
+  EXPECT_EQ(Packs().GetLevelNumber({"Audrey", 31}), 380);
+}
+
+TEST_F(LevelPacks, TestersCompletionsKeepStarsAndLevelsInStep) {
+  Packs().SetNineteenLevelsCompleted();
+  EXPECT_EQ(Packs().GetCurrentLevelNumber(), 26);
+  Packs().CompleteCurrentCharacter(true);
+  EXPECT_EQ(Packs().GetCurrentLevelNumber(), 30);
+  Packs().SetAllLevelsCompleted();
+  EXPECT_EQ(Packs().CurrentLevel(), (LevelKey{"Tom", 1}));
+  Packs().SetAllLevelsCompleted();
+  EXPECT_EQ(Packs().GetCurrentLevelNumber(), 100001);
+}
+
+class LevelFiles : public Testing::LevelTest {
+ protected:
+  /// Has remote config name a file for Audrey's pack, and waits for whatever download follows.
+  void Publish(const std::string& name, const std::string& text) {
+    server_.Serve("/Games/Pellmar/Levels/" + name, {text});
+    DataFolder().Write("services.json", Data::Map({{"level_server", server_.Url()}}).ToJson());
+    DataFolder().Write("remote-config.json", Data::Map({{"AudreyLevels", name}}).ToJson());
+    RemoteConfigController::Instance()->Initialize();
+    RunSeconds(3);
+    for (; Http::PendingCount() > 0; RunFrames()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunFrames();
+  }
+
+  Testing::LoopbackServer server_;
+};
+
+constexpr const char* ShortPack = R"({"characterIndex": 99, "levelsData": {"PackID": "Audrey", "Levels": [
+    {"LevelNo": 1, "Time": 45, "Difficulty": 2, "Items": [{"ID": "AU_Cherries", "Category": 2, "Type": 1, "Count": 3}]}]}})";
+
+TEST_F(LevelFiles, ADownloadReplacesThePackEvenWithFewerLevelsThanWereWon) {
+  WinLevels(3);
+  Publish("short.json", ShortPack);
+
+  EXPECT_EQ(Packs().GetLevel("Audrey", 1)->Time, 45);
+  EXPECT_EQ(Packs().GetLevelNumber({"James", 1}), 2);
+  EXPECT_TRUE(Packs().IsPackCompleted("Audrey"));
+  EXPECT_EQ(Packs().NumCompletedLevelsByDifficulty(LevelDifficulty::Hard), 1);
+}
+
+TEST_F(LevelFiles, UnsafeNamesAndBrokenFilesLeaveThePackAlone) {
+  Publish("../short.json", ShortPack);
+  EXPECT_TRUE(server_.Requests().empty());
+  Publish("broken.json", "{\"levelsData\": ");
+  EXPECT_EQ(server_.Requests().size(), 1);
+  EXPECT_EQ(Packs().NumLevels("Audrey"), 30);
+}
+
+}  // namespace
+}  // namespace Pellmar::Gameplay
