@@ -22,7 +22,8 @@ struct RandomIntMultiple : RandomInt {
 
   int Value() const {
     const int drawn = RandomInt::Value();
-    if (Multiple != 0) return static_cast<int>(std::nearbyint(static_cast<float>(drawn) / static_cast<float>(Multiple))) * Multiple;
+    if (Multiple != 0)
+      return static_cast<int>(std::nearbyint(static_cast<float>(drawn) / static_cast<float>(Multiple))) * Multiple;
     Log::Error("The range from {} to {} has the multiple 0", Min, Max);
     return drawn;
   }

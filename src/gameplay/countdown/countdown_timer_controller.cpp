@@ -36,7 +36,9 @@ Ref<CountdownTimerView> CountdownTimerController::View() {
   return view_;
 }
 
-bool CountdownTimerController::IsPlaying() { return !PopUpsManager::PopUpOpen(); }
+bool CountdownTimerController::IsPlaying() {
+  return !PopUpsManager::PopUpOpen();
+}
 
 void CountdownTimerController::GameplayStarted() {
   if (LevelController::Instance()->HasEnded()) return;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int LowTimeSeconds = 30;
 
-int WholeSeconds(float time) { return static_cast<int>(std::max(time, 0.0F)); }
+int WholeSeconds(float time) {
+  return static_cast<int>(std::max(time, 0.0F));
+}
 
 }  // namespace
 
@@ -38,9 +40,13 @@ void CountdownTimerView::DisplayTime(CountdownTimerModel& model) {
   CountdownText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
-void CountdownTimerView::FreezeTime() { Get<Animator>()->Play(TIMER_FREEZE); }
+void CountdownTimerView::FreezeTime() {
+  Get<Animator>()->Play(TIMER_FREEZE);
+}
 
-void CountdownTimerView::UnfreezeTime() { Get<Animator>()->Play(TIMER_UNFREEZE); }
+void CountdownTimerView::UnfreezeTime() {
+  Get<Animator>()->Play(TIMER_UNFREEZE);
+}
 
 void CountdownTimerView::TimeAdded(float time) {
   const int seconds = WholeSeconds(std::abs(time));
@@ -55,6 +61,8 @@ void CountdownTimerView::OnLevelBeginLoad() {
   Get<Animator>()->Rebind();
 }
 
-void CountdownTimerView::StopCue() { AudioManager::Instance()->Stop(AudioConsts::TIME_RUNNING_OUT_CUE, SoundType::SFX); }
+void CountdownTimerView::StopCue() {
+  AudioManager::Instance()->Stop(AudioConsts::TIME_RUNNING_OUT_CUE, SoundType::SFX);
+}
 
 }  // namespace Pellmar::Gameplay

@@ -8,7 +8,9 @@ PELLMAR_REGISTER(LevelGeneratorConfig)
 PELLMAR_REGISTER(BoxTowerItemsData)
 PELLMAR_REGISTER(LevelGeneratorController)
 
-LevelGeneratorModel& LevelGeneratorController::Model() { return model_ ? *model_ : model_.emplace(); }
+LevelGeneratorModel& LevelGeneratorController::Model() {
+  return model_ ? *model_ : model_.emplace();
+}
 
 Gameplay::LevelData LevelGeneratorController::GenerateLevel(int level_number, PlayerSkill player_skill) {
   seed_ = CalculateSeed(0, level_number);

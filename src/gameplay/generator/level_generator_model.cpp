@@ -114,7 +114,8 @@ void LevelGeneratorModel::SetObjectsData(LevelData& level, int count, ItemType t
   for (int object = 0; object < count; ++object) {
     const int quantity = type == ItemType::Goal ? GetGoalObjectsQuant() : GetCommonObjectsQuant();
     const Item* item = PickItem();
-    for (int pick = 1; pick < PicksPerObject && (item == nullptr || HoldsTwinOf(level, *item)); ++pick) item = PickItem();
+    for (int pick = 1; pick < PicksPerObject && (item == nullptr || HoldsTwinOf(level, *item)); ++pick)
+      item = PickItem();
     if (item != nullptr) AddItem(level, *item, type, quantity);
   }
 }

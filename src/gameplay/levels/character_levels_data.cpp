@@ -36,7 +36,8 @@ void CharacterLevelsData::GetConfigValue(std::function<void(const std::string&)>
   const std::string host = ServiceSettings::Get("level_server");
   const std::string file = GetCurrentLevelsAB().value_or("");
   if (host.empty()) return;
-  if (!FileSystem::IsPlainFileName(file) || file.find("..") != std::string::npos) return Log(fmt::format("\"{}\" is no name of a level file", file));
+  if (!FileSystem::IsPlainFileName(file) || file.find("..") != std::string::npos)
+    return Log(fmt::format("\"{}\" is no name of a level file", file));
   const std::string url = fmt::format("{}{}{}", host, SERVER_CONFIG_PATH, Http::Escape(file));
   Online::Downloader::DownloadText(url, "Levels", std::move(callback));
 }

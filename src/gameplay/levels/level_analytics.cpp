@@ -14,7 +14,9 @@ using Analytics::AnalyticsManager;
 
 constexpr int FirstHardLevel = 14;
 
-int Coins() { return PlayerSave::Instance()->GetCurrency(Currency::Coins); }
+int Coins() {
+  return PlayerSave::Instance()->GetCurrency(Currency::Coins);
+}
 
 /// In matches a second. Added time can leave more on the clock than the level began with.
 float MatchSpeed(int matches, float seconds_played) {
@@ -37,7 +39,8 @@ void LevelController::SendLevelStartAnalyticEvent(const LevelKey& level) const {
   const auto [backpack, chapter, level_id] = GetBackpackDetails(level);
   const PlayerSave& save = *PlayerSave::Instance();
   const bool boosted = save.ExtraTimeBooster() || save.RemoveItemsBooster();
-  AnalyticsManager::LogLevelStart(backpack, chapter, level_id, Attempts(), boosted, Coins(), PowerupsData(), IsInfinite());
+  AnalyticsManager::LogLevelStart(backpack, chapter, level_id, Attempts(), boosted, Coins(), PowerupsData(),
+                                  IsInfinite());
 }
 
 void LevelController::LogLevelFailedEvent(Pellmar::LevelFailReason reason) const {
@@ -54,10 +57,12 @@ void LevelController::LogLevelCompleteEvents(int coins_collected) const {
                                      IsPowerUpsUsed(), Coins(), PowerupsData(), IsInfinite());
   AnalyticsManager::LogMatchSpeedEvent(level_id, MatchSpeed(total_matches_, current_level_data_.Time - time_left));
 
-  const int milestone = IsInfinite() ? level_id + LevelPacksModel::TOTAL_LEVELS
-                                     : CurrentLevelNumber() + LevelPacksModel::Instance()->TotalCompletedInfiniteLevels();
+  const int milestone = IsInfinite()
+                            ? level_id + LevelPacksModel::TOTAL_LEVELS
+                            : CurrentLevelNumber() + LevelPacksModel::Instance()->TotalCompletedInfiniteLevels();
   if (milestone == FirstHardLevel) AnalyticsManager::LogFirstHardLevelCompleted();
-  if (ListExtensions::Contains(AnalyticsManager::LevelsToSendEvent, milestone)) AnalyticsManager::LogLevelEvent(milestone);
+  if (ListExtensions::Contains(AnalyticsManager::LevelsToSendEvent, milestone))
+    AnalyticsManager::LogLevelEvent(milestone);
 }
 
 }  // namespace Pellmar::Gameplay

@@ -23,7 +23,8 @@ void LevelController::CheckLevelComplete(const std::vector<ItemsData::Item>& obj
 
 void LevelController::DebugObjectives(const std::vector<ItemsData::Item>& objectives) const {
   std::string lines;
-  for (const ItemsData::Item& objective : objectives) lines += fmt::format("ID: {}, Count: {}\n", objective.ID, objective.Count);
+  for (const ItemsData::Item& objective : objectives)
+    lines += fmt::format("ID: {}, Count: {}\n", objective.ID, objective.Count);
   Log(lines);
 }
 

@@ -25,9 +25,13 @@ using BoxTower::LevelGeneratorController;
 
 constexpr float PiecesSoundDelay = 1;
 
-LevelPacksModel& Packs() { return *LevelPacksModel::Instance(); }
+LevelPacksModel& Packs() {
+  return *LevelPacksModel::Instance();
+}
 
-bool IsTesting() { return Config<DebugConfig>().IsTesting(); }
+bool IsTesting() {
+  return Config<DebugConfig>().IsTesting();
+}
 
 std::string JoinIds(const std::vector<ItemsData::Item>& records) {
   std::vector<std::string> ids;
@@ -55,12 +59,16 @@ void LevelController::OnBackground() {
 
 void LevelController::Initialize() {
   Model = {};
-  DelayedCallsManager::WaitUntil([] { return Packs().Initialized(); }, [this] {
-    if (phase_ == LevelPhase::Idle) current_level_ = Packs().CurrentLevel();
-  }, this);
+  DelayedCallsManager::WaitUntil([] { return Packs().Initialized(); },
+                                 [this] {
+                                   if (phase_ == LevelPhase::Idle) current_level_ = Packs().CurrentLevel();
+                                 },
+                                 this);
 }
 
-void LevelController::LoadLevel() { LoadLevel(Packs().CurrentLevel()); }
+void LevelController::LoadLevel() {
+  LoadLevel(Packs().CurrentLevel());
+}
 
 void LevelController::LoadLevel(LevelKey level) {
   ClearGameWorld();
@@ -95,7 +103,8 @@ Routine LevelController::Load() {
   co_await NextFrame();
 
   if (!is_first_level) {
-    DelayedCallsManager::WaitForSeconds([] { AudioManager::PlaySFX(AudioConsts::PIECES_START); }, PiecesSoundDelay, level_span_.Watch());
+    DelayedCallsManager::WaitForSeconds([] { AudioManager::PlaySFX(AudioConsts::PIECES_START); }, PiecesSoundDelay,
+                                        level_span_.Watch());
   }
   LevelLoaded();
 }
@@ -105,7 +114,8 @@ void LevelController::BeginLoad() {
   current_level_data_ = ResolveLevelData();
   if (IsTesting()) LogLoad();
   Packs().SetLevelPlayed(current_level_);
-  CountdownTimerController::Instance()->Initialize(CurrentLevelNumber() == 1 ? CountdownTimerModel::Unlimited : current_level_data_.Time);
+  CountdownTimerController::Instance()->Initialize(CurrentLevelNumber() == 1 ? CountdownTimerModel::Unlimited
+                                                                             : current_level_data_.Time);
   ResetLevelCounters();
   PlayMusic(current_level_.PackID);
   SendLevelStartAnalyticEvent(current_level_);
@@ -124,7 +134,8 @@ LevelData LevelController::ResolveLevelData() const {
 
 void LevelController::LogLoad() const {
   const std::string& pack_id = current_level_.PackID;
-  if (!IsInfinite()) Log("Loading level from " + Packs().CharacterLevelPacksData().GetCurrentLevelsAB(pack_id).value_or(""));
+  if (!IsInfinite())
+    Log("Loading level from " + Packs().CharacterLevelPacksData().GetCurrentLevelsAB(pack_id).value_or(""));
   Log(fmt::format("Loading level {} from pack {}", CurrentLevelNumber(), pack_id));
   Log("Items: " + JoinIds(current_level_data_.Items));
 }
@@ -197,26 +208,41 @@ void LevelController::Resume() {
   if (std::exchange(completion_waiting_, false)) BeginCompletion();
 }
 
-int LevelController::CurrentLevelNumber() const { return Packs().GetLevelNumber(current_level_); }
+int LevelController::CurrentLevelNumber() const {
+  return Packs().GetLevelNumber(current_level_);
+}
 
-LevelDifficulty LevelController::CurrentLevelDifficulty() const { return Packs().LevelDifficulty(current_level_); }
+LevelDifficulty LevelController::CurrentLevelDifficulty() const {
+  return Packs().LevelDifficulty(current_level_);
+}
 
-bool LevelController::IsInfinite() const { return current_level_.PackID == LevelPacksModel::INFINITE_ID; }
+bool LevelController::IsInfinite() const {
+  return current_level_.PackID == LevelPacksModel::INFINITE_ID;
+}
 
-int LevelController::CurrentPack() const { return Packs().PackIndex(current_level_.PackID); }
+int LevelController::CurrentPack() const {
+  return Packs().PackIndex(current_level_.PackID);
+}
 
-int LevelController::CurrentChapter() const { return 0; }
+int LevelController::CurrentChapter() const {
+  return 0;
+}
 
 int LevelController::Attempts() const {
   return PlayerSave::Instance()->PlayerStatSaveData().GetAttemptsForLevel(current_level_);
 }
 
-int LevelController::TotalLevels() const { return Packs().TotalLevels(); }
+int LevelController::TotalLevels() const {
+  return Packs().TotalLevels();
+}
 
-ItemsData& LevelController::ItemsData() { return Config<Gameplay::ItemsData>(); }
+ItemsData& LevelController::ItemsData() {
+  return Config<Gameplay::ItemsData>();
+}
 
 bool LevelController::IsGameplay() const {
-  return TabController::Instance()->CurrentTabType() == TabType::Game && CountdownTimerController::Instance()->IsActive();
+  return TabController::Instance()->CurrentTabType() == TabType::Game &&
+         CountdownTimerController::Instance()->IsActive();
 }
 
 bool LevelController::IsAnyUsed(bool boosters) const {
@@ -226,6 +252,8 @@ bool LevelController::IsAnyUsed(bool boosters) const {
   });
 }
 
-void LevelController::Log(std::string_view message) const { DebugExtensions::Log(this, message); }
+void LevelController::Log(std::string_view message) const {
+  DebugExtensions::Log(this, message);
+}
 
 }  // namespace Pellmar::Gameplay

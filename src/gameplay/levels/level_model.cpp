@@ -5,7 +5,8 @@
 namespace Pellmar::Gameplay {
 
 std::vector<ItemsData::Item> LevelModel::GetObjectives(const LevelData& level_data, const ItemsData& items_data,
-    PlayerSkill player_skill, const ShouldSpawnDelegate& should_spawn, bool is_infinite) {
+                                                       PlayerSkill player_skill,
+                                                       const ShouldSpawnDelegate& should_spawn, bool is_infinite) {
   std::vector<ItemsData::Item> objectives;
   for (const ItemsData::Item& record : level_data.Items) {
     if (record.Type != ItemType::Goal || !(is_infinite || should_spawn(record.SkillLevel, player_skill))) continue;

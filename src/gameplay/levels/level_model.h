@@ -17,7 +17,8 @@ struct LevelModel {
 
   /// One record for each goal card, with the catalogue's templates and pose.
   static std::vector<ItemsData::Item> GetObjectives(const LevelData& level_data, const ItemsData& items_data,
-      PlayerSkill player_skill, const ShouldSpawnDelegate& should_spawn, bool is_infinite);
+                                                    PlayerSkill player_skill, const ShouldSpawnDelegate& should_spawn,
+                                                    bool is_infinite);
 };
 
 }  // namespace Pellmar::Gameplay

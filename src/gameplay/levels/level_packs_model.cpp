@@ -8,6 +8,7 @@
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
 #include "save/records/character_level_packs_save.h"
+#include "ui/tabs/menu_bottom_bar.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -16,11 +17,17 @@ using Progression::MetaProgressionSystemController;
 
 constexpr int LastLevelOfHeadStart = 25;
 
-CharacterLevelPacksSave& SavedPacks() { return PlayerSave::Instance()->CharacterLevelPacksSave(); }
+CharacterLevelPacksSave& SavedPacks() {
+  return PlayerSave::Instance()->CharacterLevelPacksSave();
+}
 
-LevelSaveData& SavedLevel(const LevelKey& level) { return SavedPacks().GetPack(level.PackID).GetLevel(level.LevelID); }
+LevelSaveData& SavedLevel(const LevelKey& level) {
+  return SavedPacks().GetPack(level.PackID).GetLevel(level.LevelID);
+}
 
-int PositiveXP(const LevelSaveData& level) { return std::max(level.XPCollected, 0); }
+int PositiveXP(const LevelSaveData& level) {
+  return std::max(level.XPCollected, 0);
+}
 
 }  // namespace
 
@@ -30,6 +37,7 @@ void LevelPacksModel::Initialize() {
   SavedPacks().GetPack(IdAt(0)).IsUnlocked = true;
   SavedLevel({IdAt(0), LevelID(0, 0)}).Played = false;
   PlayerSave::Instance()->SaveToCloud();
+  MenuBottomBar::IsInfinitePack = [] { return Instance()->IsCurrentInfinite(); };
   initialized_ = true;
 }
 
@@ -67,7 +75,8 @@ LevelKey LevelPacksModel::LastPlayedLevel() {
   bool previous_is_open = false;
   for (const auto& pack : SavedPacks().CharacterLevelPacksSaveData) {
     for (const LevelSaveData& level : pack.Levels) {
-      if (!level.IsCompleted && !level.Played) return previous_is_open ? previous : LevelKey{pack.PackID, level.LevelID};
+      if (!level.IsCompleted && !level.Played)
+        return previous_is_open ? previous : LevelKey{pack.PackID, level.LevelID};
       previous = {pack.PackID, level.LevelID};
       previous_is_open = !level.IsCompleted;
     }
@@ -77,9 +86,13 @@ LevelKey LevelPacksModel::LastPlayedLevel() {
   return next;
 }
 
-bool LevelPacksModel::HasPack(int pack_index) const { return pack_index < CharacterLevelPacksData().NumberOfPacks(); }
+bool LevelPacksModel::HasPack(int pack_index) const {
+  return pack_index < CharacterLevelPacksData().NumberOfPacks();
+}
 
-int LevelPacksModel::PackIndex(const std::string& pack_id) const { return CharacterLevelPacksData().GetPackIndex(pack_id); }
+int LevelPacksModel::PackIndex(const std::string& pack_id) const {
+  return CharacterLevelPacksData().GetPackIndex(pack_id);
+}
 
 std::optional<std::string> LevelPacksModel::PackID(int pack_index) const {
   const CharacterLevelPack* pack = GetPack(pack_index);
@@ -152,7 +165,8 @@ int LevelPacksModel::LevelIndex(const std::string& pack_id, int level_id) const 
 }
 
 LevelDifficulty LevelPacksModel::LevelDifficulty(const LevelKey& level) const {
-  if (level.PackID == INFINITE_ID) return BoxTower::LevelGeneratorController::Instance()->LevelDifficulty(level.LevelID);
+  if (level.PackID == INFINITE_ID)
+    return BoxTower::LevelGeneratorController::Instance()->LevelDifficulty(level.LevelID);
   if (const LevelData* data = GetLevel(level.PackID, level.LevelID)) return data->Difficulty;
   Engine::Log::Error("Pack {} has no level {}", level.PackID, level.LevelID);
   return Pellmar::LevelDifficulty::Medium;
@@ -182,7 +196,9 @@ LevelKey LevelPacksModel::PreviousLevel(const LevelKey& level) const {
   return NumLevels(pack_id) > 0 ? LevelKey{pack_id, GetPack(pack_id)->LastLevel()} : level;
 }
 
-void LevelPacksModel::SetLevelPlayed(const LevelKey& level) { SavedLevel(level).Played = true; }
+void LevelPacksModel::SetLevelPlayed(const LevelKey& level) {
+  SavedLevel(level).Played = true;
+}
 
 void LevelPacksModel::SetLevelCompleted(const LevelKey& level) {
   Engine::Log::Info("LevelCompleted");
@@ -211,7 +227,9 @@ void LevelPacksModel::UnlockPack(int pack_index) {
   if (const auto* pack = SavedPacks().GetPack(pack_index)) UnlockPack(pack->PackID);
 }
 
-bool LevelPacksModel::IsPackUnlocked(const std::string& pack_id) { return SavedPacks().GetPack(pack_id).IsUnlocked; }
+bool LevelPacksModel::IsPackUnlocked(const std::string& pack_id) {
+  return SavedPacks().GetPack(pack_id).IsUnlocked;
+}
 
 bool LevelPacksModel::IsPackUnlocked(int pack_index) {
   const auto* pack = SavedPacks().GetPack(pack_index);
@@ -225,7 +243,9 @@ bool LevelPacksModel::IsPackCompleted(const std::string& pack_id) {
   return HasPack(pack_id) ? completed >= NumLevels(pack_id) : completed == 0;
 }
 
-int LevelPacksModel::CompletedLevels(const std::string& pack_id) { return SavedPacks().GetPack(pack_id).NumLevels(); }
+int LevelPacksModel::CompletedLevels(const std::string& pack_id) {
+  return SavedPacks().GetPack(pack_id).NumLevels();
+}
 
 int LevelPacksModel::NumCompletedLevels(const std::string& pack_id) {
   const auto& levels = SavedPacks().GetPack(pack_id).Levels;
@@ -248,7 +268,8 @@ int LevelPacksModel::NumCompletedLevelsByDifficulty(Pellmar::LevelDifficulty dif
   for (const auto& pack : SavedPacks().CharacterLevelPacksSaveData) {
     for (int index = -1; const LevelSaveData& level : pack.Levels) {
       ++index;
-      const bool exists = pack.PackID == INFINITE_ID ? level.LevelID > 0 : GetLevel(pack.PackID, level.LevelID) != nullptr;
+      const bool exists =
+          pack.PackID == INFINITE_ID ? level.LevelID > 0 : GetLevel(pack.PackID, level.LevelID) != nullptr;
       if (!exists) continue;
       const Pellmar::LevelDifficulty own = LevelDifficulty({pack.PackID, level.LevelID});
       Log(fmt::format("levelPack.GetLevel({}).Difficulty {}", index, own));
@@ -310,10 +331,16 @@ void LevelPacksModel::CompleteUpTo(int last_level_id) {
   OnTestCharacterComplete.Raise();
 }
 
-void LevelPacksModel::Log(std::string_view message) const { DebugExtensions::Log(this, message); }
+void LevelPacksModel::Log(std::string_view message) const {
+  DebugExtensions::Log(this, message);
+}
 
-std::string LevelPacksHelper::Abreviate(const std::string& pack_id) { return StringExtensions::ToUpper(pack_id.substr(0, 2)); }
+std::string LevelPacksHelper::Abreviate(const std::string& pack_id) {
+  return StringExtensions::ToUpper(pack_id.substr(0, 2));
+}
 
-int LevelPacksHelper::ToIndex(const std::string& pack_id) { return LevelPacksModel::Instance()->PackIndex(pack_id); }
+int LevelPacksHelper::ToIndex(const std::string& pack_id) {
+  return LevelPacksModel::Instance()->PackIndex(pack_id);
+}
 
 }  // namespace Pellmar::Gameplay

@@ -65,7 +65,9 @@ class LevelPacksModel : public SceneSingleton<LevelPacksModel> {
   const LevelData* GetLevel(const std::string& pack_id, int level_id) const;
   const LevelData* GetLevel(int pack_index, int level_id) const { return GetLevel(IdAt(pack_index), level_id); }
   const LevelData* GetLevelAtIndex(const std::string& pack_id, int level_index) const;
-  const LevelData* GetLevelAtIndex(int pack_index, int level_index) const { return GetLevelAtIndex(IdAt(pack_index), level_index); }
+  const LevelData* GetLevelAtIndex(int pack_index, int level_index) const {
+    return GetLevelAtIndex(IdAt(pack_index), level_index);
+  }
   int LevelID(const std::string& pack_id, int level_index) const;
   int LevelID(int pack_index, int level_index) const { return LevelID(IdAt(pack_index), level_index); }
   int LevelIndex(const std::string& pack_id, int level_id) const;
@@ -131,7 +133,9 @@ inline constexpr const char* PACK_DANIEL = "Daniel";
 std::string Abreviate(const std::string& pack_id);
 int ToIndex(const std::string& pack_id);
 /// The round that a level number of the endless pack stands for.
-inline int InfiniteLevel(int level_number) { return level_number - LevelPacksModel::INFINITE_LEVEL_BASE; }
+inline int InfiniteLevel(int level_number) {
+  return level_number - LevelPacksModel::INFINITE_LEVEL_BASE;
+}
 
 }  // namespace LevelPacksHelper
 }  // namespace Pellmar::Gameplay

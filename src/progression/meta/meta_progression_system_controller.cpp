@@ -83,7 +83,8 @@ void MetaProgressionSystemController::CalculateProgression(int remaining_score) 
   UpdatePreviousVariables();
   for (int pass = 1; remaining_score > 0; ++pass) {
     remaining_score = model_->CalculateProgression(remaining_score, pass);
-    Log::Info("<{}> Iteration: {}\nCurrentStars: {}\nRemaining score: {}", ClassName(), pass, CurrentStars(), remaining_score);
+    Log::Info("<{}> Iteration: {}\nCurrentStars: {}\nRemaining score: {}", ClassName(), pass, CurrentStars(),
+              remaining_score);
   }
 }
 

@@ -8,14 +8,18 @@
 namespace Pellmar::Progression {
 namespace {
 
-MetaProgressSaveData& Saved() { return PlayerSave::Instance()->MetaProgressSaveData(); }
+MetaProgressSaveData& Saved() {
+  return PlayerSave::Instance()->MetaProgressSaveData();
+}
 
 void Store(int& field, int value) {
   field = value;
   PlayerSave::Instance()->SaveToCloud();
 }
 
-void Note(std::string_view message) { Log::Info("<MetaProgressionSystemModel> {}", message); }
+void Note(std::string_view message) {
+  Log::Info("<MetaProgressionSystemModel> {}", message);
+}
 
 }  // namespace
 
@@ -24,12 +28,24 @@ MetaProgressionSystemModel::MetaProgressionSystemModel(const std::vector<MetaPro
   RecalculateStarMetaProgression();
 }
 
-int MetaProgressionSystemModel::CurrentMetaLevel() const { return Saved().CurrentMetaLevel; }
-int MetaProgressionSystemModel::CurrentStars() const { return Saved().CurrentStars; }
-int MetaProgressionSystemModel::CurrentXP() const { return Saved().CurrentXP; }
-void MetaProgressionSystemModel::SetCurrentMetaLevel(int value) { Store(Saved().CurrentMetaLevel, value); }
-void MetaProgressionSystemModel::SetCurrentStars(int value) { Store(Saved().CurrentStars, value); }
-void MetaProgressionSystemModel::SetCurrentXP(int value) { Store(Saved().CurrentXP, value); }
+int MetaProgressionSystemModel::CurrentMetaLevel() const {
+  return Saved().CurrentMetaLevel;
+}
+int MetaProgressionSystemModel::CurrentStars() const {
+  return Saved().CurrentStars;
+}
+int MetaProgressionSystemModel::CurrentXP() const {
+  return Saved().CurrentXP;
+}
+void MetaProgressionSystemModel::SetCurrentMetaLevel(int value) {
+  Store(Saved().CurrentMetaLevel, value);
+}
+void MetaProgressionSystemModel::SetCurrentStars(int value) {
+  Store(Saved().CurrentStars, value);
+}
+void MetaProgressionSystemModel::SetCurrentXP(int value) {
+  Store(Saved().CurrentXP, value);
+}
 
 const MetaProgression& MetaProgressionSystemModel::Entry(int meta_level) const {
   static const MetaProgression None;

@@ -28,7 +28,9 @@ std::optional<fs::path> CacheFile(const std::string& url, const std::string& def
   return fs::path(App::DataFolder()) / relative;
 }
 
-std::string ReadCache(const fs::path& file) { return Downloader::EncryptDecrypt(FileSystem::TryReadFile(file).value_or("")); }
+std::string ReadCache(const fs::path& file) {
+  return Downloader::EncryptDecrypt(FileSystem::TryReadFile(file).value_or(""));
+}
 
 /// The folder's time is the age of the cache, and only a new file renews it.
 void WriteCache(const fs::path& file, const std::string& text) {

@@ -12,7 +12,8 @@ class Downloads : public Testing::NetworkTest {
  protected:
   std::string Fetch(const std::string& path) {
     std::vector<std::string> texts;
-    RunToEnd(Downloader::TryDownloadData(server_.Url(path), "Default", [&](const std::string& text) { texts.push_back(text); }));
+    RunToEnd(Downloader::TryDownloadData(server_.Url(path), "Default",
+                                         [&](const std::string& text) { texts.push_back(text); }));
     EXPECT_EQ(texts.size(), 1);
     return texts.at(0);
   }
@@ -41,7 +42,8 @@ TEST_F(Downloads, OnlyPlainNamesAreCached) {
   server_.Serve("/a/b/", {"listing"});
   EXPECT_EQ(Fetch("/a/../file.txt"), "text");
   EXPECT_EQ(Fetch("/a/b/"), "listing");
-  for (const char* name : {"/file.txt", "/a"}) EXPECT_FALSE(std::filesystem::exists(DataFolder().Path() + name)) << name;
+  for (const char* name : {"/file.txt", "/a"})
+    EXPECT_FALSE(std::filesystem::exists(DataFolder().Path() + name)) << name;
 
   Fetch("/file.txt");
   EXPECT_TRUE(std::filesystem::exists(DataFolder().Path() + "/Default/file.txt"));
