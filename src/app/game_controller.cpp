@@ -3,6 +3,8 @@
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
 #include "core/time/time_extensions.h"
+#include "economy/coins/economy_system_controller.h"
+#include "economy/lives/lives_system_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
@@ -31,6 +33,8 @@ void GameController::Initialize() {
 }
 
 void GameController::InitializeData() {
+  Economy::EconomySystemController::Instance()->Initialize();
+  LivesSystemController::Instance()->Initialize();
   LevelController::Instance()->Initialize();
   Progression::MetaProgressionSystemController::Instance()->Initialize();
   LevelPacksModel::Instance()->Initialize();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/scene_singleton.h"
+#include "economy/lives/lives_system_model.h"
+
+namespace Pellmar::Gameplay {
+
+class LivesSystemView;
+
+/// Takes lives, refills them with time, also while the game was closed, and keeps the unlimited window.
+class LivesSystemController : public SceneSingleton<LivesSystemController> {
+  PELLMAR_CLASS(LivesSystemController, SceneSingleton<LivesSystemController>)
+
+ public:
+  /// Every frame while a refill or an unlimited window is counting down.
+  static inline Event<LivesSystemModel> OnLivesTimerUpdate;
+  static inline Event<LivesSystemModel> OnLivesNumberChanged;
+  static inline Event<> OnLifeAdded;
+  /// Also when there was none left to take, but not during an unlimited window.
+  static inline Event<> OnLifeRemoved;
+  static inline Event<> OnInfiniteStarted;
+  static inline Event<> OnInfiniteExpired;
+
+  void Initialize();
+  bool Initialized() const { return initialized_; }
+  const LivesSystemModel& Model() const { return model_; }
+  static const LivesSystemConfigs& Config();
+
+  int Lives() const { return model_.Lives(); }
+  /// With the extra ones.
+  int MaxLives() const { return model_.MaxLives(); }
+  int ExtraMaxLives() const { return model_.ExtraMaxLives; }
+  int LostLives() const { return model_.LostLives; }
+  bool Infinite() const { return model_.Infinite(); }
+  bool CanGetMoreLives() const { return model_.CanGainLife(); }
+  TimeSpan FreeLivesTime() const { return model_.FreeLifeTime; }
+  TimeSpan GetTimeUntilFreeLife() const { return model_.TimeUntilFreeLife(); }
+  TimeSpan GetTimeUnitilInfiniteExpire() const { return model_.TimeUntilInfiniteExpire(); }
+  TimeSpan GetTimeUntilRefill() const { return model_.GetTimeUntilRefill(); }
+
+  void LoseLife() { SinkLives(1); }
+  void SinkLives(int lives);
+  void GainLife();
+  void GainLives(int lives);
+  void GainInfinte(TimeSpan time);
+
+  void SetExtraMaxLives(int extra);
+  void AddExtaMaxLives(int extra) { SetExtraMaxLives(ExtraMaxLives() + extra); }
+  void RemoveExtraMaxLives(int extra) { SetExtraMaxLives(ExtraMaxLives() - extra); }
+  void ResetExtraMaxLives() { SetExtraMaxLives(0); }
+
+ private:
+  void OnUpdate() override;
+
+  void GrantDueLives();
+  void ExpireInfinite();
+  void CheckDailyLostLives();
+  void Announce(const Event<>& what) const;
+  void SaveData() const;
+
+  LivesSystemModel model_;
+  /// An unlimited window was running at the last check.
+  bool InfiniteCache = false;
+  bool initialized_ = false;
+};
+
+}  // namespace Pellmar::Gameplay

@@ -1,0 +1,40 @@
+#include "economy/lives/lives_system_model.h"
+
+#include "engine/time/wall_clock.h"
+
+namespace Pellmar::Gameplay {
+
+PELLMAR_REGISTER(LivesSystemConfigs)
+
+TimeSpan LivesSystemModel::TimeUntilFreeLife() const {
+  return LastLifeGainTime - WallClock::UtcNow() + FreeLifeTime;
+}
+
+TimeSpan LivesSystemModel::TimeUntilInfiniteExpire() const {
+  return InfiniteLivesStart - WallClock::UtcNow() + InfiniteTime;
+}
+
+TimeSpan LivesSystemModel::GetTimeUntilRefill() const {
+  return IsFull() ? TimeSpan::Zero() : TimeUntilFreeLife() + FreeLifeTime * (MaxLives() - Lives() - 1);
+}
+
+void LivesSystemModel::LoseLives(int count) {
+  if (Lives() < 1) return;
+  LastLifeLostTime = WallClock::UtcNow();
+  if (IsFull()) LastLifeGainTime = LastLifeLostTime;
+  LostLives += count;
+  SetLives(Lives() - count);
+}
+
+void LivesSystemModel::GainLives(int count) {
+  if (IsFull()) return;
+  SetLives(Lives() + count);
+  if (TimeUntilFreeLife() <= TimeSpan::Zero()) LastLifeGainTime = LastLifeGainTime + FreeLifeTime;
+}
+
+void LivesSystemModel::GainInfinite(TimeSpan time) {
+  InfiniteTime = std::max(TimeUntilInfiniteExpire(), TimeSpan::Zero()) + time;
+  InfiniteLivesStart = WallClock::UtcNow();
+}
+
+}  // namespace Pellmar::Gameplay

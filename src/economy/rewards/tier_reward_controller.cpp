@@ -1,0 +1,215 @@
+#include "economy/rewards/tier_reward_controller.h"
+
+#include "config/config_controller.h"
+#include "core/extensions/float_extension.h"
+#include "core/time/time_extensions.h"
+#include "economy/coins/economy_system_controller.h"
+#include "economy/lives/lives_system_controller.h"
+#include "economy/rewards/tier_reward_references_config.h"
+#include "economy/rewards/tier_rewards_helper.h"
+#include "gameplay/levels/level_controller.h"
+#include "save/player_save.h"
+#include "save/records/power_ups_save_data.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Pellmar::Rewards {
+namespace {
+
+using namespace TierRewardsHelper;
+using Analytics::AnalyticsManager;
+using Economy::EconomySystemController;
+using Gameplay::LivesSystemController;
+
+int Level() {
+  return Gameplay::LevelController::Instance()->CurrentLevelNumber();
+}
+int Coins() {
+  return EconomySystemController::Instance()->GetCurrency(Currency::Coins);
+}
+const RewardTiersConfigs& Tiers() {
+  return Config<RewardTiersConfigs>();
+}
+RewardAssets AssetsOf(RewardType type) {
+  return Config<TierRewardReferencesConfig>().AssetsOf(type);
+}
+
+void GrantPowerUp(const Reward& reward, const std::string& reason) {
+  PowerUpsSaveData& stock = PlayerSave::Instance()->PowerUpsSave();
+  if (reward.Category == RewardCategory::Time) {
+    stock.SetPowerUpInfinite(ToPowerUp(reward.RewardType), WallClock::UtcNow(), reward.Quantity);
+  } else {
+    stock.GetPowerUpData(ToPowerUp(reward.RewardType)).Inventory += reward.Count();
+  }
+  PlayerSave::Instance()->SaveToCloud();
+  if (IsBooster(reward.RewardType)) {
+    AnalyticsManager::LogBoosterReceived(Level(), Analytics::GetBooster(reward.RewardType), reward.Count(), reason);
+  } else {
+    AnalyticsManager::LogPowerupReceived(Level(), Analytics::GetPowerup(reward.RewardType), reward.Count(), reason);
+  }
+}
+
+void SinkPowerUp(const Reward& reward, const std::string& reason) {
+  if (reward.Category == RewardCategory::Quantity) {
+    PlayerSave::Instance()->PowerUpsSave().SetPowerUpData(ToPowerUp(reward.RewardType),
+                                                          std::max(GetInventory(reward) - reward.Count(), 0));
+    PlayerSave::Instance()->SaveToCloud();
+  }
+  if (IsBooster(reward.RewardType)) {
+    AnalyticsManager::LogBoosterUsed(Level(), Analytics::GetBooster(reward.RewardType), reward.Count(), reason);
+  } else {
+    AnalyticsManager::LogPowerupUsed(Level(), Analytics::GetPowerup(reward.RewardType), reward.Count(), false, reason);
+  }
+}
+
+void GrantLives(const Reward& reward, const std::string& reason) {
+  if (reward.Category == RewardCategory::Time) {
+    LivesSystemController::Instance()->GainInfinte(TimeSpan::FromMinutes(reward.Quantity));
+  } else {
+    LivesSystemController::Instance()->GainLives(reward.Count());
+  }
+  AnalyticsManager::LogLivesExtraRewarded(Level(), reward.Count(), Coins(), reason);
+}
+
+void SinkLives(const Reward& reward, const std::string& reason) {
+  if (reward.Category == RewardCategory::Quantity) {
+    LivesSystemController::Instance()->SinkLives(FloatExtension::FloorToInt(reward.Quantity));
+  }
+  AnalyticsManager::LogLivesLost(Level(), reward.Count(), reason);
+}
+
+std::optional<Reward> Granted(std::optional<Reward> reward, const std::string& reason) {
+  if (reward) TierRewardController::EvaluateReward(*reward, reason);
+  return reward;
+}
+
+std::vector<Reward> Granted(std::vector<Reward> rewards, const std::string& reason) {
+  TierRewardController::EvaluateRewards(rewards, reason);
+  return rewards;
+}
+
+}  // namespace
+
+PELLMAR_REGISTER(TierRewardReferencesConfig)
+
+namespace TierRewardController {
+
+void EvaluateReward(const Reward& reward, const std::string& reason, const std::string& /*extra_param*/,
+                    bool update_visuals) {
+  const RewardType type = reward.RewardType;
+  if (IsPowerUpOrBooster(type)) {
+    GrantPowerUp(reward, reason);
+  } else if (IsLives(type)) {
+    GrantLives(reward, reason);
+  } else if (IsCoins(type)) {
+    EconomySystemController::Instance()->GainCoins(reward.Count(), update_visuals);
+    AnalyticsManager::LogCoinsReceived(Level(), reward.Count(), "Coins", reason);
+  }
+}
+
+void EvaluateRewards(const std::vector<Reward>& rewards, const std::string& reason, const std::string& extra_param,
+                     bool update_visuals) {
+  for (const Reward& reward : rewards) EvaluateReward(reward, reason, extra_param, update_visuals);
+}
+
+bool CanSinkReward(const Reward& reward) {
+  if (IsCoins(reward.RewardType)) return Coins() >= FloatExtension::FloorToInt(reward.Quantity);
+  if (reward.Category != RewardCategory::Quantity) return false;
+  if (IsPowerUpOrBooster(reward.RewardType)) return reward.Quantity <= static_cast<float>(GetInventory(reward));
+  if (reward.RewardType != RewardType::Lives_Count) return false;
+  const LivesSystemController& lives = *LivesSystemController::Instance();
+  return !lives.Infinite() && reward.Quantity <= static_cast<float>(lives.Lives());
+}
+
+bool CanSinkRewards(const std::vector<Reward>& rewards) {
+  return std::ranges::all_of(rewards, CanSinkReward);
+}
+
+void SinkReward(const Reward& reward, const std::string& reason, const std::string& /*extra_param*/) {
+  const RewardType type = reward.RewardType;
+  if (IsPowerUpOrBooster(type)) {
+    SinkPowerUp(reward, reason);
+  } else if (IsLives(type)) {
+    SinkLives(reward, reason);
+  } else if (IsCoins(type)) {
+    EconomySystemController::Instance()->LoseCoins(reward.Count());
+    AnalyticsManager::LogCoinsUsed(Level(), reward.Count(), "Coins", reason);
+  }
+}
+
+void SinkRewards(const std::vector<Reward>& rewards, const std::string& reason) {
+  for (const Reward& reward : rewards) SinkReward(reward, reason);
+}
+
+std::optional<Reward> GetRewardAtTier(int tier_index, RewardType type, const RewardTypes& /*excluded*/) {
+  return Tiers().GetRewardAtTier(tier_index, type);
+}
+
+std::optional<Reward> GetRandomRewardAtTier(int tier_index, const RewardTypes& excluded, int seed) {
+  return Tiers().GetRandomRewardAtTier(tier_index, excluded, seed);
+}
+
+std::vector<Reward> GetRandomRewardsAtTier(int tier_index, int number_of_rewards, const RewardTypes& excluded,
+                                           int seed) {
+  return Tiers().GetRandomRewardsAtTier(tier_index, number_of_rewards, excluded, seed);
+}
+
+std::optional<Reward> GetRandomRewardAtRange(int min_tier, int max_tier, const RewardTypes& excluded, int seed) {
+  return Tiers().GetRandomRewardAtRange(min_tier, max_tier, excluded, seed);
+}
+
+std::vector<Reward> GetRandomRewardsAtRange(int min_tier, int max_tier, int number_of_rewards,
+                                            const RewardTypes& excluded, int seed) {
+  return Tiers().GetRandomRewardsAtRange(min_tier, max_tier, number_of_rewards, excluded, seed);
+}
+
+std::optional<Reward> EvaluateRewardAtTier(int tier_index, RewardType type, const std::string& reason,
+                                           const RewardTypes& excluded) {
+  return Granted(GetRewardAtTier(tier_index, type, excluded), reason);
+}
+
+std::optional<Reward> EvaluateRandomRewardAtTier(int tier_index, const std::string& reason, const RewardTypes& excluded,
+                                                 int seed) {
+  return Granted(GetRandomRewardAtTier(tier_index, excluded, seed), reason);
+}
+
+std::vector<Reward> EvaluateRandomRewardsAtTier(int tier_index, int number_of_rewards, const std::string& reason,
+                                                const RewardTypes& excluded, int seed) {
+  return Granted(GetRandomRewardsAtTier(tier_index, number_of_rewards, excluded, seed), reason);
+}
+
+std::optional<Reward> EvaluateRandomRewardAtRange(int min_tier, int max_tier, const std::string& reason,
+                                                  const RewardTypes& excluded, int seed) {
+  return Granted(GetRandomRewardAtRange(min_tier, max_tier, excluded, seed), reason);
+}
+
+std::vector<Reward> EvaluateRandomRewardsAtRange(int min_tier, int max_tier, int number_of_rewards,
+                                                 const std::string& reason, const RewardTypes& excluded, int seed) {
+  return Granted(GetRandomRewardsAtRange(min_tier, max_tier, number_of_rewards, excluded, seed), reason);
+}
+
+Asset<Sprite> GetIcon(RewardType type, bool small) {
+  return small ? AssetsOf(type).SmallIcon : AssetsOf(type).Icon;
+}
+
+Color GetRewardColor(RewardType type) {
+  return AssetsOf(type).Color;
+}
+
+Template<RewardView> GetRewardView(RewardType type) {
+  return AssetsOf(type).RewardView;
+}
+
+std::string GetRewardQuantityString(const Reward& reward) {
+  switch (reward.Category) {
+    case RewardCategory::Quantity:
+      return fmt::format("{}", reward.Quantity);
+    case RewardCategory::Time:
+      return TimeExtensions::FromTimeSpanToString(TimeSpan::FromMinutes(reward.Quantity));
+    case RewardCategory::Multiplier:
+      return fmt::format("{0}x", reward.Quantity);
+  }
+  return {};
+}
+
+}  // namespace TierRewardController
+}  // namespace Pellmar::Rewards
