@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: play build test check format sanitize bench lint configure
+.PHONY: play build test check format sanitize bench soak lint configure
 
 play: configure
 	cmake --build build -j $(JOBS) --target pellmar
@@ -35,6 +35,10 @@ sanitize: check
 bench: configure
 	cmake --build build -j $(JOBS) --target pellmar-bench
 	build/bin/pellmar-bench
+
+# make soak LEVELS=1-30,150 SEEDS=2
+soak: build
+	tools/soak.py $(LEVELS) --seeds $(or $(SEEDS),5) --jobs $(JOBS)
 
 lint:
 	@tools/install_packages.sh packages/build.txt packages/lint.txt

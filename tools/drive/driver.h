@@ -77,6 +77,8 @@ void AddPoint(Data& answer, Vec2 screen_point);
 
 /// The answer of `state`.
 Data GameState();
+/// Adds `level`: the one that is loaded, or in the menus the next to play.
+void AddLevelState(Data& state);
 /// Adds `coins` and `lives`, which are null until the save is loaded.
 void AddSaveState(Data& state);
 

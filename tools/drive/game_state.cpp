@@ -22,6 +22,7 @@ Data GameState() {
   const Ref<TabController> tabs = Scenes::Find<TabController>();
   state.Set("tab", EnumName(tabs ? tabs->CurrentTabType() : TabType::None));
   state.Set("popups", OpenPopUps());
+  AddLevelState(state);
   AddSaveState(state);
 
   state.Set("faults", Faults::Count());

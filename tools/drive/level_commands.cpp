@@ -1,0 +1,167 @@
+#include "drive/board_player.h"
+#include "drive/menu_player.h"
+#include "gameplay/countdown/countdown_timer_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "ui/loading_screen_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
+
+namespace Pellmar::Drive {
+namespace {
+
+using Gameplay::LevelController;
+using Gameplay::LevelPacksModel;
+
+constexpr double StuckSeconds = 30;
+/// Long enough to play any level, or to wait for a life.
+constexpr double LostInMenusSeconds = 900;
+constexpr int MostLossesInARow = 12;
+
+[[noreturn]] void RefuseStuck(std::string_view why) {
+  throw std::runtime_error(fmt::format("{}, in {}", why, GameState().ToJson(Data::EnumStyle::Names)));
+}
+
+/// Until the game has started and its loading screen has lifted.
+void AwaitLaunch(Driver& driver) {
+  const double deadline = Clock::RealTime() + StuckSeconds;
+  for (; !LoadingScreenController::IsLoaded() || Scenes::Find<LoadingScreenController>(); driver.RunFrames()) {
+    if (Clock::RealTime() > deadline) RefuseStuck("the game does not start");
+  }
+}
+
+bool IsCovered(const Data& state) {
+  return state["popups"].Size() > 0 || !state.Get("tutorial", Data()).IsNull();
+}
+
+/// Plays boards and menus by taps, and keeps the score.
+class Player : public Object {
+ public:
+  enum class Boards { Play, Skip };
+
+  Player(Driver& driver, Boards boards) : driver_(driver), menus_(driver), boards_(boards) {
+    AwaitLaunch(driver);
+    MovedOn();
+    LevelController::OnLevelStarted.Subscribe(this, &Player::MovedOn);
+    LevelController::OnLevelLost.Subscribe(this, [this] {
+      ++Lost;
+      ++losses_in_a_row_;
+      MovedOn();
+    });
+    LevelPacksModel::OnLevelCompleted.Subscribe(this, [this] {
+      ++Won;
+      losses_in_a_row_ = 0;
+      MovedOn();
+    });
+  }
+
+  void PlayUntil(const std::function<bool()>& done) {
+    for (double active_at = Clock::RealTime(); !done();) {
+      if (Step()) active_at = Clock::RealTime();
+      if (Clock::RealTime() - active_at > StuckSeconds) RefuseStuck("nothing takes input");
+      if (Clock::RealTime() - moved_on_at_ > LostInMenusSeconds) RefuseStuck("no tap leads on");
+      if (losses_in_a_row_ >= MostLossesInARow) RefuseStuck("the level is lost every time");
+    }
+  }
+
+  int Won = 0;
+  int Lost = 0;
+
+ private:
+  bool Step() {
+    const Data state = GameState();
+    if (state.Get("playing", false) && PlayBoard(state)) return true;
+    // The buttons around a board that is loading or ending are no way on.
+    if (IsCovered(state) || state["tab"].AsString() != "Game") return menus_.Step();
+    driver_.RunSeconds(0.1);
+    return false;
+  }
+
+  bool PlayBoard(const Data& state) {
+    // A tutorial must be played through, or it would stay on the screen.
+    if (boards_ == Boards::Play || IsCovered(state)) return PlayOneMove(driver_);
+    driver_.RunSeconds(0.1);
+    if (!LevelController::Instance()->AreLevelPowerUpsSpawned() || IsCovered(GameState())) return true;
+    LevelController::Instance()->TestCompleteLevel();
+    return true;
+  }
+
+  void MovedOn() {
+    moved_on_at_ = Clock::RealTime();
+    menus_.Forget();
+  }
+
+  Driver& driver_;
+  MenuPlayer menus_;
+  Boards boards_;
+  double moved_on_at_ = 0;
+  int losses_in_a_row_ = 0;
+};
+
+void WinLevels(Driver& driver, int count, Player::Boards boards, Data& answer) {
+  Player player(driver, boards);
+  player.PlayUntil([&] { return player.Won >= count; });
+  answer.Set("won", player.Won);
+  answer.Set("lost", player.Lost);
+}
+
+void Autoplay(Driver& driver, Arguments& arguments, Data& answer) {
+  WinLevels(driver, arguments.Integer(), Player::Boards::Play, answer);
+}
+
+void Advance(Driver& driver, Arguments& arguments, Data& answer) {
+  WinLevels(driver, arguments.Integer(), Player::Boards::Skip, answer);
+}
+
+/// The home screen counts as reached once nothing has come up over it for a while.
+void Reach(Driver& driver, Arguments& arguments, Data& /*answer*/) {
+  constexpr int CalmLooks = 8;
+  const auto is_at_home = [&] {
+    for (int look = 0; look < CalmLooks; ++look, driver.RunSeconds(0.5)) {
+      if (IsCovered(GameState()) || !MenuPlayer::SeesPlayButton()) return false;
+    }
+    return true;
+  };
+  const std::string place = arguments.Word();
+  if (place != "home" && place != "board") throw std::invalid_argument("reach takes home or board");
+  Player(driver, Player::Boards::Play).PlayUntil([&] { return place == "home" ? is_at_home() : GameState().Get("playing", false); });
+}
+
+void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
+  const int number = arguments.Integer();
+  AwaitLaunch(driver);
+  const std::optional<LevelKey> level = LevelPacksModel::Instance()->LevelWithNumber(number);
+  if (!level) throw std::invalid_argument(fmt::format("there is no level {}", number));
+  LevelController::Instance()->ClearGameWorld();
+  for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+  TabController::Instance()->ShowTab(TabType::Game, true);
+  LevelController::Instance()->LoadLevel(*level);
+}
+
+void Attempt(Driver& driver, Arguments& /*arguments*/, Data& answer) {
+  Player player(driver, Player::Boards::Play);
+  const LevelController& level = *LevelController::Instance();
+  player.PlayUntil([&] { return level.HasEnded(); });
+  answer.Set("won", level.LevelCompleted());
+  answer.Set("reason", level.LevelCompleted() ? Data() : Data(EnumName(level.LevelFailReason())));
+  answer.Set("difficulty", EnumName(level.CurrentLevelDifficulty()));
+  const float time_left = Gameplay::CountdownTimerController::Instance()->TimeLeft();
+  answer.Set("time_left", std::isfinite(time_left) ? Data(time_left) : Data());
+}
+
+const Command Commands[] = {{"level", &Level}, {"attempt", &Attempt}, {"autoplay", &Autoplay}, {"advance", &Advance}, {"reach", &Reach}};
+
+}  // namespace
+
+void AddLevelState(Data& state) {
+  const Ref<LevelController> loaded = Scenes::Find<LevelController>();
+  const Ref<LevelPacksModel> packs = Scenes::Find<LevelPacksModel>();
+  if (!loaded || !packs || !packs->Initialized()) {
+    state.Set("level", Data());
+    return;
+  }
+  const bool is_loaded = loaded->Phase() != LevelController::LevelPhase::Idle;
+  state.Set("level", is_loaded ? loaded->CurrentLevelNumber() : packs->GetCurrentLevelNumber());
+}
+
+}  // namespace Pellmar::Drive

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Has the driver's player attempt levels, and prints the wins and the time left of each.
+
+Fails when a level is never won, one of the first ten is ever lost, the game faults, or hard levels are not tighter than
+easy ones.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from collections import defaultdict
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+from statistics import mean
+
+DRIVER = Path(__file__).resolve().parent.parent / "build" / "bin" / "pellmar-drive"
+ALWAYS_WON = 10
+
+
+def level_numbers(text):
+    for span in text.split(","):
+        first, _, last = span.partition("-")
+        yield from range(int(first), int(last or first) + 1)
+
+
+def attempt(level, seed):
+    with tempfile.TemporaryDirectory() as folder:
+        command = [DRIVER, "--data-dir", folder, "--seed", str(seed), "--now", "2027-03-01T10:00:00Z", "--ads", "none"]
+        run = subprocess.run(command, input=f"level {level}\nattempt\nstate\n", capture_output=True, text=True)
+    answers = [json.loads(line) for line in run.stdout.splitlines()]
+    if len(answers) != 3:
+        return {"error": f"the driver ended with {run.returncode}"}
+    return {**answers[0], **answers[1], **({"error": answers[2]["last_fault"]} if answers[2]["faults"] else {})}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("levels", nargs="?", default="1-380", help="such as 1-30,150,100001-100010")
+    parser.add_argument("--seeds", type=int, default=5)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    options = parser.parse_args()
+
+    problems = []
+    time_left = defaultdict(list)
+    with ThreadPoolExecutor(options.jobs) as pool:
+        runs = {level: [pool.submit(attempt, level, seed + 1) for seed in range(options.seeds)]
+                for level in level_numbers(options.levels)}
+        for level, futures in runs.items():
+            results = [future.result() for future in futures]
+            wins = [result for result in results if result.get("won")]
+            difficulty = results[0].get("difficulty", "?")
+            outcomes = [result.get("reason") or f"{result.get('time_left') or 0:.0f} s" for result in results]
+            print(f"{level:6} {difficulty:9} {len(wins)}/{len(results)}  {', '.join(outcomes)}", flush=True)
+            time_left[difficulty] += [win["time_left"] for win in wins if win["time_left"] is not None]
+            problems += [f"level {level}: {result['error']}" for result in results if "error" in result]
+            if len(wins) < (len(results) if level <= ALWAYS_WON else 1):
+                problems.append(f"level {level} is won {len(wins)} times in {len(results)}")
+
+    average = {difficulty: mean(times) for difficulty, times in time_left.items() if times}
+    print("Time left:", ", ".join(f"{difficulty} {seconds:.0f} s" for difficulty, seconds in average.items()))
+    for hard in "Hard", "VeryHard":
+        if average.get(hard, 0) >= average.get("Easy", float("inf")):
+            problems.append(f"{hard} levels leave no less time than Easy ones")
+    return "\n".join(problems) or 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
