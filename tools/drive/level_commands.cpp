@@ -1,4 +1,3 @@
-#include "drive/board_player.h"
 #include "drive/menu_player.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -78,8 +77,7 @@ class Player : public Object {
   }
 
   bool PlayBoard(const Data& state) {
-    // A tutorial must be played through, or it would stay on the screen.
-    if (boards_ == Boards::Play || IsCovered(state)) return PlayOneMove(driver_);
+    if (boards_ == Boards::Play || IsCovered(state)) return false;
     driver_.RunSeconds(0.1);
     if (!LevelController::Instance()->AreLevelPowerUpsSpawned() || IsCovered(GameState())) return true;
     LevelController::Instance()->TestCompleteLevel();
@@ -124,7 +122,9 @@ void Reach(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   };
   const std::string place = arguments.Word();
   if (place != "home" && place != "board") throw std::invalid_argument("reach takes home or board");
-  Player(driver, Player::Boards::Play).PlayUntil([&] { return place == "home" ? is_at_home() : GameState().Get("playing", false); });
+  Player(driver, Player::Boards::Play).PlayUntil([&] {
+    return place == "home" ? is_at_home() : GameState().Get("playing", false);
+  });
 }
 
 void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
@@ -149,7 +149,8 @@ void Attempt(Driver& driver, Arguments& /*arguments*/, Data& answer) {
   answer.Set("time_left", std::isfinite(time_left) ? Data(time_left) : Data());
 }
 
-const Command Commands[] = {{"level", &Level}, {"attempt", &Attempt}, {"autoplay", &Autoplay}, {"advance", &Advance}, {"reach", &Reach}};
+const Command Commands[] = {
+    {"level", &Level}, {"attempt", &Attempt}, {"autoplay", &Autoplay}, {"advance", &Advance}, {"reach", &Reach}};
 
 }  // namespace
 

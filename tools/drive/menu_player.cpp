@@ -34,7 +34,8 @@ std::string WordsOf(const VisibleControl& control) {
   std::string words = control.Target->Name() + ' ' + control.Text;
   for (const auto& component : control.Target->ComponentList()) words += ' ' + component->ClassName();
   const Ref<Node> icon = control.Target->Find("Icon");
-  if (const Ref<Image> image = icon && icon->IsActive() ? icon->Get<Image>() : nullptr) words += ' ' + image->Sprite.Path();
+  if (const Ref<Image> image = icon && icon->IsActive() ? icon->Get<Image>() : nullptr)
+    words += ' ' + image->Sprite.Path();
   return StringExtensions::ToLower(words);
 }
 
@@ -50,7 +51,8 @@ bool MenuPlayer::Step() {
   driver_.RunSeconds(LookSeconds);
   const std::vector<VisibleControl> controls = VisibleControls();
   // From the back, so that the frontmost of equals wins.
-  const auto best = std::ranges::max_element(controls.rbegin(), controls.rend(), {}, [&](const auto& each) { return Appeal(each); });
+  const auto best =
+      std::ranges::max_element(controls.rbegin(), controls.rend(), {}, [&](const auto& each) { return Appeal(each); });
   if (best == controls.rend() || Appeal(*best) <= Never) {
     choice_ = nullptr;
     return false;
@@ -75,7 +77,8 @@ int MenuPlayer::Appeal(const VisibleControl& control) const {
   const std::string words = WordsOf(control);
   if (ConfirmsQuit(control, words)) return Never;
   const auto rule = std::ranges::find_if(Rules, [&](const Rule& each) {
-    return std::ranges::any_of(each.Words, [&](std::string_view word) { return words.find(word) != std::string::npos; });
+    return std::ranges::any_of(each.Words,
+                               [&](std::string_view word) { return words.find(word) != std::string::npos; });
   });
   const auto tapped = taps_.find(control.Target->Path());
   return (rule != std::end(Rules) ? rule->Appeal : 0) - (tapped != taps_.end() ? tapped->second * AppealLostPerTap : 0);

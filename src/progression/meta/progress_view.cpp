@@ -29,7 +29,8 @@ void ProgressBar::SetTagCount(int count) {
   XPTagText->SetText(fmt::format("+ {}", count));
 }
 
-void MetaProgressionSystemView::UpdateProgression(const MetaProgressionSystemModel& model, bool another_pass_remaining) {
+void MetaProgressionSystemView::UpdateProgression(const MetaProgressionSystemModel& model,
+                                                  bool another_pass_remaining) {
   constexpr float FillSeconds = 1;
   if (!ProgressView || model.IsMetaCollectionCompleted()) return;
   const int level = model.CurrentMetaLevel();

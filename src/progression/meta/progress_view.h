@@ -19,7 +19,9 @@ class ProgressBar : public CvProgressBar {
   /// Starts over from empty rather than running backwards.
   void AnimateProgressBarFill(int current, int required, float time);
   void AddXP(int xp, bool instant);
-  void SetPreviewProgressBarFill(int current, int required) { Base::SetPreviewProgressBarFill(current, required, true); }
+  void SetPreviewProgressBarFill(int current, int required) {
+    Base::SetPreviewProgressBarFill(current, required, true);
+  }
   void AddPreviewXP(int xp, bool instant) { AddPreviewProgress(xp, instant); }
 
   /// Another colour starts the tag's count over.
@@ -44,10 +46,14 @@ class ProgressView : public Component {
 
  public:
   void SetProgressBarFill(int current, int required) { Bar->SetProgressBarFill(current, required); }
-  void AnimateProgressBarFill(int current, int required, float time) { Bar->AnimateProgressBarFill(current, required, time); }
+  void AnimateProgressBarFill(int current, int required, float time) {
+    Bar->AnimateProgressBarFill(current, required, time);
+  }
   void AddXP(int xp, bool instant) { Bar->AddXP(xp, instant); }
   void SetPreviewProgressBarFill(int current, int required) { Bar->SetPreviewProgressBarFill(current, required); }
-  void AnimatePreviewProgressBarFill(int current, int required, float time) { Bar->AnimatePreviewProgressBarFill(current, required, time); }
+  void AnimatePreviewProgressBarFill(int current, int required, float time) {
+    Bar->AnimatePreviewProgressBarFill(current, required, time);
+  }
   void AddPreviewXP(int xp, bool instant) { Bar->AddPreviewXP(xp, instant); }
   void SetPreviewBarColor(Color color) { Bar->SetPreviewBarColor(color); }
   void SetTagColor(Color color) { Bar->SetTagColor(color); }
