@@ -3,6 +3,7 @@
 #include "core/extensions/debug_extensions.h"
 #include "gameplay/countdown/countdown_timer_view.h"
 #include "gameplay/levels/level_controller.h"
+#include "menus/level/pause_popup.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Gameplay {
@@ -10,6 +11,8 @@ namespace Pellmar::Gameplay {
 PELLMAR_REGISTER(CountdownTimerController)
 
 void CountdownTimerController::OnEnable() {
+  Listen(PausePopup::OnPause, &CountdownTimerController::StopTimer);
+  Listen(PausePopup::OnResume, &CountdownTimerController::ResumeFromPause);
   Listen(LevelController::OnLevelBeginLoad, &CountdownTimerController::Display);
   Listen(LevelController::OnLevelComplete, &CountdownTimerController::EndLevel);
   Listen(LevelController::OnLevelLost, &CountdownTimerController::EndLevel);

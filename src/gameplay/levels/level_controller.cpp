@@ -11,6 +11,7 @@
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/character_levels_data.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "menus/level/pause_popup.h"
 #include "save/player_save.h"
 #include "save/records/stat_records.h"
 #include "services/ads/ad_controller.h"
@@ -51,10 +52,11 @@ PELLMAR_REGISTER(LevelController)
 
 void LevelController::OnEnable() {
   Listen(CountdownTimerController::OnOutOfTime, &LevelController::OutOfTime);
+  Listen(PausePopup::OnQuit, &LevelController::QuitLevel);
 }
 
 void LevelController::OnBackground() {
-  if (IsGameplay()) PopUpsManager::ShowPopUp(PopUpType::Pause);
+  if (IsGameplay()) PausePopup::Request();
 }
 
 void LevelController::Initialize() {

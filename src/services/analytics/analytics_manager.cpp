@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_manager.h"
 
 #include "core/extensions/string_extensions.h"
+#include "gameplay/levels/level_controller.h"
 #include "platform/ads/ad_service.h"
 #include "services/analytics/tallyo.h"
 
@@ -254,7 +255,8 @@ void AnalyticsManager::SendRevenuePaidEvent(const std::string& ad_unit_id, const
                                  .Currency = "USD",
                                  .RevenuePrecision = impression.RevenuePrecision,
                                  .DspName = impression.DspName,
-                                 .NetworkPlacement = impression.NetworkPlacement});
+                                 .NetworkPlacement = impression.NetworkPlacement},
+ {{LEVEL, Gameplay::LevelController::Instance()->CurrentLevelNumber()}});
 }
 
 void AnalyticsManager::LogExtraCoinsRewarded(int level, int extra_coins, int pig_capacity) {

@@ -30,6 +30,7 @@ void PopUp::InputLocked(bool locked) {
 
 void PopUp::Close() {
   if (std::exchange(closing_, true)) return;
+  InputLocked(true);
   if (PopUpAnimator) PopUpAnimator->SetTrigger("Hide");
   if (BackgroundAnimator) BackgroundAnimator->Play("BGFadeOut");
 }

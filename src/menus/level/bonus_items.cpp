@@ -1,0 +1,47 @@
+#include "menus/level/bonus_items.h"
+
+#include "core/extensions/ui_extensions.h"
+
+namespace Pellmar::UI {
+
+using RectTransformExtensions::SetWidth;
+
+PELLMAR_REGISTER(BonusItemView)
+PELLMAR_REGISTER(ConstrainedHorizontalLayout)
+PELLMAR_REGISTER(BonusItemController)
+
+Ref<BonusItemView> BonusItemView::SetData(const Asset<Sprite>& icon, int count) {
+  Icon->Sprite = icon;
+  Count->SetNumber(count);
+  return this;
+}
+
+void ConstrainedHorizontalLayout::Refresh() {
+  Layout::Rebuild(*Container);
+  const int count = Container->ChildCount();
+  if (count == 0) return;
+
+  const auto elements = static_cast<float>(count);
+  float width = (PreferredWidth - LayoutGroup->Spacing * (elements - 1)) / elements;
+  if (count <= MaxElements) width = std::min(width, PreferredWidth / static_cast<float>(MaxElements));
+  for (const Ref<Node>& child : Container->Children()) SetWidth(*child, std::max(width, MinElementSize));
+  SetWidth(*Container, PreferredWidth);
+}
+
+void BonusItemController::Initialize() {
+  ClearView();
+  ConstrainedHorizontalLayout->Refresh();
+}
+
+void BonusItemController::SpawnBonusItem(const Asset<Sprite>& icon, int count) {
+  BonusItemPrefab.Instantiate(Parent)->SetData(icon, count);
+  SetActive(true);
+}
+
+void BonusItemController::ClearView() {
+  // At once, or the layout would count the old items too.
+  for (const Ref<Node>& item : Parent->Children()) item->DestroyNow();
+  SetActive(false);
+}
+
+}  // namespace Pellmar::UI
