@@ -2,6 +2,7 @@
 
 namespace Pellmar::Gameplay {
 
+PELLMAR_REGISTER(ComingSoonPopup)
 PELLMAR_REGISTER(ComingSoonLibraryPopup)
 PELLMAR_REGISTER(ComingSoonMetaPopup)
 

@@ -256,7 +256,7 @@ void AnalyticsManager::SendRevenuePaidEvent(const std::string& ad_unit_id, const
                                  .RevenuePrecision = impression.RevenuePrecision,
                                  .DspName = impression.DspName,
                                  .NetworkPlacement = impression.NetworkPlacement},
- {{LEVEL, Gameplay::LevelController::Instance()->CurrentLevelNumber()}});
+                                {{LEVEL, Gameplay::LevelController::Instance()->CurrentLevelNumber()}});
 }
 
 void AnalyticsManager::LogExtraCoinsRewarded(int level, int extra_coins, int pig_capacity) {
