@@ -2,6 +2,9 @@
 
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
+#include "contests/players/fake_players_controller.h"
+#include "contests/players/player_data_system_controller.h"
+#include "contests/system/contests_system_controller.h"
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
@@ -39,6 +42,9 @@ void GameController::InitializeData() {
   Progression::MetaProgressionSystemController::Instance()->Initialize();
   LevelPacksModel::Instance()->Initialize();
   Ads::AdController::Instance()->Initialize();
+  Contest::ContestsSystemController::Instance()->Initialize();
+  Player::FakePlayersController::Initialize();
+  Player::PlayerDataSystemController::Instance()->Initialize();
 }
 
 void GameController::LoadSave() {

@@ -4,6 +4,7 @@
 // the record they use instead.
 #include "save/base_save_data.h"
 #include "save/records/character_level_packs_save.h"
+#include "save/records/contest_records.h"
 #include "save/records/daily_reward_records.h"
 #include "save/records/power_ups_save_data.h"
 #include "save/records/progression_records.h"
@@ -60,6 +61,10 @@ struct CloudSaveData : BaseSaveData {
   Save::NeighborHelpData NeighborHelpData;
   Save::ChapterSave ChapterSave;
   Save::ShoppingRunSaveData ShoppingRunSaveData;
+  Save::ContestsSave ContestSave;
+  Save::LocalDataBase LocalDataBase;
+  Save::PlayerDataSave PlayerDataSave;
+  Save::FakePlayersSave FakePlayersSave;
   Save::AdsSaveData AdsSaveData;
 
   /// Whole days since `FirstDay`; -1 when that is no date.
@@ -94,6 +99,10 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::NeighborHelpData, "NeighborHelpData");
     visit(&Self::ChapterSave, "ChapterSave");
     visit(&Self::ShoppingRunSaveData, "ShoppingRunSaveData");
+    visit(&Self::ContestSave, "ContestSave");
+    visit(&Self::LocalDataBase, "LocalDataBase");
+    visit(&Self::PlayerDataSave, "PlayerDataSave");
+    visit(&Self::FakePlayersSave, "FakePlayersSave");
     visit(&Self::AdsSaveData, "AdsSaveData");
   }
 
