@@ -11,6 +11,7 @@
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
@@ -36,6 +37,7 @@ void GameController::Initialize() {
 }
 
 void GameController::InitializeData() {
+  PowerUpsController::Instance()->Initialize();
   Economy::EconomySystemController::Instance()->Initialize();
   LivesSystemController::Instance()->Initialize();
   LevelController::Instance()->Initialize();

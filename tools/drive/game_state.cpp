@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "services/system/system_canvas.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_up.h"
 #include "ui/tabs/tab_controller.h"
 
@@ -23,6 +24,8 @@ Data GameState() {
   state.Set("tab", EnumName(tabs ? tabs->CurrentTabType() : TabType::None));
   state.Set("popups", OpenPopUps());
   AddLevelState(state);
+  const Ref<FTUE::FTUEController> tutorial = Scenes::Find<FTUE::FTUEController>();
+  state.Set("tutorial", tutorial && tutorial->IsAnyFTUEShowing() ? Data(EnumName(tutorial->CurrentType())) : Data());
   AddSaveState(state);
 
   state.Set("faults", Faults::Count());

@@ -8,8 +8,7 @@
 #include "economy/rewards/tier_reward_references_config.h"
 #include "economy/rewards/tier_rewards_helper.h"
 #include "gameplay/levels/level_controller.h"
-#include "save/player_save.h"
-#include "save/records/power_ups_save_data.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Pellmar::Rewards {
@@ -19,6 +18,7 @@ using namespace TierRewardsHelper;
 using Analytics::AnalyticsManager;
 using Economy::EconomySystemController;
 using Gameplay::LivesSystemController;
+using Gameplay::PowerUpsController;
 
 int Level() {
   return Gameplay::LevelController::Instance()->CurrentLevelNumber();
@@ -34,13 +34,11 @@ RewardAssets AssetsOf(RewardType type) {
 }
 
 void GrantPowerUp(const Reward& reward, const std::string& reason) {
-  PowerUpsSaveData& stock = PlayerSave::Instance()->PowerUpsSave();
   if (reward.Category == RewardCategory::Time) {
-    stock.SetPowerUpInfinite(ToPowerUp(reward.RewardType), WallClock::UtcNow(), reward.Quantity);
+    PowerUpsController::Instance()->SetPowerUpInfinite(ToPowerUp(reward.RewardType), reward.Quantity);
   } else {
-    stock.GetPowerUpData(ToPowerUp(reward.RewardType)).Inventory += reward.Count();
+    PowerUpsController::Instance()->AddToInventory(ToPowerUp(reward.RewardType), reward.Count());
   }
-  PlayerSave::Instance()->SaveToCloud();
   if (IsBooster(reward.RewardType)) {
     AnalyticsManager::LogBoosterReceived(Level(), Analytics::GetBooster(reward.RewardType), reward.Count(), reason);
   } else {
@@ -50,9 +48,8 @@ void GrantPowerUp(const Reward& reward, const std::string& reason) {
 
 void SinkPowerUp(const Reward& reward, const std::string& reason) {
   if (reward.Category == RewardCategory::Quantity) {
-    PlayerSave::Instance()->PowerUpsSave().SetPowerUpData(ToPowerUp(reward.RewardType),
-                                                          std::max(GetInventory(reward) - reward.Count(), 0));
-    PlayerSave::Instance()->SaveToCloud();
+    PowerUpsController::Instance()->SinkFromInventory(ToPowerUp(reward.RewardType),
+                                                      std::min(GetInventory(reward), reward.Count()));
   }
   if (IsBooster(reward.RewardType)) {
     AnalyticsManager::LogBoosterUsed(Level(), Analytics::GetBooster(reward.RewardType), reward.Count(), reason);

@@ -1,8 +1,7 @@
 #include "economy/rewards/tier_rewards_helper.h"
 
 #include "core/extensions/enum_extensions.h"
-#include "save/player_save.h"
-#include "save/records/power_ups_save_data.h"
+#include "gameplay/powerups/power_ups_controller.h"
 
 namespace Pellmar::Rewards {
 
@@ -18,7 +17,7 @@ PowerUpType TierRewardsHelper::ToPowerUp(RewardType type) {
 
 int TierRewardsHelper::GetInventory(const Reward& reward) {
   if (!IsPowerUpOrBooster(reward.RewardType)) return 0;
-  return PlayerSave::Instance()->PowerUpsSave().GetPowerUpData(ToPowerUp(reward.RewardType)).Inventory;
+  return Gameplay::PowerUpsController::Instance()->GetPowerUpInventory(ToPowerUp(reward.RewardType));
 }
 
 std::string TierRewardsHelper::RewardID(const Reward& reward) {

@@ -4,6 +4,7 @@
 #include "gameplay/countdown/countdown_timer_view.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/level/pause_popup.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Gameplay {
@@ -40,7 +41,7 @@ Ref<CountdownTimerView> CountdownTimerController::View() {
 }
 
 bool CountdownTimerController::IsPlaying() {
-  return !PopUpsManager::PopUpOpen();
+  return !PopUpsManager::PopUpOpen() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
 }
 
 void CountdownTimerController::GameplayStarted() {

@@ -3,6 +3,7 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "save/player_save.h"
 #include "save/records/power_ups_save_data.h"
 #include "services/analytics/analytics_manager.h"
@@ -32,6 +33,9 @@ BackpackDetails LevelController::GetBackpackDetails(const LevelKey& level) const
 
 OrderedMap<std::string, int> LevelController::PowerupsData() const {
   OrderedMap<std::string, int> inventory;
+  for (const PowerUpType type : {PowerUpType::Undo, PowerUpType::Magnet, PowerUpType::Freeze, PowerUpType::Shuffle}) {
+    inventory[EnumName(type)] = PowerUpsController::Instance()->GetPowerUpInventory(type);
+  }
   return inventory;
 }
 

@@ -11,10 +11,12 @@
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/character_levels_data.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "menus/level/pause_popup.h"
 #include "save/player_save.h"
 #include "save/records/stat_records.h"
 #include "services/ads/ad_controller.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
@@ -52,11 +54,12 @@ PELLMAR_REGISTER(LevelController)
 
 void LevelController::OnEnable() {
   Listen(CountdownTimerController::OnOutOfTime, &LevelController::OutOfTime);
+  Listen(PowerUpsController::OnPowerUpUsed, &LevelController::PowerUpUsed);
   Listen(PausePopup::OnQuit, &LevelController::QuitLevel);
 }
 
 void LevelController::OnBackground() {
-  if (IsGameplay()) PausePopup::Request();
+  if (IsGameplay() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) PausePopup::Request();
 }
 
 void LevelController::Initialize() {
@@ -249,8 +252,7 @@ bool LevelController::IsGameplay() const {
 
 bool LevelController::IsAnyUsed(bool boosters) const {
   return std::ranges::any_of(power_up_uses_, [&](const auto& uses) {
-    const bool is_booster = uses.first == PowerUpType::ExtraTime || uses.first == PowerUpType::RemoveItems;
-    return uses.second > 0 && is_booster == boosters;
+    return uses.second > 0 && PowerUpsHelper::IsBooster(uses.first) == boosters;
   });
 }
 
