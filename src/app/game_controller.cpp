@@ -62,7 +62,8 @@ void GameController::OnCloudFetched() {
 }
 
 void GameController::OpenFirstTab() {
-  TabController::Instance()->Initialize(TabType::Home);
+  TabController::Instance()->Initialize(LevelPacksModel::Instance()->IsCurrentInfinite() ? TabType::BoxTower
+                                                                                         : TabType::Home);
   LoadingScreenController::SetLoaded(true);
 }
 

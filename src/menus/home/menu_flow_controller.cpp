@@ -1,0 +1,71 @@
+#include "menus/home/menu_flow_controller.h"
+
+#include "core/coroutine_manager.h"
+#include "menus/home/menu_chain.h"
+#include "ui/popups/pop_ups_manager.h"
+
+namespace Pellmar::MenuFlowController {
+namespace {
+
+constexpr float ParticlesSeconds = 1;
+
+RoutineHandle ShowFloatingButtonParticlesCR;
+RoutineHandle ShowPopUpsCR;
+
+Routine TryShowFloatingButtonParticlesCR() {
+  ShowingFloatingButtonParticles = true;
+  OnShowFloatingButtonParticles();
+  co_await Seconds(ParticlesSeconds);
+  ShowingFloatingButtonParticles = false;
+}
+
+Routine TryShowPopUpsCR() {
+  // Each wait lasts at least a frame, so an entry that stays due cannot hang the game.
+  do {
+    co_await Until([] { return CanShowPopUps(); });
+  } while (ShowPopUps());
+}
+
+}  // namespace
+
+bool ShowingPopUps() {
+  return PopUpsManager::PopUpOpen();
+}
+
+bool CanShowParticles() {
+  if (AnimatingMenu || ShowingPopUps()) return false;
+  return true;
+}
+
+bool CanShowFloatingButtons() {
+  return CanShowParticles();
+}
+
+bool CanShowPopUps() {
+  return CanShowParticles() && !ShowingFloatingButtonParticles;
+}
+
+void TryShowFlaotingButtonsParticles() {
+  ShowFloatingButtonParticlesCR.Stop();
+  ShowFloatingButtonParticlesCR = CoroutineManager::StartCoroutine(TryShowFloatingButtonParticlesCR());
+}
+
+RoutineHandle TryShowPopUps() {
+  ShowPopUpsCR.Stop();
+  return ShowPopUpsCR = CoroutineManager::StartCoroutine(TryShowPopUpsCR());
+}
+
+void StopCoroutines() {
+  ShowFloatingButtonParticlesCR.Stop();
+  ShowPopUpsCR.Stop();
+}
+
+bool ShowPopUps() {
+  return MenuChainEntry::ShowFirstDue();
+}
+
+bool ShouldShowPopUp() {
+  return MenuChainEntry::IsAnyDue();
+}
+
+}  // namespace Pellmar::MenuFlowController

@@ -1,0 +1,98 @@
+#include "menus/overlay/top_bar.h"
+
+#include "engine/canvas/layout.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "menus/level/level_label.h"
+
+namespace Pellmar {
+namespace {
+
+enum class Sorting { Unchanged, AbovePopUps, BelowPopUps };
+
+struct Step {
+  const char* State;
+  Sorting Then;
+};
+
+/// In the order of `TopBarTransition`.
+constexpr Step Steps[] = {
+    {TopBar::MAIN_MENU, Sorting::Unchanged},
+    {TopBar::END_LEVEL_PIGHIDE_MAIN_MENU, Sorting::BelowPopUps},
+    {TopBar::TOP_BAR_ENDLEVEL_PIGHIDE, Sorting::AbovePopUps},
+    {TopBar::PAUSE_HEARTS, Sorting::AbovePopUps},
+    {TopBar::MAIN_MENU_GAMEPLAY, Sorting::BelowPopUps},
+    {TopBar::GAMEPLAY_END_LEVEL, Sorting::AbovePopUps},
+    {TopBar::END_LEVEL_GAMEPLAY, Sorting::BelowPopUps},
+    {TopBar::END_LEVEL_HEARTS, Sorting::Unchanged},
+    {TopBar::END_LEVEL_HEARTS_GAMEPLAY, Sorting::BelowPopUps},
+    {TopBar::END_LEVEL_HEARTS_MAINMENU, Sorting::Unchanged},
+};
+
+}  // namespace
+
+PELLMAR_REGISTER(TopBar)
+
+void TopBar::OnEnable() {
+  Listen(Gameplay::LevelController::OnLevelBeginLoad, &TopBar::SetLevel);
+}
+
+void TopBar::Show(bool instant) {
+  SetActive(true);
+  if (InfiniteBG) InfiniteBG->SetActive(Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite());
+  if (instant) Shown();
+  Animate(true, instant);
+}
+
+void TopBar::Hide(bool instant) {
+  instant ? Hidden() : Animate(false, false);
+}
+
+void TopBar::Shown() {
+  EnableInput();
+  if (!std::exchange(IsShown, true)) OnShown();
+  RebuildLayout();
+}
+
+void TopBar::Hidden() {
+  DisableInput();
+  if (!std::exchange(IsShown, false)) return;
+  OnHidden();
+  SetActive(false);
+}
+
+void TopBar::SetState(TopBarTransition transition, bool instant) {
+  previous_state_ = std::exchange(current_state_, transition);
+  const Step& step = Steps[static_cast<int>(transition)];
+  const bool skip = instant && transition != TopBarTransition::MainMenu;
+  Get<Animator>()->PlayAt(step.State, skip ? 1 : 0);
+  if (step.Then != Sorting::Unchanged) BringUp(step.Then == Sorting::AbovePopUps);
+  RebuildLayout();
+}
+
+void TopBar::BringUp(bool up) {
+  PreviousBarUpState = std::exchange(Get<Canvas>()->OverrideSorting, up);
+}
+
+void TopBar::SetLevel(const LevelKey& level) {
+  const LevelLabel label(Gameplay::LevelPacksModel::Instance()->GetLevelNumber(level));
+  const bool endless = level.PackID == Gameplay::LevelPacksModel::INFINITE_ID;
+  const auto show = [&](const Ref<TessivAlphaNumericText>& section, bool active) {
+    if (!section) return;
+    section->SetActive(active);
+    label.ShowOn(*section);
+  };
+  show(LevelSection, !endless);
+  show(InfiniteLevelSection, endless);
+}
+
+void TopBar::Animate(bool show, bool instant) const {
+  Get<Animator>()->SetBool("Show", show);
+  Get<Animator>()->SetBool("Instant", instant);
+}
+
+void TopBar::RebuildLayout() const {
+  if (HorizontalLayoutGroup) Layout::Rebuild(*HorizontalLayoutGroup);
+}
+
+}  // namespace Pellmar

@@ -1,0 +1,69 @@
+#include "menus/popups/gift_pop_up.h"
+
+#include "audio/audio_manager.h"
+#include "audio/haptics_controller.h"
+#include "ui/input/system_back.h"
+#include "ui/tabs/tab_controller.h"
+
+namespace Pellmar::PopUps {
+
+PELLMAR_REGISTER(GiftPopUp)
+
+void GiftPopUp::OnEnable() {
+  ResetGift();
+  // The back key waits for the animation of the opened box to allow it.
+  hiding_ = InputEnabled = SystemBackButton = false;
+  Listen(Get<SystemBackHandler>()->OnSystemBack, &PopUp::OnSystemBackHandler);
+  Listen(TapButton->Clicked, &GiftPopUp::OnTapped);
+}
+
+Ref<GiftPopUp> GiftPopUp::Init(std::vector<Reward> tier_rewards, std::string reason) {
+  Rewards = std::move(tier_rewards);
+  Reason = std::move(reason);
+  return Color(DefaultColor);
+}
+
+Ref<GiftPopUp> GiftPopUp::Color(Engine::Color color) {
+  for (const Ref<Image>& image : ColoredImages) image->Color = color;
+  return this;
+}
+
+void GiftPopUp::OnTapped() {
+  if (hiding_) return;
+  switch (CurrentState) {
+    case State::Closed:
+      CurrentState = State::Opening;
+      return PopUpAnimator->Play(GIFT_OPEN);
+    case State::Opening:
+      GiftOpened();
+      return PopUpAnimator->Play(GIFT_OPENED);
+    case State::Opened:
+      TabController::Instance()->IsCollectingGift = false;
+      return Close();
+  }
+}
+
+void GiftPopUp::ResetGift() {
+  CurrentState = State::Closed;
+  PopUpAnimator->Rebind();
+}
+
+void GiftPopUp::Close() {
+  if (std::exchange(hiding_, true)) return;
+  PopUpAnimator->Play(GIFT_HIDE);
+}
+
+void GiftPopUp::AppearSound() {
+  AudioManager::PlaySFX(AudioConsts::GIFT_APPEAR);
+}
+
+void GiftPopUp::OpenSound() {
+  AudioManager::PlaySFX(AudioConsts::GIFT_OPEN);
+  HapticsController::PlayVibration(HapticPreset::MediumImpact);
+}
+
+void GiftPopUp::RewardCollectedSound() {
+  AudioManager::PlaySFX(AudioConsts::GIFT_REWARD_CLAIM);
+}
+
+}  // namespace Pellmar::PopUps

@@ -1,0 +1,55 @@
+#include "menus/popups/level_begin_pop_up.h"
+
+#include "audio/audio_manager.h"
+#include "core/coroutine_manager.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "menus/level/level_label.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
+
+namespace Pellmar::PopUps {
+namespace {
+
+bool IsTransitionRunning() {
+  return PopUpsManager::IsOpen(PopUpType::TranstionScreen) && !TabController::Instance()->IsDoneTrasition();
+}
+
+}  // namespace
+
+PELLMAR_REGISTER(LevelBeginPopUp)
+
+void LevelBeginPopUp::OnEnable() {
+  Base::OnEnable();
+  leaving_ = false;
+  Inititalize();
+  MenuOverlayController::Instance()->BringTopBarUp(false);
+  Listen(PlayButton->Clicked, &LevelBeginPopUp::OnPlayClicked);
+}
+
+void LevelBeginPopUp::Inititalize() {
+  OnLevelBeginPopUp();
+  const LevelLabel label(Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber());
+  LevelNumberLabel->SetTextByKey(label.Key, label.Number);
+}
+
+void LevelBeginPopUp::OnPlayClicked() {
+  if (!leaving_) CoroutineManager::StartCoroutine(LoadLevelCoroutine(), this);
+}
+
+void LevelBeginPopUp::Close() {
+  leaving_ = true;
+  InputLocked(true);
+  Base::Close();
+}
+
+Routine LevelBeginPopUp::LoadLevelCoroutine() {
+  AudioManager::PlaySFX(AudioConsts::PRESS_START);
+  TabController::Instance()->ShowTab(TabType::Game);
+  Close();
+  co_await Until([] { return !IsTransitionRunning(); });
+  Gameplay::LevelController::Instance()->LoadLevel();
+}
+
+}  // namespace Pellmar::PopUps
