@@ -161,7 +161,9 @@ void PhysicsBody::BeforeStep() {
   native_.setGravity(ToBullet(settings.UseGravity ? Physics::Gravity() : Vec3(0)));
   if (!native_.isActive()) return;
 
-  const auto kept = [](float drag) { return std::max(0.0F, 1 - drag * Clock::PhysicsDelta); };
+  const bool at_rest =
+      std::max(native_.getLinearVelocity().length(), native_.getAngularVelocity().length()) < settings.RestSpeed;
+  const auto kept = [&](float drag) { return at_rest ? 0 : std::max(0.0F, 1 - drag * Clock::PhysicsDelta); };
   btVector3 spin = native_.getAngularVelocity() * native_.getAngularFactor() * kept(settings.AngularDrag);
   if (spin.length() > settings.MaxAngularSpeed) spin *= settings.MaxAngularSpeed / spin.length();
   native_.setAngularVelocity(spin);

@@ -30,6 +30,9 @@ class RigidBody : public Component {
   float AngularDrag = 0.05F;
   /// In radians a second.
   float MaxAngularSpeed = 7;
+  /// While it both moves and turns slower than this it keeps no momentum, which stops a heap from creeping. It must
+  /// be less than the speed that gravity adds in one step, or the body cannot begin to fall.
+  float RestSpeed = 0;
   bool UseGravity = true;
   /// Sweeps fast moves, so that the body cannot pass through walls.
   bool Continuous = true;
@@ -71,7 +74,7 @@ class RigidBody : public Component {
   Vec3 FreezeRotation{0};
   std::shared_ptr<PhysicsBody> body_;
 
-  PELLMAR_FIELDS(Mass, Drag, AngularDrag, MaxAngularSpeed, UseGravity, Continuous, Kinematic, FreezePosition,
+  PELLMAR_FIELDS(Mass, Drag, AngularDrag, MaxAngularSpeed, RestSpeed, UseGravity, Continuous, Kinematic, FreezePosition,
                  FreezeRotation)
 };
 
