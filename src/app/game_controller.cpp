@@ -8,6 +8,7 @@
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
+#include "events/recurring/scheduler/events_manager.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
@@ -44,6 +45,7 @@ void GameController::InitializeData() {
   Progression::MetaProgressionSystemController::Instance()->Initialize();
   LevelPacksModel::Instance()->Initialize();
   Ads::AdController::Instance()->Initialize();
+  RecurringEvents::EventsManager::Instance()->Initialize();
   Contest::ContestsSystemController::Instance()->Initialize();
   Player::FakePlayersController::Initialize();
   Player::PlayerDataSystemController::Instance()->Initialize();

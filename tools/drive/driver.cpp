@@ -73,6 +73,10 @@ void AddPoint(Data& answer, Vec2 screen_point) {
   answer.Set("y", RoundToInt(Screen::Height() - screen_point.y));
 }
 
+void RefuseStuck(std::string_view why) {
+  throw std::runtime_error(fmt::format("{}, in {}", why, GameState().ToJson(Data::EnumStyle::Names)));
+}
+
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) RunOneFrame();
 }

@@ -77,6 +77,11 @@ void AddPoint(Data& answer, Vec2 screen_point);
 
 /// The answer of `state`.
 Data GameState();
+
+/// The game is stuck when nothing has taken input for this long.
+inline constexpr double StuckSeconds = 30;
+/// Throws with the reason and the state.
+[[noreturn]] void RefuseStuck(std::string_view why);
 /// Adds `level`: the one that is loaded, or in the menus the next to play.
 void AddLevelState(Data& state);
 /// Adds `coins` and `lives`, which are null until the save is loaded.

@@ -12,14 +12,9 @@ namespace {
 using Gameplay::LevelController;
 using Gameplay::LevelPacksModel;
 
-constexpr double StuckSeconds = 30;
 /// Long enough to play any level, or to wait for a life.
 constexpr double LostInMenusSeconds = 900;
 constexpr int MostLossesInARow = 12;
-
-[[noreturn]] void RefuseStuck(std::string_view why) {
-  throw std::runtime_error(fmt::format("{}, in {}", why, GameState().ToJson(Data::EnumStyle::Names)));
-}
 
 /// Until the game has started and its loading screen has lifted.
 void AwaitLaunch(Driver& driver) {
