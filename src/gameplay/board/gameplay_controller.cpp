@@ -1,0 +1,167 @@
+#include "gameplay/board/gameplay_controller.h"
+
+#include "core/screen_util.h"
+#include "effects/effects_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "gameplay/board/picking.h"
+#include "gameplay/board/play_area.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/tray/collection_tray_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+
+namespace Pellmar::Gameplay {
+
+PELLMAR_REGISTER(GameplayController)
+
+namespace {
+
+constexpr float RayLength = 100;
+constexpr float LevelStartDelay = 0.5F;
+constexpr float FirstBoundsCheckDelay = 5;
+
+void Vanish(Node& object) {
+  EffectsController::Instance()->ShowEffect("Remove_Item_EndLevel", object.Position(),
+                                            {.Placing = EffectPlacing::World_Overlay});
+  object.Destroy();
+}
+
+void Recover(const Item& stray) {
+  stray.GetNode().SetPosition(LevelController::Instance()->SpawnPoint()->Position());
+  // It may have been falling for seconds.
+  stray.Rigidbody()->SetVelocity(Vec3(0));
+}
+
+}  // namespace
+
+void GameplayController::OnCreate() {
+  Base::OnCreate();
+  if (const Ref<Camera> camera = Camera::Main()) ScreenUtil::Initialize(*camera, Orientation::Portrait);
+}
+
+void GameplayController::OnEnable() {
+  Listen(LevelController::OnLevelBeginLoad, &Self::OnLevelBeginLoad);
+  Listen(LevelController::OnLevelStarted, &Self::OnLevelStarted);
+  Listen(LevelController::OnLevelFail, &Self::LevelFailed);
+  Listen(LevelController::OnLevelComplete, &Self::LevelCompleted);
+}
+
+bool GameplayController::IsOnBoard(const Ref<Item>& item) {
+  return item && std::ranges::count(Items(), item) > 0;
+}
+
+bool GameplayController::HasRoomInTray(int count) {
+  return CollectionTrayController::Instance()->VacantItemHolderCount() >= count;
+}
+
+bool GameplayController::InputLocked() const {
+  return input_locked_ || PopUpsManager::PopUpOpen();
+}
+
+bool GameplayController::TakesTaps() const {
+  // Leaving the pause popup lifts the lock, also before play has begun or after it has ended.
+  return play_began_ && !InputLocked() && !LevelController::Instance()->HasEnded();
+}
+
+Ref<ISelect> GameplayController::SelectableAt(Vec2 screen_point) const {
+  return PickSelectable(Camera::Main()->ScreenRay(screen_point), RayLength, ItemsLayerMask);
+}
+
+bool GameplayController::MayHover(const Ref<ISelect>& selectable) const {
+  return static_cast<bool>(selectable);
+}
+
+void GameplayController::HandleInput() {
+  if (!TakesTaps()) return;
+  // A power-up may have taken the item from under the finger.
+  if (const Ref<Item> item = hovered_.As<Item>(); item && !IsOnBoard(item)) hovered_ = nullptr;
+
+  if (Input::Touches().empty()) return ResetHoveredSelectable();
+  const Touch& touch = Input::Touches().front();
+  if (const Ref<ISelect> selectable = touch.IsOver() ? nullptr : SelectableAt(touch.Position)) {
+    if (MayHover(selectable)) MouseOverSelectable(selectable);
+  } else if (touch.Phase == TouchPhase::Ended && hovered_) {
+    const Ref<ISelect> tapped = std::exchange(hovered_, nullptr);
+    tapped->Hover(false, true);
+    TryCollectSelectable(tapped);
+  } else {
+    ResetHoveredSelectable();
+  }
+}
+
+void GameplayController::MouseOverSelectable(const Ref<ISelect>& selectable) {
+  selectable->Hover(true, false);
+  if (hovered_ != selectable) ResetHoveredSelectable();
+  hovered_ = selectable;
+}
+
+void GameplayController::ResetHoveredSelectable() {
+  if (const Ref<ISelect> hovered = std::exchange(hovered_, nullptr)) hovered->Hover(false, false);
+}
+
+void GameplayController::OnLevelBeginLoad(const LevelKey& level) {
+  StopLevelRoutines();
+  CurrentLevel = level;
+  items_collected_ = 0;
+  PlayedOutOfSpace = false;
+  play_began_ = false;
+  LockInput();
+  ResetHoveredSelectable();
+}
+
+void GameplayController::OnLevelStarted() {
+  StartLevelRoutine(LevelStart());
+}
+
+void GameplayController::LevelCompleted() {
+  LockInput();
+  StopLevelRoutines();
+  StartLevelRoutine(DestroyRemainingItems());
+}
+
+void GameplayController::LevelFailed() {
+  LockInput();
+  ResetHoveredSelectable();
+}
+
+void GameplayController::StartLevelRoutine(Routine routine) {
+  Routines::Start(std::move(routine), this, level_span_.Watch());
+}
+
+Routine GameplayController::LevelStart() {
+  co_await Seconds(LevelStartDelay);
+  play_began_ = true;
+  GampeplayStart(CurrentLevel);
+  UnlockInput();
+  co_await CheckBounds();
+}
+
+Routine GameplayController::CheckBounds() {
+  const Bounds bounds = GameplayArea::Instance()->GetBounds();
+  co_await Seconds(FirstBoundsCheckDelay);
+  while (true) {
+    for (const Ref<Item>& item : Items()) {
+      if (!bounds.Contains(item->GetNode().Position())) Recover(*item);
+    }
+    co_await Seconds(BoundCheckTime);
+  }
+}
+
+Routine GameplayController::DestroyRemainingItems() {
+  co_await Seconds(DestroyItemsStartDelay);
+  for (const Ref<Item>& item : ItemList(Items())) {
+    if (!item) continue;
+    Vanish(item->GetNode());
+    co_await Seconds(DestroyItemsInterval);
+  }
+  std::vector<Ref<Node>> others = LevelController::Instance()->GameWorld->Children();
+  std::ranges::reverse(others);
+  for (const Ref<Node>& object : others) {
+    if (!object) continue;
+    Vanish(*object);
+    co_await Seconds(DestroyItemsInterval);
+  }
+  Model.ResetItems();
+}
+
+}  // namespace Pellmar::Gameplay

@@ -1,0 +1,162 @@
+#include "audio/audio_manager.h"
+#include "audio/haptics_controller.h"
+#include "core/coroutine_manager.h"
+#include "core/extensions/string_extensions.h"
+#include "core/extensions/vector_extensions.h"
+#include "effects/effects_controller.h"
+#include "effects/particle_effects.h"
+#include "gameplay/board/gameplay_controller.h"
+#include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/tray/collection_tray_controller.h"
+
+namespace Pellmar::Gameplay {
+namespace {
+
+constexpr float SpecialItemLinger = 2;
+
+CollectionTrayController& Tray() {
+  return *CollectionTrayController::Instance();
+}
+
+void PlayTap(HapticPreset haptic) {
+  AudioManager::PlaySFX(AudioConsts::TAP_OBJECT());
+  HapticsController::PlayVibration(haptic);
+}
+
+/// Of an id such as "EV_Seasonal_Spring"; empty when it has no such field.
+std::string IdField(const Item& item, size_t index) {
+  const std::vector<std::string> fields = StringExtensions::ToListOfStrings(item.ID, {"_"});
+  return index < fields.size() ? fields[index] : "";
+}
+
+Vec2 BooksCounterPoint() {
+  return Screen::Size();
+}
+
+}  // namespace
+
+void GameplayController::TryCollectSelectable(const Ref<ISelect>& selectable) {
+  selectable->Collected();
+  if (const Ref<Item> item = selectable.As<Item>()) TryCollectItem(item);
+}
+
+void GameplayController::TryCollectItem(const Ref<Item>& item) {
+  ++items_collected_;
+  if (item == FTUEItem) FTUEItem = nullptr;
+  switch (item->Category) {
+    case ItemCategory::Special:
+      SpecialItemCollected(item);
+      break;
+    case ItemCategory::PowerUp:
+      PowerUpCollected(item);
+      break;
+    case ItemCategory::Event:
+      EventItemCollected(item);
+      break;
+    case ItemCategory::BoxTower:
+      BoxTowerItemCollected(item);
+      break;
+    default:
+      CommonItemCollected(item);
+  }
+  OnMoveDone();
+}
+
+void GameplayController::CommonItemCollected(const Ref<Item>& item) {
+  if (!Tray().Collect(item, ItemCollectionTime)) return;
+  PlayTap(HapticPreset::LightImpact);
+  GoalEffect(*item);
+  Model.RemoveItem(item);
+  TryMatch(item->ID, ItemCollectionTime);
+  if (Tray().VacantItemHolderCount() == 1 && !std::exchange(PlayedOutOfSpace, true))
+    AudioManager::PlaySFX(AudioConsts::SPACE_RUNNING_OUT_CUE);
+}
+
+void GameplayController::TryMagnetCollect(const ItemList& items, float items_tween_time) {
+  if (items.empty()) return;
+  const std::string id = items.front()->ID;
+  for (const Ref<Item>& item : ItemList(items)) {
+    item->Collected();
+    Tray().Collect(item, items_tween_time);
+    GoalEffect(*item);
+    Model.RemoveItem(item);
+  }
+  Tray().PlayMagnetEffect(id);
+  TryMatch(id, items_tween_time);
+}
+
+void GameplayController::TryMatch(const std::string& item_id, float tween_time) {
+  Tray().MatchItems(item_id, tween_time);
+}
+
+void GameplayController::GoalEffect(const Item& item) const {
+  if (item.Type != ItemType::Goal) return;
+  const Ref<GoalCardView> card = GoalCardTrayController::Instance()->GetGoalCardView(item.ID);
+  if (!card) return;
+  const Vec3 position = item.GetNode().Position();
+  const Vec3 start = position + VectorExtensions::PerspectiveAxisTransformation(*Camera::Main(), position, GoalEffectOffset);
+  const float yaw = ToEuler(LookRotation(card->GetNode().Position() - start)).y;
+  const Ref<Effect> effect = EffectsController::Instance()->ShowEffect(
+      EffectType::GoalParticle, start, {.Placing = EffectPlacing::World_Overlay, .Rotation = Vec3(0, yaw, 0)});
+  effect.As<GoalParticlesEffect>()->ShootParticles(item.ID, card->ForceField, card->ParticlesTrigger);
+}
+
+void GameplayController::SpecialItemCollected(const Ref<Item>& item) {
+  Model.RemoveItem(item);
+  AudioManager::PlaySFX(AudioConsts::TAP_OBJECT_SPECIAL);
+  EffectsController::Instance()->ShowEffect(EffectType::GlowOut, item->GetNode().Position(),
+                                            {.Placing = EffectPlacing::World_Overlay});
+  item->HideShadow();
+  SpecialItemTween(item);
+}
+
+void GameplayController::SpecialItemTween(const Ref<Item>& item) {
+  const Ref<Node> node = item->GetNode();
+  const Camera& camera = *Camera::Main();
+  const Vec3 raised =
+      node->Position() + VectorExtensions::PerspectiveAxisTransformation(camera, node->Position(), InitialTweenJump);
+  const Vec3 target = camera.ScreenToWorld({BooksCounterPoint(), SpecialItemDistance});
+  const auto show_trail = [node] {
+    EffectsController::Instance()->ShowEffect(EffectType::BookTrail, node->Position(),
+                                              {.Placing = EffectPlacing::Parent, .Parent = node});
+  };
+  Tweens::Sequence(node)
+      .Append(Tweens::Rotate(node, NoRotation, InitialTweenJumpTime))
+      .Join(Tweens::Move(node, raised, InitialTweenJumpTime))
+      .Wait(SpecialStaticDelay)
+      .Call(show_trail)
+      .Append(Tweens::Jump(node, target, SpecialItemJumpPower, SpecialTweenTime))
+      .Join(Tweens::Scale(node, SpecialItemScaleDown, SpecialTweenTime))
+      .Join(Tweens::LookAt(node, target, SpecialTweenTime, Tweens::Turn::AboutY))
+      .Eased(Ease::InQuad)
+      .Until(this)
+      .OnComplete([this, item] { OnSpecialItemCollected(item); });
+}
+
+void GameplayController::OnSpecialItemCollected(const Ref<Item>& item) {
+  // It stays for its trail to fade.
+  item->MakeInvisible();
+  DelayedCallsManager::WaitForSeconds([item] { item->GetNode().Destroy(); }, SpecialItemLinger, item);
+}
+
+void GameplayController::PowerUpCollected(const Ref<Item>& item) {
+  item->Reset();
+}
+
+void GameplayController::EventItemCollected(const Ref<Item>& item) {
+  const std::string kind = IdField(*item, 1);
+  if (kind != "Seasonal" && kind != "GarageSale") return item->Reset();
+  PlayTap(HapticPreset::LightImpact);
+  Tray().CollectExtraItem(item, ItemCollectionTime, "VFX/EventItem_Collect",
+                          kind == "Seasonal" ? AudioConsts::GAMEPLAY_PICKUP_EVENT : AudioConsts::GAMEPLAY_GARAGE_SALE_TAP_LAMP);
+  Model.RemoveItem(item);
+}
+
+void GameplayController::BoxTowerItemCollected(const Ref<Item>& item) {
+  if (IdField(*item, 1) != "Board") return item->Reset();
+  PlayTap(HapticPreset::MediumImpact);
+  Tray().CollectExtraItem(item, ItemCollectionTime, "VFX/TowerItem_Collect", AudioConsts::GAMEPLAY_PICKUP_EVENT);
+  Model.RemoveItem(item);
+}
+
+}  // namespace Pellmar::Gameplay

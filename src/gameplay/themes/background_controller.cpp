@@ -1,0 +1,26 @@
+#include "gameplay/themes/background_controller.h"
+
+#include "gameplay/themes/game_background.h"
+
+namespace Pellmar {
+
+PELLMAR_REGISTER(BackgroundController)
+
+void BackgroundController::LoadTheme(const BackgroundThemeData& theme) {
+  CurrentBGTheme = theme;
+  const auto replace = [this](Ref<GameBackground>& background, const BackgroundTheme& source) {
+    if (background) background->GetNode().Destroy();
+    background = Template<GameBackground>(source.BackgroundTemplate).Instantiate(BackgroundsParent);
+  };
+  replace(UIBackground, theme.UIBackground);
+  replace(GameplayBackground, theme.GameplayBackground);
+}
+
+void BackgroundController::Initialize(const std::string& pack_id, bool ui, int seed) {
+  UIBackground->SetActive(ui);
+  GameplayBackground->SetActive(!ui);
+  const BackgroundTheme& theme = ui ? CurrentBGTheme.UIBackground : CurrentBGTheme.GameplayBackground;
+  (ui ? UIBackground : GameplayBackground)->Initialize(pack_id, seed, theme.BackgroundThemeIndex);
+}
+
+}  // namespace Pellmar

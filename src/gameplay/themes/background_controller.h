@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/scene_singleton.h"
+#include "gameplay/themes/gameplay_theme.h"
+#include "types/level_key.h"
+
+namespace Pellmar {
+
+class GameBackground;
+
+/// Shows either a pack's room, behind the menus, or the floor that its levels are played on.
+class BackgroundController : public SceneSingleton<BackgroundController> {
+  PELLMAR_CLASS(BackgroundController, SceneSingleton<BackgroundController>)
+
+ public:
+  Ref<GameBackground> UIBackground;
+  Ref<GameBackground> GameplayBackground;
+
+  void LoadTheme(const BackgroundThemeData& theme);
+  /// The room when `ui` is set. The seed picks a random shadow.
+  void Initialize(const std::string& pack_id, bool ui, int seed);
+  void Initialize(const LevelKey& current_level, bool ui) { Initialize(current_level.PackID, ui, current_level.LevelID); }
+
+ private:
+  Ref<Node> BackgroundsParent;
+  BackgroundThemeData CurrentBGTheme;
+
+  PELLMAR_FIELDS(BackgroundsParent)
+};
+
+}  // namespace Pellmar
