@@ -5,6 +5,7 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "drive/board_player.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -72,7 +73,8 @@ class Player : public Object {
   }
 
   bool PlayBoard(const Data& state) {
-    if (boards_ == Boards::Play || IsCovered(state)) return false;
+    // A tutorial must be played through, or it would stay on the screen.
+    if (boards_ == Boards::Play || IsCovered(state)) return PlayOneMove(driver_);
     driver_.RunSeconds(0.1);
     if (!LevelController::Instance()->AreLevelPowerUpsSpawned() || IsCovered(GameState())) return true;
     LevelController::Instance()->TestCompleteLevel();

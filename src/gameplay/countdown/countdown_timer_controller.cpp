@@ -6,6 +6,7 @@
 #include "menus/level/pause_popup.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "gameplay/board/gameplay_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -14,6 +15,7 @@ PELLMAR_REGISTER(CountdownTimerController)
 void CountdownTimerController::OnEnable() {
   Listen(PausePopup::OnPause, &CountdownTimerController::StopTimer);
   Listen(PausePopup::OnResume, &CountdownTimerController::ResumeFromPause);
+  Listen(GameplayController::GampeplayStart, &CountdownTimerController::GameplayStarted);
   Listen(LevelController::OnLevelBeginLoad, &CountdownTimerController::Display);
   Listen(LevelController::OnLevelComplete, &CountdownTimerController::EndLevel);
   Listen(LevelController::OnLevelLost, &CountdownTimerController::EndLevel);

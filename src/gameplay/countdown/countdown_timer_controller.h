@@ -38,9 +38,7 @@ class CountdownTimerController : public SceneSingleton<CountdownTimerController>
   /// No popup, tutorial or chapter card is in the player's way.
   static bool IsPlaying();
 
-  /// The board has begun to take taps.
-  void GameplayStarted();
-  /// Does nothing before that, once the level is won, lost or left, or while frozen.
+  /// Does nothing before the board takes taps, once the level is won, lost or left, or while frozen.
   void StartTimer();
   void StopTimer();
   /// Freezing stops the timer and holds it; thawing only lets `StartTimer` work again.
@@ -58,6 +56,7 @@ class CountdownTimerController : public SceneSingleton<CountdownTimerController>
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  void GameplayStarted();
   void Display();
   void EndLevel();
 

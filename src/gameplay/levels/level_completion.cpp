@@ -4,6 +4,7 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
+#include "gameplay/board/gameplay_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -46,6 +47,8 @@ void LevelController::Complete(bool announce) {
   const bool is_tutorial = CurrentLevelNumber() == 1;
   phase_ = LevelPhase::Completed;
   Log(fmt::format("({},{}) Level completed!", level.PackID, level.LevelID));
+  PlayerSave& save = *PlayerSave::Instance();
+  if (GameplayController::Instance()->ItemsOnBoard().empty()) save.SetCleanedBoardCount(save.CleanedBoardCount() + 1);
 
   if (!is_tutorial) LevelCompleteRewards();
   if (announce) OnLevelComplete.Raise();

@@ -20,6 +20,10 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/tray/collection_tray_controller.h"
+#include "gameplay/themes/background_controller.h"
+#include "gameplay/items/item.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -27,6 +31,9 @@ namespace {
 using BoxTower::LevelGeneratorController;
 
 constexpr float PiecesSoundDelay = 1;
+constexpr int MatchSize = 3;
+/// A failure with fewer goal items missing was a near miss.
+constexpr int FewGoals = 7;
 
 LevelPacksModel& Packs() {
   return *LevelPacksModel::Instance();
@@ -42,6 +49,13 @@ std::string JoinIds(const std::vector<ItemsData::Item>& records) {
   return fmt::format("{}", fmt::join(ids, ", "));
 }
 
+/// A full tray is no failure while it is about to empty by itself.
+bool IsAboutToLeave(const Ref<Item>& item, const ItemList& tray) {
+  const ItemCategory category = item->Category;
+  if (category == ItemCategory::Special || category == ItemCategory::Event || category == ItemCategory::BoxTower) return true;
+  return std::ranges::count_if(tray, [&](const Ref<Item>& other) { return other->ID == item->ID; }) == MatchSize;
+}
+
 void PlayMusic(const std::string& pack_id) {
   const AudioManager& audio = *AudioManager::Instance();
   audio.StopCurrent(SoundType::Music, true);
@@ -53,6 +67,10 @@ void PlayMusic(const std::string& pack_id) {
 PELLMAR_REGISTER(LevelController)
 
 void LevelController::OnEnable() {
+  Listen(CollectionTrayController::OnItemsCleared, &LevelController::ResetItems);
+  Listen(CollectionTrayController::OnItemsCountChanged, &LevelController::CheckCollectorSpace);
+  Listen(CollectionTrayController::OnItemsMatched, &LevelController::OnItemsMatched);
+  Listen(GoalCardTrayController::OnObjectivesUpdate, &LevelController::CheckLevelComplete);
   Listen(CountdownTimerController::OnOutOfTime, &LevelController::OutOfTime);
   Listen(PowerUpsController::OnPowerUpUsed, &LevelController::PowerUpUsed);
   Listen(PausePopup::OnQuit, &LevelController::QuitLevel);
@@ -104,13 +122,21 @@ Routine LevelController::Load() {
   const auto objectives = LevelModel::GetObjectives(current_level_data_, ItemsData(), current_player_skill_,
                                                     ShouldSpawnBasedOnPlayerSkill, IsInfinite());
   if (IsTesting()) Log("Objectives: " + JoinIds(objectives));
+  CollectionTrayController::Instance()->Initialize();
+  GoalCardTrayController::Instance()->Initialize(objectives);
+  const RoutineHandle construction = Routines::Start(ConstructLevel(current_level_, current_level_data_), level_span_.Watch());
+
   if (is_first_level) co_await ShowIntroStory();
-  co_await NextFrame();
+  co_await Until(&CanShowGoals);
+  GoalCardTrayController::Instance()->PlayRevealAnimation();
+  co_await Until(&CanConstructLevel);
+  co_await construction;
 
   if (!is_first_level) {
     DelayedCallsManager::WaitForSeconds([] { AudioManager::PlaySFX(AudioConsts::PIECES_START); }, PiecesSoundDelay,
                                         level_span_.Watch());
   }
+  ShowItems(is_first_level);
   LevelLoaded();
 }
 
@@ -123,6 +149,7 @@ void LevelController::BeginLoad() {
                                                                              : current_level_data_.Time);
   ResetLevelCounters();
   PlayMusic(current_level_.PackID);
+  BackgroundController::Instance()->Initialize(current_level_.PackID, false, LevelGeneratorController::Instance()->CurrrentSeed());
   SendLevelStartAnalyticEvent(current_level_);
   OnLevelBeginLoad.Raise(current_level_);
   Ads::AdController::Instance()->OnLevelBeginLoad(CurrentLevelNumber());
@@ -161,21 +188,31 @@ Routine LevelController::ShowIntroStory() {
   co_await Until([&] { return !story || !story->GetNode().IsActiveSelf(); });
 }
 
+bool LevelController::CanShowGoals() { return true; }
+
+bool LevelController::CanConstructLevel() { return CanShowGoals() && GoalCardTrayView::IsRevealAnimationFinished; }
+
 void LevelController::LevelLoaded() {
   if (phase_ == LevelPhase::Loading) phase_ = LevelPhase::Playing;
   OnLevelLoaded.Raise(current_level_);
+  Routines::Start(TrySpawnLevelPowerUps(), level_span_.Watch());
   OnLevelStarted.Raise(current_level_);
-}
-
-void LevelController::ClearGameWorld() {
-  level_span_.Renew();
-  Model.ClearSpawnedItems();
 }
 
 void LevelController::GoToHome() {
   ClearGameWorld();
   phase_ = LevelPhase::Idle;
   OnGoToMenu.Raise();
+}
+
+void LevelController::CheckCollectorSpace() {
+  const CollectionTrayController& tray = *CollectionTrayController::Instance();
+  if (HasEnded() || tray.HasSpace()) return;
+  if (std::ranges::any_of(tray.Items(), [&](const Ref<Item>& item) { return IsAboutToLeave(item, tray.Items()); })) return;
+  const std::scoped_lock lock(LevelEndLock);
+  Log("Out of Space!");
+  ++lost_by_space_count_;
+  LevelFail(LevelFailReason::OutOfSpace);
 }
 
 void LevelController::OutOfTime() {
@@ -195,6 +232,7 @@ void LevelController::QuitLevel() {
 
 void LevelController::LevelFail(Pellmar::LevelFailReason reason) {
   if (HasEnded()) return;
+  if (GoalCardTrayController::Instance()->ObjectivesTotalCount() < FewGoals) ++lost_with_few_goals_count_;
   phase_ = LevelPhase::Failed;
   fail_reason_ = reason;
   OnLevelFail.Raise(reason);

@@ -10,7 +10,9 @@
 #include "types/power_up_type.h"
 
 namespace Pellmar::Engine {
+class Model;
 class RigidBody;
+class Sprite;
 }  // namespace Pellmar::Engine
 
 namespace Pellmar::Gameplay {
@@ -128,9 +130,13 @@ class LevelController : public SceneSingleton<LevelController> {
   Vec3 GetItemSpawnOffsetXZ() const;
   float DistanceToSpwanPoint(const Item& item) const;
   static bool ShouldSpawnBasedOnPlayerSkill(SkillLevel item_skill, PlayerSkill player_skill);
-  /// Both put a new item on the board, and give an empty `Ref` when there is no template.
+  /// These put a new item on the board, and give an empty `Ref` when there is no template.
   Ref<Item> SpawnItem(const ItemsData::Item& record, Vec3 position, bool ftue);
   Ref<Item> SpawnItem(const Template<>& source, Vec3 position, bool ftue, ItemType type, ItemCategory category);
+  Ref<Item> SpawnItem(const std::string& name, const ItemsData::Item& record, Vec3 position, bool ftue,
+                      const Asset<Engine::Model>& mesh, const Asset<Sprite>& texture);
+  /// Drops copies in at the first spawn points, and gives how many of them found one.
+  int SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category, const std::string& id);
   /// Takes back items that have left the tray.
   void ResetItems(const std::vector<Ref<Item>>& items);
   static void ApplyOutwardForce(RigidBody& body);
@@ -157,6 +163,8 @@ class LevelController : public SceneSingleton<LevelController> {
   void LogLoad() const;
   void ResetLevelCounters();
   Routine ShowIntroStory();
+  static bool CanShowGoals();
+  static bool CanConstructLevel();
   void LevelLoaded();
   void OnItemsMatched() { ++total_matches_; }
   bool IsAnyUsed(bool boosters) const;
@@ -164,6 +172,7 @@ class LevelController : public SceneSingleton<LevelController> {
   Routine ConstructLevel(LevelKey level, LevelData level_data);
   void ShowItems(bool is_first_level);
   Routine TrySpawnLevelPowerUps();
+  static bool CanSpawnBoosters();
   void DropPowerUp(const std::string& id);
 
   void DebugObjectives(const std::vector<ItemsData::Item>& objectives) const;
