@@ -13,6 +13,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "gameplay/themes/gameplay_theme_controller.h"
 #include "localization/tessiv.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
@@ -38,6 +39,7 @@ void GameController::Initialize() {
 }
 
 void GameController::InitializeData() {
+  GameplayThemeController::Instance()->Initialize();
   PowerUpsController::Instance()->Initialize();
   Economy::EconomySystemController::Instance()->Initialize();
   LivesSystemController::Instance()->Initialize();

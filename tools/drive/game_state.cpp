@@ -1,3 +1,4 @@
+#include "drive/board.h"
 #include "drive/driver.h"
 #include "services/system/system_canvas.h"
 #include "tutorial/ftue_controller.h"
@@ -24,6 +25,7 @@ Data GameState() {
   state.Set("tab", EnumName(tabs ? tabs->CurrentTabType() : TabType::None));
   state.Set("popups", OpenPopUps());
   AddLevelState(state);
+  AddBoardState(state);
   const Ref<FTUE::FTUEController> tutorial = Scenes::Find<FTUE::FTUEController>();
   state.Set("tutorial", tutorial && tutorial->IsAnyFTUEShowing() ? Data(EnumName(tutorial->CurrentType())) : Data());
   AddSaveState(state);

@@ -1,14 +1,14 @@
 #include "gameplay/board/game_view.h"
 
+#include "menus/level/pause_popup.h"
 #include "ui/input/system_back.h"
-#include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {
 
 PELLMAR_REGISTER(GameView)
 
 void GameView::OnEnable() {
-  Listen(Get<SystemBackHandler>()->OnSystemBack, [] { PopUpsManager::ShowPopUp(PopUpType::Pause); });
+  Listen(Get<SystemBackHandler>()->OnSystemBack, &Gameplay::PausePopup::Request);
 }
 
 }  // namespace Pellmar

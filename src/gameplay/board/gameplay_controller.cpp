@@ -8,6 +8,8 @@
 #include "gameplay/board/play_area.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "menus/level/pause_popup.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Gameplay {
@@ -44,6 +46,8 @@ void GameplayController::OnEnable() {
   Listen(LevelController::OnLevelStarted, &Self::OnLevelStarted);
   Listen(LevelController::OnLevelFail, &Self::LevelFailed);
   Listen(LevelController::OnLevelComplete, &Self::LevelCompleted);
+  Listen(PausePopup::OnPause, &Self::LockInput);
+  Listen(PausePopup::OnResume, &Self::UnlockInput);
 }
 
 bool GameplayController::IsOnBoard(const Ref<Item>& item) {
@@ -60,7 +64,7 @@ bool GameplayController::InputLocked() const {
 
 bool GameplayController::TakesTaps() const {
   // Leaving the pause popup lifts the lock, also before play has begun or after it has ended.
-  return play_began_ && !InputLocked() && !LevelController::Instance()->HasEnded();
+  return play_began_ && !InputLocked() && !LevelController::Instance()->HasEnded() && !FTUE::FTUEController::Instance()->BlockGameplay();
 }
 
 Ref<ISelect> GameplayController::SelectableAt(Vec2 screen_point) const {
@@ -68,7 +72,7 @@ Ref<ISelect> GameplayController::SelectableAt(Vec2 screen_point) const {
 }
 
 bool GameplayController::MayHover(const Ref<ISelect>& selectable) const {
-  return static_cast<bool>(selectable);
+  return FTUE::FTUEController::Instance()->CurrentType() != FTUEType::Level1 || selectable.As<Item>() == FTUEItem;
 }
 
 void GameplayController::HandleInput() {

@@ -4,6 +4,7 @@
 #include "config/config_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/levels/level_controller.h"
+#include "tutorial/ftue_controller.h"
 
 namespace Pellmar {
 
@@ -35,6 +36,7 @@ void HintsController::OnEnable() {
 void HintsController::RestartIdleWait() {
   // The move that wins or loses a level is reported after that ending.
   if (!SettingsController::HintsEnabled() || LevelController::Instance()->HasEnded()) return;
+  if (FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) return;
   IdleCoroutine.Stop();
   const int count = Config<HintsConfigs>().HighlightCount;
   if (Board().HasMatchingItems(count) && GameplayController::HasRoomInTray(count))

@@ -5,6 +5,7 @@
 
 namespace Pellmar::Gameplay {
 
+PELLMAR_REGISTER(ICollectionTrayTransformController)
 PELLMAR_REGISTER(OriginalTransformController)
 PELLMAR_REGISTER(V1TransformController)
 
