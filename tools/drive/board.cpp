@@ -15,9 +15,19 @@ namespace {
 using namespace Gameplay;
 
 /// Around an item's middle, in world units.
-constexpr std::array<Vec2, 13> Probes{{{0, 0}, {0.4F, 0}, {0, 0.4F}, {-0.4F, 0}, {0, -0.4F},
-                                       {0.55F, 0.55F}, {-0.55F, 0.55F}, {-0.55F, -0.55F}, {0.55F, -0.55F},
-                                       {0.85F, 0}, {0, 0.85F}, {-0.85F, 0}, {0, -0.85F}}};
+constexpr std::array<Vec2, 13> Probes{{{0, 0},
+                                       {0.4F, 0},
+                                       {0, 0.4F},
+                                       {-0.4F, 0},
+                                       {0, -0.4F},
+                                       {0.55F, 0.55F},
+                                       {-0.55F, 0.55F},
+                                       {-0.55F, -0.55F},
+                                       {0.55F, -0.55F},
+                                       {0.85F, 0},
+                                       {0, 0.85F},
+                                       {-0.85F, 0},
+                                       {0, -0.85F}}};
 /// A sliver narrower than this many pixels is no target for a finger.
 constexpr float LeastTarget = 8;
 
@@ -63,7 +73,8 @@ std::optional<Vec2> TapPoint(const Ref<ISelect>& selectable) {
   if (!IsPlaying() || !board.MayHover(selectable)) return std::nullopt;
   const auto picks = [&](Vec2 point) { return board.SelectableAt(point) == selectable; };
   for (const Vec2& probe : Probes) {
-    const Vec2 point = glm::round(Camera::Main()->WorldToScreen(selectable->SceneObject().Position() + Vec3(probe.x, 0, probe.y)));
+    const Vec2 point =
+        glm::round(Camera::Main()->WorldToScreen(selectable->SceneObject().Position() + Vec3(probe.x, 0, probe.y)));
     if (!Rect::Between(Vec2(0), Screen::Size()).Contains(point)) continue;
     const Vec2 reach = Vec2(LeastTarget / 2);
     if (picks(point) && picks(point + reach) && picks(point - reach)) return point;

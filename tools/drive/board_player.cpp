@@ -48,7 +48,8 @@ class Judge {
   /// Among moves of one merit it finishes what it has begun, and works from the top down.
   std::tuple<Merit, int, float> operator()(const Move& move) {
     if (!move.Target || move.Target->Category != ItemCategory::Common) {
-      return {move.Target && move.Target->Category == ItemCategory::PowerUp ? Merit::PickUp : Merit::Sweep, 0, move.Height};
+      return {move.Target && move.Target->Category == ItemCategory::PowerUp ? Merit::PickUp : Merit::Sweep, 0,
+              move.Height};
     }
     const int held = in_tray_[move.Target->ID];
     const int seen = in_sight_[move.Target->ID];

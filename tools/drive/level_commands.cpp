@@ -1,3 +1,4 @@
+#include "drive/board_player.h"
 #include "drive/menu_player.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -5,7 +6,6 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "drive/board_player.h"
 
 namespace Pellmar::Drive {
 namespace {

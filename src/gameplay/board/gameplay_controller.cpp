@@ -64,7 +64,8 @@ bool GameplayController::InputLocked() const {
 
 bool GameplayController::TakesTaps() const {
   // Leaving the pause popup lifts the lock, also before play has begun or after it has ended.
-  return play_began_ && !InputLocked() && !LevelController::Instance()->HasEnded() && !FTUE::FTUEController::Instance()->BlockGameplay();
+  return play_began_ && !InputLocked() && !LevelController::Instance()->HasEnded() &&
+         !FTUE::FTUEController::Instance()->BlockGameplay();
 }
 
 Ref<ISelect> GameplayController::SelectableAt(Vec2 screen_point) const {

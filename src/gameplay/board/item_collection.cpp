@@ -94,7 +94,8 @@ void GameplayController::GoalEffect(const Item& item) const {
   const Ref<GoalCardView> card = GoalCardTrayController::Instance()->GetGoalCardView(item.ID);
   if (!card) return;
   const Vec3 position = item.GetNode().Position();
-  const Vec3 start = position + VectorExtensions::PerspectiveAxisTransformation(*Camera::Main(), position, GoalEffectOffset);
+  const Vec3 start =
+      position + VectorExtensions::PerspectiveAxisTransformation(*Camera::Main(), position, GoalEffectOffset);
   const float yaw = ToEuler(LookRotation(card->GetNode().Position() - start)).y;
   const Ref<Effect> effect = EffectsController::Instance()->ShowEffect(
       EffectType::GoalParticle, start, {.Placing = EffectPlacing::World_Overlay, .Rotation = Vec3(0, yaw, 0)});
@@ -147,8 +148,9 @@ void GameplayController::EventItemCollected(const Ref<Item>& item) {
   const std::string kind = IdField(*item, 1);
   if (kind != "Seasonal" && kind != "GarageSale") return item->Reset();
   PlayTap(HapticPreset::LightImpact);
-  Tray().CollectExtraItem(item, ItemCollectionTime, "VFX/EventItem_Collect",
-                          kind == "Seasonal" ? AudioConsts::GAMEPLAY_PICKUP_EVENT : AudioConsts::GAMEPLAY_GARAGE_SALE_TAP_LAMP);
+  Tray().CollectExtraItem(
+      item, ItemCollectionTime, "VFX/EventItem_Collect",
+      kind == "Seasonal" ? AudioConsts::GAMEPLAY_PICKUP_EVENT : AudioConsts::GAMEPLAY_GARAGE_SALE_TAP_LAMP);
   Model.RemoveItem(item);
 }
 

@@ -1,12 +1,12 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 
 #include "core/extensions/debug_extensions.h"
+#include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_view.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/level/pause_popup.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
-#include "gameplay/board/gameplay_controller.h"
 
 namespace Pellmar::Gameplay {
 

@@ -71,7 +71,8 @@ void GoalCardTrayView::RevealCard(int index) {
       Tweens::Sequence(card)
           .Call([index] { AudioManager::PlaySFX(AudioConsts::GetGoalSettingAnimationSound(index + 1)); })
           .Append(Tweens::MoveLocalY(card, RiseHeight, RiseSeconds))
-          .Join(Tweens::Scale(card, CardCenterScale * (count < CrowdedCount ? 1 : CrowdedScale), RiseSeconds).Eased(Ease::OutBack))
+          .Join(Tweens::Scale(card, CardCenterScale * (count < CrowdedCount ? 1 : CrowdedScale), RiseSeconds)
+                    .Eased(Ease::OutBack))
           .Append(Tweens::MoveLocalY(card, 0, RiseSeconds).Eased(Ease::InOutSine))
           .Delayed(RevealStagger * static_cast<float>(index))
           .Eased(GoalRevealScaleEase);

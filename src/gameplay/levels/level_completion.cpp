@@ -1,10 +1,10 @@
 #include "core/coroutine_manager.h"
+#include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
-#include "gameplay/board/gameplay_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

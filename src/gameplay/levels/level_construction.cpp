@@ -25,9 +25,13 @@ constexpr float HeapSpacing = 2.3F;
 constexpr float HeapColumns = 4;
 constexpr float HeapRows = 5;
 
-GameplayController& Board() { return *GameplayController::Instance(); }
+GameplayController& Board() {
+  return *GameplayController::Instance();
+}
 
-BoundReferencesController& Walls() { return *BoundReferencesController::Instance(); }
+BoundReferencesController& Walls() {
+  return *BoundReferencesController::Instance();
+}
 
 int HeapColumnCount() {
   const bool is_tablet = DeviceDetector::GetDeviceType() == DeviceType::Tablet;
@@ -35,7 +39,9 @@ int HeapColumnCount() {
   return std::max(static_cast<int>(HeapColumns * width), 1);
 }
 
-int HeapRowCount() { return std::max(static_cast<int>(HeapRows * MultiResolution::ScaleFactor()), 1); }
+int HeapRowCount() {
+  return std::max(static_cast<int>(HeapRows * MultiResolution::ScaleFactor()), 1);
+}
 
 /// The place of one of `count` evenly spaced things that are centred on 0.
 float Centered(int index, int count, float spacing) {
@@ -44,14 +50,27 @@ float Centered(int index, int count, float spacing) {
 
 }  // namespace
 
-Ref<Node> LevelController::SpawnPoint() const { return Walls().SpawnPoint(); }
-Ref<Node> LevelController::TopWall() const { return Walls().TopBounds(); }
-Ref<Node> LevelController::BotomWall() const { return Walls().BottomBounds(); }
-Ref<Node> LevelController::RightWall() const { return Walls().RightBounds(); }
-Ref<Node> LevelController::LeftWall() const { return Walls().LeftBounds(); }
-Ref<Node> LevelController::Floor() const { return Walls().Floor(); }
+Ref<Node> LevelController::SpawnPoint() const {
+  return Walls().SpawnPoint();
+}
+Ref<Node> LevelController::TopWall() const {
+  return Walls().TopBounds();
+}
+Ref<Node> LevelController::BotomWall() const {
+  return Walls().BottomBounds();
+}
+Ref<Node> LevelController::RightWall() const {
+  return Walls().RightBounds();
+}
+Ref<Node> LevelController::LeftWall() const {
+  return Walls().LeftBounds();
+}
+Ref<Node> LevelController::Floor() const {
+  return Walls().Floor();
+}
 
-std::vector<Vec3> LevelController::CalculateItemSpawnPositions(int number_of_items, Vec3 center, float length, bool ftue) const {
+std::vector<Vec3> LevelController::CalculateItemSpawnPositions(int number_of_items, Vec3 center, float length,
+                                                               bool ftue) const {
   const int columns = ftue ? TutorialGridSize : HeapColumnCount();
   const int rows = ftue ? TutorialGridSize : HeapRowCount();
   std::vector<Vec3> positions;
@@ -102,15 +121,18 @@ Ref<Item> LevelController::SpawnItem(const ItemsData::Item& record, Vec3 positio
   const ItemsData::ItemLook look = ItemsData().GetItemData(record.ID, record.Category);
   if (!look.ItemTemplate) return nullptr;
   const bool dark = look.DarkModeItemTemplate && GameplayThemeController::Instance()->IsDark();
-  const Ref<Item> item = SpawnItem(dark ? look.DarkModeItemTemplate : look.ItemTemplate, position, ftue, record.Type, record.Category);
+  const Ref<Item> item =
+      SpawnItem(dark ? look.DarkModeItemTemplate : look.ItemTemplate, position, ftue, record.Type, record.Category);
   item->ID = look.ItemTemplate.Name();
   Model.SpawnedItemNames.back() = record.ID;
   return item;
 }
 
-Ref<Item> LevelController::SpawnItem(const Template<>& source, Vec3 position, bool ftue, ItemType type, ItemCategory category) {
+Ref<Item> LevelController::SpawnItem(const Template<>& source, Vec3 position, bool ftue, ItemType type,
+                                     ItemCategory category) {
   if (!source) return nullptr;
-  const Ref<Item> item = Template<Item>(source).Instantiate(position, ftue ? NoRotation : Random::Shared().Rotation(), GameWorld);
+  const Ref<Item> item =
+      Template<Item>(source).Instantiate(position, ftue ? NoRotation : Random::Shared().Rotation(), GameWorld);
   if (ftue) item->GetNode().SetLocalScale(FTUEItemsScale);
   item->ID = source.Name();
   item->Category = category;
@@ -137,7 +159,8 @@ Ref<Item> LevelController::SpawnItem(const std::string& name, const ItemsData::I
   return item;
 }
 
-int LevelController::SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category, const std::string& id) {
+int LevelController::SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category,
+                                     const std::string& id) {
   count = source ? std::clamp(count, 0, static_cast<int>(current_spawn_points_.size())) : 0;
   for (int index = 0; index < count; ++index) {
     SpawnItem(source, current_spawn_points_[index], false, type, category)->SetID(id).DoBright();
@@ -147,7 +170,8 @@ int LevelController::SpawnEventItems(const Template<>& source, int count, ItemTy
 
 void LevelController::ShowItems(bool is_first_level) {
   Physics::SetGravity(InitialGravity);
-  Tweens::Value(level_span_.Watch(), InitialGravity, RegularGravity, GravitySeconds, &Physics::SetGravity).Delayed(TimeToNormalGravity);
+  Tweens::Value(level_span_.Watch(), InitialGravity, RegularGravity, GravitySeconds, &Physics::SetGravity)
+      .Delayed(TimeToNormalGravity);
   for (const Ref<Item>& item : Board().ItemsOnBoard()) {
     item->MakeVisible(!is_first_level);
     const Vec3 axis = Random::Shared().InsideUnitSphere();
@@ -160,7 +184,9 @@ Routine LevelController::TrySpawnLevelPowerUps() {
   level_power_ups_spawned_ = true;
 }
 
-bool LevelController::CanSpawnBoosters() { return true; }
+bool LevelController::CanSpawnBoosters() {
+  return true;
+}
 
 void LevelController::DropPowerUp(const std::string& id) {
   const Ref<Item> item = SpawnItem({.ID = id, .Category = ItemCategory::PowerUp}, SpawnPoint()->Position(), false);
@@ -200,7 +226,8 @@ void LevelController::ClearGameWorld() {
 }
 
 Vec3 LevelController::GetItemSpawnOffsetXZ() const {
-  return {Random::Range(-ItemSpawnBaseRange, ItemSpawnBaseRange), 0, Random::Range(-ItemSpawnBaseRange / 2, ItemSpawnBaseRange)};
+  return {Random::Range(-ItemSpawnBaseRange, ItemSpawnBaseRange), 0,
+          Random::Range(-ItemSpawnBaseRange / 2, ItemSpawnBaseRange)};
 }
 
 float LevelController::DistanceToSpwanPoint(const Item& item) const {

@@ -9,9 +9,13 @@
 #include "core/extensions/string_extensions.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
+#include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/items/item.h"
 #include "gameplay/levels/character_levels_data.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "gameplay/themes/background_controller.h"
+#include "gameplay/tray/collection_tray_controller.h"
 #include "menus/level/pause_popup.h"
 #include "save/player_save.h"
 #include "save/records/stat_records.h"
@@ -20,10 +24,6 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "gameplay/goals/goal_card_tray_controller.h"
-#include "gameplay/tray/collection_tray_controller.h"
-#include "gameplay/themes/background_controller.h"
-#include "gameplay/items/item.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -52,7 +52,8 @@ std::string JoinIds(const std::vector<ItemsData::Item>& records) {
 /// A full tray is no failure while it is about to empty by itself.
 bool IsAboutToLeave(const Ref<Item>& item, const ItemList& tray) {
   const ItemCategory category = item->Category;
-  if (category == ItemCategory::Special || category == ItemCategory::Event || category == ItemCategory::BoxTower) return true;
+  if (category == ItemCategory::Special || category == ItemCategory::Event || category == ItemCategory::BoxTower)
+    return true;
   return std::ranges::count_if(tray, [&](const Ref<Item>& other) { return other->ID == item->ID; }) == MatchSize;
 }
 
@@ -124,7 +125,8 @@ Routine LevelController::Load() {
   if (IsTesting()) Log("Objectives: " + JoinIds(objectives));
   CollectionTrayController::Instance()->Initialize();
   GoalCardTrayController::Instance()->Initialize(objectives);
-  const RoutineHandle construction = Routines::Start(ConstructLevel(current_level_, current_level_data_), level_span_.Watch());
+  const RoutineHandle construction =
+      Routines::Start(ConstructLevel(current_level_, current_level_data_), level_span_.Watch());
 
   if (is_first_level) co_await ShowIntroStory();
   co_await Until(&CanShowGoals);
@@ -149,7 +151,8 @@ void LevelController::BeginLoad() {
                                                                              : current_level_data_.Time);
   ResetLevelCounters();
   PlayMusic(current_level_.PackID);
-  BackgroundController::Instance()->Initialize(current_level_.PackID, false, LevelGeneratorController::Instance()->CurrrentSeed());
+  BackgroundController::Instance()->Initialize(current_level_.PackID, false,
+                                               LevelGeneratorController::Instance()->CurrrentSeed());
   SendLevelStartAnalyticEvent(current_level_);
   OnLevelBeginLoad.Raise(current_level_);
   Ads::AdController::Instance()->OnLevelBeginLoad(CurrentLevelNumber());
@@ -188,9 +191,13 @@ Routine LevelController::ShowIntroStory() {
   co_await Until([&] { return !story || !story->GetNode().IsActiveSelf(); });
 }
 
-bool LevelController::CanShowGoals() { return true; }
+bool LevelController::CanShowGoals() {
+  return true;
+}
 
-bool LevelController::CanConstructLevel() { return CanShowGoals() && GoalCardTrayView::IsRevealAnimationFinished; }
+bool LevelController::CanConstructLevel() {
+  return CanShowGoals() && GoalCardTrayView::IsRevealAnimationFinished;
+}
 
 void LevelController::LevelLoaded() {
   if (phase_ == LevelPhase::Loading) phase_ = LevelPhase::Playing;
@@ -208,7 +215,8 @@ void LevelController::GoToHome() {
 void LevelController::CheckCollectorSpace() {
   const CollectionTrayController& tray = *CollectionTrayController::Instance();
   if (HasEnded() || tray.HasSpace()) return;
-  if (std::ranges::any_of(tray.Items(), [&](const Ref<Item>& item) { return IsAboutToLeave(item, tray.Items()); })) return;
+  if (std::ranges::any_of(tray.Items(), [&](const Ref<Item>& item) { return IsAboutToLeave(item, tray.Items()); }))
+    return;
   const std::scoped_lock lock(LevelEndLock);
   Log("Out of Space!");
   ++lost_by_space_count_;

@@ -19,7 +19,9 @@ class BackgroundController : public SceneSingleton<BackgroundController> {
   void LoadTheme(const BackgroundThemeData& theme);
   /// The room when `ui` is set. The seed picks a random shadow.
   void Initialize(const std::string& pack_id, bool ui, int seed);
-  void Initialize(const LevelKey& current_level, bool ui) { Initialize(current_level.PackID, ui, current_level.LevelID); }
+  void Initialize(const LevelKey& current_level, bool ui) {
+    Initialize(current_level.PackID, ui, current_level.LevelID);
+  }
 
  private:
   Ref<Node> BackgroundsParent;

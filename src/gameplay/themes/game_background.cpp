@@ -44,7 +44,8 @@ void GameBackground::Initialize(const std::string& pack_id, int seed, int theme)
 
 void GameBackground::LoadBackground(const BackgroundData* data) {
   if (!BackgroundMesh) return Log::Info("BackgroundMesh not found");
-  if (data == nullptr || !data->HasTexture()) return Log::Warning("Background Texture not found at {}", CurrentBackground);
+  if (data == nullptr || !data->HasTexture())
+    return Log::Warning("Background Texture not found at {}", CurrentBackground);
   BackgroundMesh->Material.MainTexture = data->Background;
 }
 
@@ -64,7 +65,8 @@ void PlaneScaleToScreen::OnEnable() {
 }
 
 void PlaneScaleToScreen::FitAtEndOfFrame() {
-  DelayedCallsManager::WaitForEndOfFrame([this] { MeshExtensions::ScaleToFitRect(GetNode(), *ScaleToRect, 1, false); }, this);
+  DelayedCallsManager::WaitForEndOfFrame([this] { MeshExtensions::ScaleToFitRect(GetNode(), *ScaleToRect, 1, false); },
+                                         this);
 }
 
 }  // namespace Pellmar

@@ -82,7 +82,8 @@ ICollectionTrayTransformController& CollectionTrayView::TransformController() co
 void CollectionTrayView::Initialize(CollectionTrayModel& model, int item_holders_count) {
   model_ = &model;
   Clear();
-  for (int i = 0; i < item_holders_count; ++i) model.AddItemHolderView(ItemHolderTemplate.Instantiate(ItemHoldersParent));
+  for (int i = 0; i < item_holders_count; ++i)
+    model.AddItemHolderView(ItemHolderTemplate.Instantiate(ItemHoldersParent));
   Layout::Rebuild(*ItemHoldersParent);
 }
 
@@ -170,7 +171,8 @@ void CollectionTrayView::PlayUndoEffects(const ItemHolderView& item_holder) {
 
 void CollectionTrayView::PlayMagnetEffect(const ItemHolderView& magnet_holder) {
   EffectsController& effects = *EffectsController::Instance();
-  const Vec3 position = VectorExtensions::WorldToCanvas(magnet_holder.GetNode().Position(), *effects.EffectParent(EffectPlacing::UI));
+  const Vec3 position =
+      VectorExtensions::WorldToCanvas(magnet_holder.GetNode().Position(), *effects.EffectParent(EffectPlacing::UI));
   effects.ShowEffect(EffectType::Magnet, position, {.Placing = EffectPlacing::UI});
 }
 
