@@ -3,6 +3,7 @@
 #include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "menus/level/level_complete_ui_controller.h"
 #include "menus/level/level_label.h"
 
 namespace Pellmar {
@@ -35,6 +36,7 @@ PELLMAR_REGISTER(TopBar)
 
 void TopBar::OnEnable() {
   Listen(Gameplay::LevelController::OnLevelBeginLoad, &TopBar::SetLevel);
+  Listen(Pellmar::UI::LevelCompleteUIController::OnPigHidden, &TopBar::PigHidden);
 }
 
 void TopBar::Show(bool instant) {

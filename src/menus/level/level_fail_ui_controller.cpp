@@ -1,0 +1,245 @@
+#include "menus/level/level_fail_ui_controller.h"
+
+#include "audio/audio_manager.h"
+#include "core/extensions/debug_extensions.h"
+#include "economy/coins/economy_system_controller.h"
+#include "economy/lives/lives_system_controller.h"
+#include "effects/effect.h"
+#include "gameplay/board/gameplay_controller.h"
+#include "gameplay/countdown/countdown_timer_controller.h"
+#include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/tray/collection_tray_controller.h"
+#include "menus/level/in_game_ui_controller.h"
+#include "menus/level/level_label.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "save/player_save.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/input/cv_input_module.h"
+#include "ui/popups/pop_up_buttons.h"
+#include "config/config_controller.h"
+#include "economy/rewards/tier_reward_references_config.h"
+#include "ui/tabs/tab_controller.h"
+
+namespace Pellmar::UI {
+namespace {
+
+using Analytics::AnalyticsManager;
+using Economy::EconomySystemController;
+using Gameplay::CollectionTrayController;
+using Gameplay::CountdownTimerController;
+using Gameplay::LevelController;
+using Gameplay::LivesSystemController;
+
+constexpr float OutOfTimeSeconds = 60;
+/// Added with a cleared tray, when less than this is left.
+constexpr float OutOfSpaceSeconds = 15;
+constexpr int NearMissGoals = 7;
+
+LevelController& Level() {
+  return *LevelController::Instance();
+}
+
+std::string FailReasonName() {
+  return std::string(EnumName(Level().LevelFailReason()));
+}
+
+/// Sends one of the four events about a keep-playing offer, which all take the same values.
+void SendOfferEvent(void (*log)(int level, int total_coins, int crown_level, bool near_miss)) {
+  log(Level().CurrentLevelNumber(), EconomySystemController::Instance()->GetCurrency(Currency::Coins), 0,
+      Gameplay::GoalCardTrayController::Instance()->TotalGoalTargetCount() < NearMissGoals);
+}
+
+void StartClocks() {
+  CountdownTimerController::Instance()->StartTimer();
+}
+
+void SetTopBar(TopBarTransition transition) {
+  MenuOverlayController::Instance()->TopBarTransition(transition);
+}
+
+}  // namespace
+
+PELLMAR_REGISTER(LevelFailUIController)
+
+void LevelFailUIController::OnEnable() {
+  Base::OnEnable();
+  CountdownTimerController::Instance()->StopTimer();
+  Listen(EconomySystemController::OnPurchased, &LevelFailUIController::OnPurchased);
+  Listen(EconomySystemController::OnEconomySystemUpdate, &LevelFailUIController::Refresh);
+
+  free_offer_ = FreeButton && !PlayerSave::Instance()->GetFTUESeen(FTUEType::FreeRevive);
+  if (free_offer_) {
+    PlayerSave::Instance()->SetFTUESeen(FTUEType::FreeRevive, true);
+    CvInputModule::Instance()->RestrictInput({&FreeButton->GetNode()});
+  }
+  Refresh();
+}
+
+void LevelFailUIController::AppearSound() {
+  switch (Type) {
+    case PopUpType::LevelFailOutOfTime:
+      return AudioManager::PlaySFX(AudioConsts::POP_UP_OUT_OF_TIME);
+    case PopUpType::LevelFailOutOfSpace:
+      return AudioManager::PlaySFX(AudioConsts::POP_UP_OUT_OF_SPACE);
+    case PopUpType::LevelFail:
+      return AudioManager::PlaySFX(AudioConsts::POP_UP_LEVEL_FAIL);
+    default:
+      return Base::AppearSound();
+  }
+}
+
+void LevelFailUIController::Refresh() {
+  if (CollectionTrayMask) PlaceTrayMask();
+  if (HeartLost) HeartLost->SetTextByKeyInt("X_HEART_LOST", 1);
+  if (LevelNumber) LevelLabel(Level().CurrentLevelNumber()).ShowOn(*LevelNumber);
+  ShowKeepPlayingButtons();
+  if (LostItemsContainer) SetLostItems();
+  SendPopUpEvent();
+}
+
+void LevelFailUIController::ShowKeepPlayingButtons() const {
+  if (!FreeButton) return;
+  FreeButton->GetNode().Parent()->SetActive(free_offer_);
+  for (const auto& button : GetAllInChildren<PopUpCloseButton>(Search::All)) button->SetActive(!free_offer_);
+}
+
+void LevelFailUIController::PlaceTrayMask() const {
+  // The tray is on another camera's canvas, so the screen is the only space that the two share.
+  const Vec2 tray = ScreenRectOf(CollectionTrayController::Instance()->View->RectTransform()).Center();
+  const auto place = GetInParents<Canvas>()->ScreenToLocal(*CollectionTrayMask->Parent(), tray);
+  if (place) CollectionTrayMask->SetLocalPosition({*place, 0});
+}
+
+void LevelFailUIController::SetLostItems() {
+  for (const Ref<Node>& item : LostItemsContainer->Children()) item->DestroyNow();
+  LostItems.clear();
+
+  if (!LivesSystemController::Instance()->Infinite()) AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
+}
+
+void LevelFailUIController::AddLostItem(const Asset<Sprite>& icon, int amount) {
+  if (amount > 0) LostItems.push_back(LostItemPrefab.Instantiate(LostItemsContainer)->SetData(icon, amount));
+}
+
+void LevelFailUIController::SendPopUpEvent() const {
+  if (Type == PopUpType::LevelFailOutOfTime) SendOfferEvent(AnalyticsManager::LogOutOfTimePopupAppear);
+  if (Type == PopUpType::LevelFailOutOfSpace) SendOfferEvent(AnalyticsManager::LogOutOfSpacePopupAppear);
+  if (Type == PopUpType::LevelFail) {
+    AnalyticsManager::LogTryAgainShown(Level().CurrentLevelNumber(), Level().Attempts(), Level().IsBoostersUsed(),
+                                       FailReasonName());
+  }
+}
+
+void LevelFailUIController::OnPurchased(const PurchaseData& purchase) {
+  // The popup before this one in the chain hears of the purchase too, for as long as it fades.
+  if (purchase.Type != Purchase::KeepPlaying || !InputEnabled) return;
+  const int price = EconomySystemController::GetPrice(Purchase::KeepPlaying, InGameUIController::Instance()->RetryCount());
+  AnalyticsManager::LogReviveEvent(Level().CurrentLevelNumber(), price);
+  OnClickKeepPlaying();
+}
+
+void LevelFailUIController::FreeKeepPlayingClicked() {
+  CvInputModule::Instance()->ResetRestriction();
+  OnClickKeepPlaying();
+}
+
+void LevelFailUIController::OnClickKeepPlaying() {
+  switch (Level().LevelFailReason()) {
+    case LevelFailReason::Quit:
+      StartClocks();
+      break;
+    case LevelFailReason::OutOfTime:
+      GiveMoreTime();
+      break;
+    case LevelFailReason::OutOfSpace:
+      GiveMoreSpace();
+      break;
+  }
+  Level().Resume();
+  Gameplay::GameplayController::Instance()->UnlockInput();
+  SetTopBar(TopBarTransition::EndLevelHeartsGameplay);
+  Close();
+}
+
+void LevelFailUIController::GiveMoreTime() const {
+  DebugExtensions::Log(this, "Adding 60 seconds to countdown timer");
+  SendOfferEvent(AnalyticsManager::LogOutOfTimeKeepPlaying);
+  StartClocks();
+  CountdownTimerController::Instance()->AddTime(OutOfTimeSeconds);
+}
+
+void LevelFailUIController::GiveMoreSpace() const {
+  DebugExtensions::Log(this, "Clearing the space");
+  SendOfferEvent(AnalyticsManager::LogOutOfSpaceKeepPlaying);
+  StartClocks();
+  CountdownTimerController& countdown = *CountdownTimerController::Instance();
+  if (countdown.TimeLeft() < OutOfSpaceSeconds) countdown.AddTime(OutOfSpaceSeconds);
+  AudioManager::PlaySFX(AudioConsts::POWERUP_REWIND);
+  CollectionTrayController::Instance()->ClearSpace();
+}
+
+void LevelFailUIController::OnSystemBackHandler() {
+  if (!free_offer_) CloseClicked();
+}
+
+void LevelFailUIController::CloseClicked() {
+  if (!InputEnabled) return;
+  InGameUIController& in_game = *InGameUIController::Instance();
+  switch (Type) {
+    case PopUpType::LevelFailOutOfTime:
+    case PopUpType::LevelFailOutOfSpace:
+      return PassOnTo(PopUpType::YouWillLose);
+    case PopUpType::QuitLevel:
+      in_game.SetRetryCount(in_game.RetryCount() + 1);
+      [[fallthrough]];
+    case PopUpType::YouWillLose:
+    case PopUpType::TowerWillFall:
+      return LoseLevel();
+    case PopUpType::LevelFail:
+      return OnClickHome();
+    default:
+      return;
+  }
+}
+
+void LevelFailUIController::PassOnTo(PopUpType warning) {
+  Close();
+  InGameUIController::Instance()->ShowPopUp(warning);
+  SetTopBar(TopBarTransition::EndLevelHearts);
+}
+
+void LevelFailUIController::LoseLevel() {
+  Level().LevelLost();
+  const LivesSystemController& lives = *LivesSystemController::Instance();
+  if (lives.Lives() <= 0 && !lives.Infinite()) return OnClickHome();
+  Close();
+  InGameUIController::Instance()->ShowPopUp(PopUpType::LevelFail);
+}
+
+void LevelFailUIController::OnClickTryAgain() {
+  AnalyticsManager::LogTryAgainPressed(Level().CurrentLevelNumber(), Level().Attempts(), false, FailReasonName());
+  Level().ReloadLevel();
+  SetTopBar(TopBarTransition::EndLevelHeartsGameplay);
+  Close();
+}
+
+void LevelFailUIController::OnClickHome() {
+  Level().GoToHome();
+  const bool to_tower = Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite();
+  TabController::Instance()->ShowTab(to_tower ? TabType::BoxTower : TabType::Home);
+  SetTopBar(TopBarTransition::EndLevelHeartsMainMenu);
+  Close();
+}
+
+}  // namespace Pellmar::UI
+
+namespace Pellmar {
+
+PELLMAR_REGISTER(TowerWillFallPopUp)
+
+void TowerWillFallPopUp::ShowBoxes(int boxes_to_fall) {
+  BoxesText->SetTextByValue(fmt::format("{} {}", boxes_to_fall, Tessiv::GetLocal("BOXES")));
+}
+
+}  // namespace Pellmar

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "economy/coins/economy_system_configs.h"
+#include "menus/level/bonus_items.h"
+#include "ui/popups/pop_up.h"
+
+namespace CorvaneFramework::Tessiv {
+class TessivAlphaNumericText;
+class TessivTmpUiText;
+}  // namespace CorvaneFramework::Tessiv
+namespace CorvaneGames::UI {
+class CorvaneButton;
+}
+namespace CorvaneGames::VFX {
+class Effect;
+}
+namespace Pellmar::Economy {
+class EconomyPurchaseButton;
+}
+
+namespace Pellmar::UI {
+
+/// Every popup between a failure and the loss; its `Type` tells which. Closing one leads to the next:
+///
+///     out of time or space -> YouWillLose -> [TowerWillFall] -> a life is taken -> LevelFail, or home without lives
+///     QuitLevel ---------------------------^
+///
+/// A template may leave any reference out.
+class LevelFailUIController : public PopUp {
+  PELLMAR_CLASS(LevelFailUIController, PopUp)
+
+ public:
+  virtual void Refresh();
+
+  void OnClickKeepPlaying();
+  void FreeKeepPlayingClicked();
+  /// Does nothing: keep-playing is not sold for a video.
+  void OnClickKeepPlayingRV() {}
+  void OnClickTryAgain();
+  void OnClickHome();
+
+  void CloseClicked() override;
+  void OnSystemBackHandler() override;
+  void AppearSound() override;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void OnPurchased(const PurchaseData& purchase);
+
+  void ShowKeepPlayingButtons() const;
+  void PlaceTrayMask() const;
+  void SetLostItems();
+  void AddLostItem(const Asset<Sprite>& icon, int amount);
+  void SendPopUpEvent() const;
+
+  void GiveMoreTime() const;
+  void GiveMoreSpace() const;
+  void PassOnTo(PopUpType warning);
+  void LoseLevel();
+
+  Ref<TessivAlphaNumericText> LevelNumber;
+  Ref<TessivAlphaNumericText> HeartLost;
+  Ref<Node> LostItemsContainer;
+  Template<BonusItemView> LostItemPrefab;
+  /// Moved over the tray.
+  Ref<Node> CollectionTrayMask;
+  /// It is its parent that is shown and hidden.
+  Ref<CorvaneButton> FreeButton;
+
+  std::vector<Ref<BonusItemView>> LostItems;
+  /// This opening is the player's one free keep-playing, which cannot be declined.
+  bool free_offer_ = false;
+
+  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, 
+                 CollectionTrayMask, FreeButton)
+  PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
+};
+
+}  // namespace Pellmar::UI
+
+namespace Pellmar {
+
+/// The last warning before a loss that would topple the Box Tower.
+class TowerWillFallPopUp : public Pellmar::UI::LevelFailUIController {
+  PELLMAR_CLASS(TowerWillFallPopUp, Pellmar::UI::LevelFailUIController)
+
+ public:
+  void ShowBoxes(int boxes_to_fall);
+
+ private:
+  Ref<TessivTmpUiText> BoxesText;
+
+  PELLMAR_FIELDS(BoxesText)
+};
+
+}  // namespace Pellmar
