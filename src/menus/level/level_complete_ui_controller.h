@@ -8,8 +8,7 @@ class TessivAlphaNumericText;
 namespace CorvaneGames::UI {
 class CvTimer;
 }
-namespace Pellmar {
-}
+namespace Pellmar {}
 namespace Pellmar::Ads {
 struct RewardedAdInfo;
 }
@@ -68,12 +67,11 @@ class LevelCompleteUIController : public PopUp {
   Ref<Pellmar::UI::BonusItemController> BonusItemController;
   Ref<Progression::ProgressView> ProgressView;
 
-
-  PELLMAR_FIELDS(LevelNumber, LevelCompleteState, GoldenPigParts,
-                 NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer, BonusItemController, ProgressView)
-  PELLMAR_OPERATIONS(OnClickContinue, OnClickDoubleScoreRV, LoadNextLevel, InitializeScore,
-                     PigHide, StartProgress, ProgressFinished,
-                     BigStarHitSelf, PlayLevelCompleteSFX, PlayStarSFX, PlayWalletCountSFX, PlayWalletMaxSFX)
+  PELLMAR_FIELDS(LevelNumber, LevelCompleteState, GoldenPigParts, NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer,
+                 BonusItemController, ProgressView)
+  PELLMAR_OPERATIONS(OnClickContinue, OnClickDoubleScoreRV, LoadNextLevel, InitializeScore, PigHide, StartProgress,
+                     ProgressFinished, BigStarHitSelf, PlayLevelCompleteSFX, PlayStarSFX, PlayWalletCountSFX,
+                     PlayWalletMaxSFX)
 };
 
 }  // namespace Pellmar::UI

@@ -1,9 +1,11 @@
 #include "menus/level/level_fail_ui_controller.h"
 
 #include "audio/audio_manager.h"
+#include "config/config_controller.h"
 #include "core/extensions/debug_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
+#include "economy/rewards/tier_reward_references_config.h"
 #include "effects/effect.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
@@ -17,8 +19,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
-#include "config/config_controller.h"
-#include "economy/rewards/tier_reward_references_config.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::UI {
@@ -115,7 +115,8 @@ void LevelFailUIController::SetLostItems() {
   for (const Ref<Node>& item : LostItemsContainer->Children()) item->DestroyNow();
   LostItems.clear();
 
-  if (!LivesSystemController::Instance()->Infinite()) AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
+  if (!LivesSystemController::Instance()->Infinite())
+    AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
 }
 
 void LevelFailUIController::AddLostItem(const Asset<Sprite>& icon, int amount) {
@@ -134,7 +135,8 @@ void LevelFailUIController::SendPopUpEvent() const {
 void LevelFailUIController::OnPurchased(const PurchaseData& purchase) {
   // The popup before this one in the chain hears of the purchase too, for as long as it fades.
   if (purchase.Type != Purchase::KeepPlaying || !InputEnabled) return;
-  const int price = EconomySystemController::GetPrice(Purchase::KeepPlaying, InGameUIController::Instance()->RetryCount());
+  const int price =
+      EconomySystemController::GetPrice(Purchase::KeepPlaying, InGameUIController::Instance()->RetryCount());
   AnalyticsManager::LogReviveEvent(Level().CurrentLevelNumber(), price);
   OnClickKeepPlaying();
 }

@@ -73,8 +73,7 @@ class LevelFailUIController : public PopUp {
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
-  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, 
-                 CollectionTrayMask, FreeButton)
+  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, CollectionTrayMask, FreeButton)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
 
