@@ -1,0 +1,156 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/text/text.h"
+#include "gameplay/board/gameplay_controller.h"
+#include "gameplay/countdown/countdown_timer_controller.h"
+#include "gameplay/countdown/countdown_timer_view.h"
+#include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "menus/level/pause_popup.h"
+#include "progression/meta/meta_progression_system_controller.h"
+#include "support/engine_test.h"
+#include "ui/popups/pop_up.h"
+#include "ui/tabs/tab_controller.h"
+
+namespace Pellmar::Gameplay {
+namespace {
+
+/// The real main scene, with levels loaded and ended through the controller.
+class LevelLifeCycle : public Testing::EngineTest {
+ protected:
+  LevelLifeCycle() {
+    Scenes::LoadNow("Main");
+    RunSeconds(1);
+    LevelController::OnLevelFail.Subscribe(Level(), [this](LevelFailReason reason) { endings_.push_back(EnumName(reason)); });
+    LevelController::OnLevelComplete.Subscribe(Level(), [this] { endings_.emplace_back("Won"); });
+  }
+
+  static LevelController& Level() { return *LevelController::Instance(); }
+  static CountdownTimerController& Timer() { return *CountdownTimerController::Instance(); }
+  static const ItemList& Items() { return GameplayController::Instance()->Items(); }
+  static std::string ShownTime() { return Timer().View()->CountdownText->Value; }
+  static bool Warns() { return Timer().View()->Get<Animator>()->GetBool("Timer_Low"); }
+
+  static void Load(int number) {
+    Level().ClearGameWorld();
+    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+    TabController::Instance()->ShowTab(TabType::Game, true);
+    Level().LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(number));
+  }
+  static void RunUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 600 && !condition(); ++frame) RunFrames();
+    ASSERT_TRUE(condition());
+  }
+  static void AwaitItems() { RunUntil([] { return Level().Phase() == LevelController::LevelPhase::Playing; }); }
+  static void Play(int number) {
+    Load(number);
+    RunUntil([] { return Timer().IsActive(); });
+  }
+
+  std::vector<std::string> endings_;
+};
+
+TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
+  Load(380);
+  AwaitItems();
+  ASSERT_GT(Items().size(), 150);
+  RunSeconds(2.5);
+  const auto is_rolling = [](const Ref<Item>& item) { return glm::length(item->Rigidbody()->Velocity()) > 1; };
+  EXPECT_LT(std::ranges::count_if(Items(), is_rolling), 8);
+
+  const Bounds room{{Level().LeftWall()->Position().x, Level().Floor()->Position().y, Level().BotomWall()->Position().z},
+                    {Level().RightWall()->Position().x, Level().Floor()->Position().y + 7, Level().TopWall()->Position().z}};
+  for (const Ref<Item>& item : Items()) EXPECT_TRUE(room.Contains(item->GetNode().Position())) << item->ID;
+  RunUntil([] { return Physics::AwakeCount() == 0; });
+}
+
+TEST_F(LevelLifeCycle, ALoadThatInterruptsAnotherLeavesOneWholeBoard) {
+  Load(380);
+  RunFrames(4);
+  Load(28);
+  // With the reveal over at once, only the wait for the construction keeps items from staying hidden.
+  RunFrames(3);
+  GoalCardTrayView::IsRevealAnimationFinished = true;
+  AwaitItems();
+
+  int expected = 0;
+  for (const ItemsData::Item& record : Level().CurrentLevelData().Items) {
+    if (LevelController::ShouldSpawnBasedOnPlayerSkill(record.SkillLevel, Level().CurrentPlayerSkill())) expected += record.Count;
+  }
+  EXPECT_EQ(Items().size(), expected);
+  EXPECT_EQ(Level().GameWorld->ChildCount(), expected);
+  for (const Ref<Item>& item : Items()) EXPECT_FALSE(item->Rigidbody()->IsKinematic());
+}
+
+TEST_F(LevelLifeCycle, TheCountdownWarnsAndRunsOutOnce) {
+  Play(28);
+  Timer().SetTime(31);
+  EXPECT_EQ(std::pair(ShownTime(), Warns()), std::pair(std::string("00:31"), false));
+  RunFrames();
+  EXPECT_EQ(std::pair(ShownTime(), Warns()), std::pair(std::string("00:30"), true));
+  Timer().AddTime(45);
+  EXPECT_EQ(Timer().View()->ExtraTimeLabel->Value, "+0:45");
+  EXPECT_EQ(std::pair(ShownTime(), Warns()), std::pair(std::string("01:15"), false));
+
+  Timer().RemoveTime(500);
+  EXPECT_TRUE(endings_.empty());
+  RunFrames(5);
+  EXPECT_EQ(std::pair(ShownTime(), Warns()), std::pair(std::string("00:00"), false));
+  EXPECT_THAT(endings_, testing::ElementsAre("OutOfTime"));
+}
+
+TEST_F(LevelLifeCycle, TheCountdownStartsOnlyWhileALevelCanBePlayed) {
+  const auto starts = [] {
+    Timer().StopTimer();
+    Timer().StartTimer();
+    return Timer().IsActive();
+  };
+  Load(28);
+  EXPECT_FALSE(starts());
+  RunUntil([] { return Timer().IsActive(); });
+  Timer().SetFrozen(true);
+  EXPECT_FALSE(starts());
+  Timer().SetFrozen(false);
+
+  Level().OutOfTime();
+  Timer().StopTimer();
+  PausePopup::OnResume.Raise();
+  EXPECT_FALSE(Timer().IsActive());
+  EXPECT_TRUE(starts()) << "keep playing";
+  Level().LevelLost();
+  EXPECT_FALSE(starts());
+}
+
+TEST_F(LevelLifeCycle, ALevelEndsOnceAndAWinDuringAFailureWaitsForKeepPlaying) {
+  Play(28);
+  Level().LevelFail(LevelFailReason::OutOfSpace);
+  Level().OutOfTime();
+  Level().CheckLevelComplete({});
+  RunFrames(3);
+  EXPECT_THAT(endings_, testing::ElementsAre("OutOfSpace"));
+  EXPECT_EQ(Level().LostByTimeCount(), 0);
+
+  Level().Resume();
+  Level().QuitLevel();
+  RunFrames(3);
+  Level().TestCompleteLevel();
+  EXPECT_THAT(endings_, testing::ElementsAre("OutOfSpace", "Won"));
+  EXPECT_TRUE(LevelPacksModel::Instance()->IsLevelCompleted("Audrey", 28));
+  EXPECT_EQ(Progression::MetaProgressionSystemController::Instance()->TotalCollectedStars(), 1);
+}
+
+TEST_F(LevelLifeCycle, ARoundKeepsItsGoalsOnARetryAndEarnsNoStar) {
+  Play(100001);
+  const auto goals = GoalCardTrayController::Instance()->Objectives();
+  Level().ReloadLevel();
+  AwaitItems();
+  EXPECT_TRUE(SameFields(GoalCardTrayController::Instance()->Objectives(), goals));
+
+  Level().TestCompleteLevel();
+  EXPECT_EQ(LevelPacksModel::Instance()->CurrentLevel("INFINITE"), 2);
+  EXPECT_EQ(Progression::MetaProgressionSystemController::Instance()->TotalCollectedStars(), 0);
+}
+
+}  // namespace
+}  // namespace Pellmar::Gameplay
