@@ -1,5 +1,5 @@
-// Times the sample scene beside bare Bullet and GL loops on the same heap. The two take turns, frame by frame, so that
-// a busy machine slows both alike. Times are means, in milliseconds.
+// Times the sample scene and the game's largest level beside bare Bullet and GL loops on the same heap. The two take
+// turns, frame by frame, so that a busy machine slows both alike. Times are means, in milliseconds.
 
 #include <benchmark/benchmark.h>
 
@@ -17,17 +17,30 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "ui/popups/pop_up.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Bench {
 
 using namespace Engine;
 
 Heap Heap::OfScene() {
-  Heap heap{.Gravity = Physics::Gravity(), .ViewProjection = Camera::Main()->Projection() * Camera::Main()->View()};
-  for (const Ref<MeshCollider>& item : Scenes::FindAll<MeshCollider>()) {
-    heap.Items.push_back({item->Get<MeshRenderer>()->Model.Get(), item->GetNode().WorldMatrix()});
+  std::vector<Bounds> walls;
+  for (const Ref<BoxCollider>& wall : Scenes::FindAll<BoxCollider>()) {
+    if (!wall->IsTrigger) walls.push_back(wall->WorldBounds());
   }
-  for (const Ref<BoxCollider>& wall : Scenes::FindAll<BoxCollider>()) heap.Walls.push_back(wall->WorldBounds());
+  // The bare loop has its floor and its light at the origin.
+  const Vec3 floor(0, std::ranges::min(walls, {}, [](const Bounds& wall) { return wall.Max.y; }).Max.y, 0);
+  const Mat4 lift = glm::translate(Mat4(1), -floor);
+  Heap heap{.Gravity = Physics::Gravity(),
+            .ViewProjection = Camera::Main()->Projection() * Camera::Main()->View() * glm::inverse(lift)};
+  for (const Bounds& wall : walls) heap.Walls.push_back({wall.Min - floor, wall.Max - floor});
+  for (const Ref<MeshCollider>& item : Scenes::FindAll<MeshCollider>()) {
+    const Ref<MeshRenderer> look = item->GetInParents<RigidBody>()->GetInChildren<MeshRenderer>();
+    heap.Items.push_back({look->Model.Get(), lift * item->GetNode().WorldMatrix()});
+  }
   return heap;
 }
 
@@ -76,6 +89,30 @@ float RunUntilAtRest() {
   throw std::runtime_error("The heap does not come to rest");
 }
 
+/// Leaves a heap that is about to fall.
+using Loader = void (*)();
+
+void LoadSample() {
+  Scenes::LoadNow("Sample");
+}
+
+void LoadSampleUnderPopup() {
+  LoadSample();
+  Scenes::Current().FindDeep("Popup")->SetActive(true);
+}
+
+void LoadLevel() {
+  using namespace Gameplay;
+  App::Quit();
+  Scenes::LoadNow("Main");
+  for (int i = 0; i < FallingFrames; ++i) Frame();
+  for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+  TabController::Instance()->ShowTab(TabType::Game, true);
+  LevelController& level = *LevelController::Instance();
+  level.LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS));
+  for (int i = 0; i < MostFramesToRest && level.Phase() == LevelController::LevelPhase::Loading; ++i) Frame();
+}
+
 void Compare(benchmark::State& state, const Stopwatch& sample, const Stopwatch& bare, double limit) {
   state.counters["sample_ms"] = sample.Mean();
   state.counters["bare_ms"] = bare.Mean();
@@ -84,8 +121,8 @@ void Compare(benchmark::State& state, const Stopwatch& sample, const Stopwatch& 
   state.counters["ratio_limit"] = limit;
 }
 
-void UpdateWhileMoving(benchmark::State& state) {
-  Scenes::LoadNow("Sample");
+void UpdateWhileMoving(benchmark::State& state, Loader load) {
+  load();
   BarePhysics physics(Heap::OfScene());
   Frame();
   physics.Step();
@@ -98,8 +135,8 @@ void UpdateWhileMoving(benchmark::State& state) {
   Compare(state, sample, bare, 1.5);
 }
 
-void UpdateAtRest(benchmark::State& state) {
-  Scenes::LoadNow("Sample");
+void UpdateAtRest(benchmark::State& state, Loader load) {
+  load();
   state.counters["seconds_to_rest"] = RunUntilAtRest();
   Stopwatch sample;
   for ([[maybe_unused]] const auto frame : state) sample.Time(Frame);
@@ -107,11 +144,10 @@ void UpdateAtRest(benchmark::State& state) {
   state.counters["limit_ms"] = 0.5;
 }
 
-enum class Moment { Moving, MovingUnderPopup, AtRest };
+enum class Moment { Moving, AtRest };
 
-void Draw(benchmark::State& state, Moment moment) {
-  Scenes::LoadNow("Sample");
-  Scenes::Current().FindDeep("Popup")->SetActive(moment == Moment::MovingUnderPopup);
+void Draw(benchmark::State& state, Loader load, Moment moment) {
+  load();
   for (int i = 0; i < FallingFrames / 2; ++i) Frame();
   if (moment == Moment::AtRest) RunUntilAtRest();
   BareDrawing drawing(Heap::OfScene(), Width, Height);
@@ -131,13 +167,15 @@ void Draw(benchmark::State& state, Moment moment) {
   state.counters["heap_triangles"] = drawing.Triangles();
 }
 
-BENCHMARK(UpdateWhileMoving)->Iterations(FallingFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(UpdateAtRest)->Iterations(RestingFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Draw, Moving, Moment::Moving)->Iterations(DrawnFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Draw, MovingUnderPopup, Moment::MovingUnderPopup)
-    ->Iterations(DrawnFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Draw, AtRest, Moment::AtRest)->Iterations(DrawnFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample)->Iterations(FallingFrames);
+BENCHMARK_CAPTURE(UpdateAtRest, Sample, LoadSample)->Iterations(RestingFrames);
+BENCHMARK_CAPTURE(Draw, SampleMoving, LoadSample, Moment::Moving)->Iterations(DrawnFrames);
+BENCHMARK_CAPTURE(Draw, SampleUnderPopup, LoadSampleUnderPopup, Moment::Moving)->Iterations(DrawnFrames);
+BENCHMARK_CAPTURE(Draw, SampleAtRest, LoadSample, Moment::AtRest)->Iterations(DrawnFrames);
+BENCHMARK_CAPTURE(UpdateWhileMoving, Level, LoadLevel)->Iterations(FallingFrames);
+BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevel)->Iterations(RestingFrames);
+BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(DrawnFrames);
+BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
 
 void RunAll() {
   const std::filesystem::path assets = Assets::DefaultRoot();
@@ -153,6 +191,8 @@ void RunAll() {
 
 int main(int count, char** arguments) {
   using namespace Pellmar::Engine;
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+  Log::SetEnabled(false);
   benchmark::Initialize(&count, arguments);
   Faults::SetAlwaysShown(true);
   Guarded(Pellmar::Bench::RunAll);

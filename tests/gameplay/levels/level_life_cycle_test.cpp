@@ -22,7 +22,8 @@ class LevelLifeCycle : public Testing::EngineTest {
   LevelLifeCycle() {
     Scenes::LoadNow("Main");
     RunSeconds(1);
-    LevelController::OnLevelFail.Subscribe(Level(), [this](LevelFailReason reason) { endings_.push_back(EnumName(reason)); });
+    LevelController::OnLevelFail.Subscribe(Level(),
+                                           [this](LevelFailReason reason) { endings_.push_back(EnumName(reason)); });
     LevelController::OnLevelComplete.Subscribe(Level(), [this] { endings_.emplace_back("Won"); });
   }
 
@@ -42,7 +43,9 @@ class LevelLifeCycle : public Testing::EngineTest {
     for (int frame = 0; frame < 600 && !condition(); ++frame) RunFrames();
     ASSERT_TRUE(condition());
   }
-  static void AwaitItems() { RunUntil([] { return Level().Phase() == LevelController::LevelPhase::Playing; }); }
+  static void AwaitItems() {
+    RunUntil([] { return Level().Phase() == LevelController::LevelPhase::Playing; });
+  }
   static void Play(int number) {
     Load(number);
     RunUntil([] { return Timer().IsActive(); });
@@ -59,8 +62,9 @@ TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
   const auto is_rolling = [](const Ref<Item>& item) { return glm::length(item->Rigidbody()->Velocity()) > 1; };
   EXPECT_LT(std::ranges::count_if(Items(), is_rolling), 8);
 
-  const Bounds room{{Level().LeftWall()->Position().x, Level().Floor()->Position().y, Level().BotomWall()->Position().z},
-                    {Level().RightWall()->Position().x, Level().Floor()->Position().y + 7, Level().TopWall()->Position().z}};
+  const Bounds room{
+      {Level().LeftWall()->Position().x, Level().Floor()->Position().y, Level().BotomWall()->Position().z},
+      {Level().RightWall()->Position().x, Level().Floor()->Position().y + 7, Level().TopWall()->Position().z}};
   for (const Ref<Item>& item : Items()) EXPECT_TRUE(room.Contains(item->GetNode().Position())) << item->ID;
   RunUntil([] { return Physics::AwakeCount() == 0; });
 }
@@ -76,7 +80,8 @@ TEST_F(LevelLifeCycle, ALoadThatInterruptsAnotherLeavesOneWholeBoard) {
 
   int expected = 0;
   for (const ItemsData::Item& record : Level().CurrentLevelData().Items) {
-    if (LevelController::ShouldSpawnBasedOnPlayerSkill(record.SkillLevel, Level().CurrentPlayerSkill())) expected += record.Count;
+    if (LevelController::ShouldSpawnBasedOnPlayerSkill(record.SkillLevel, Level().CurrentPlayerSkill()))
+      expected += record.Count;
   }
   EXPECT_EQ(Items().size(), expected);
   EXPECT_EQ(Level().GameWorld->ChildCount(), expected);
