@@ -1,10 +1,12 @@
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
+#include "characters/chapters/books_counter.h"
 #include "core/coroutine_manager.h"
 #include "core/extensions/string_extensions.h"
 #include "core/extensions/vector_extensions.h"
 #include "effects/effects_controller.h"
 #include "effects/particle_effects.h"
+#include "engine/particles/particle_target.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
@@ -30,7 +32,8 @@ std::string IdField(const Item& item, size_t index) {
 }
 
 Vec2 BooksCounterPoint() {
-  return Screen::Size();
+  const Ref<BooksCounterView> counter = Scenes::Find<BooksCounterView>();
+  return counter ? counter->Get<ParticleTarget>()->ScreenPoint() : Screen::Size();
 }
 
 }  // namespace
@@ -135,6 +138,7 @@ void GameplayController::SpecialItemTween(const Ref<Item>& item) {
 }
 
 void GameplayController::OnSpecialItemCollected(const Ref<Item>& item) {
+  BooksCounterController::Instance()->SpecialItemCollected();
   // It stays for its trail to fade.
   item->MakeInvisible();
   DelayedCallsManager::WaitForSeconds([item] { item->GetNode().Destroy(); }, SpecialItemLinger, item);

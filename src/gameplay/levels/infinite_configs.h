@@ -5,7 +5,7 @@
 
 #include "config/abstract_config.h"
 #include "engine/sprite/sprite.h"
-#include "types/color_id.h"
+#include "types/color_data.h"
 
 namespace Pellmar {
 

@@ -1,6 +1,9 @@
 #include "gameplay/levels/level_controller.h"
 
 #include "audio/audio_manager.h"
+#include "characters/chapters/books_counter.h"
+#include "characters/chapters/chapter_controller.h"
+#include "characters/collection/character_items_controller.h"
 #include "config/config_controller.h"
 #include "config/debug_config.h"
 #include "config/general_settings_config.h"
@@ -176,6 +179,7 @@ void LevelController::LogLoad() const {
 }
 
 void LevelController::ResetLevelCounters() {
+  BooksCounterController::Instance()->Initialize();
   total_matches_ = 0;
   level_power_ups_spawned_ = false;
   level_completed_ = false;
@@ -272,11 +276,11 @@ bool LevelController::IsInfinite() const {
 }
 
 int LevelController::CurrentPack() const {
-  return Packs().PackIndex(current_level_.PackID);
+  return CharacterItems::CharacterItemsController::Instance()->CurrentPack();
 }
 
 int LevelController::CurrentChapter() const {
-  return 0;
+  return ChapterController::GetCurrentChapterNumber(current_level_);
 }
 
 int LevelController::Attempts() const {

@@ -46,6 +46,11 @@ void CvProgressBar::AnimateProgressBarFill(int current, int total, float time, c
   AnimateProgressText(current, total, time, ease);
 }
 
+void CvProgressBar::RefillTo(int current, int total, float time) {
+  if (Ratio(current, total) < CurrentFill()) SetFill(0, true);
+  AnimateProgressBarFill(current, total, time);
+}
+
 void CvProgressBar::SetFill(float fill, bool instant, float time, const Action& on_complete, Ease ease) {
   if (!MainProgressbar) return;
   Tweens::Kill(MainProgressbar);

@@ -39,6 +39,8 @@ class CvProgressBar : public Component {
                           Ease ease = Ease::Linear);
   void AnimateProgressBarFill(int current, int total, float time = DefaultTime, const Action& on_complete = {},
                               Ease ease = Ease::Linear);
+  /// Animates too, but starts over from empty rather than running backwards.
+  void RefillTo(int current, int total, float time);
   /// Leaves the counts and texts alone.
   void SetFill(float fill, bool instant, float time = DefaultTime, const Action& on_complete = {},
                Ease ease = Ease::Linear);
