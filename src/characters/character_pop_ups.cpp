@@ -14,6 +14,8 @@ std::string InfoLine(const std::string& heading_key, const std::string& value) {
 
 }  // namespace
 
+PELLMAR_REGISTER(CharacterPopUp)
+PELLMAR_REGISTER(TapAwayPopUp)
 PELLMAR_REGISTER(CharacterStartPopUp)
 PELLMAR_REGISTER(CharacterNewPopUp)
 PELLMAR_REGISTER(CharacterEndPopUp)

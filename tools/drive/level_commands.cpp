@@ -124,6 +124,18 @@ void Reach(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   });
 }
 
+/// The intro story and a chapter's card would hold the board back.
+void SkipStories(Driver& driver) {
+  const auto close = [](PopUpType type) {
+    const Ref<PopUp> popup = PopUpsManager::IsOpen(type);
+    if (popup) popup->Closed();
+    return static_cast<bool>(popup);
+  };
+  if (close(PopUpType::IntroStoryA)) driver.RunSeconds(0.1);
+  close(PopUpType::ChpaterViewPrologue);
+  close(PopUpType::ChapterView);
+}
+
 void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   const int number = arguments.Integer();
   AwaitLaunch(driver);
@@ -133,6 +145,7 @@ void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
   TabController::Instance()->ShowTab(TabType::Game, true);
   LevelController::Instance()->LoadLevel(*level);
+  SkipStories(driver);
 }
 
 void Attempt(Driver& driver, Arguments& /*arguments*/, Data& answer) {

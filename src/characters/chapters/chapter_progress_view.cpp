@@ -73,7 +73,7 @@ void ChapterProgressView::SetChapterData(const Pellmar::ChapterData& data, bool 
 }
 
 void ChapterProgressView::SetChapterReward(const Reward& reward) {
-  TierReward = reward;
+  if (RewardView && Placement == ChapterViewPlacement::MainMenu) RewardView->SetReward(reward);
   ChapterRewardView->SetReward(reward);
 }
 

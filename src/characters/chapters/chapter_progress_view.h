@@ -69,15 +69,14 @@ class ChapterProgressView : public Component {
   Ref<Pellmar::ChapterRewardView> ChapterRewardView;
   Ref<TessivTmpUiText> ChapterTitle;
   std::vector<Ref<Text>> ChapterNumberTextMeshes;
-  /// Where a finished chapter's reward is shown off, on a menu page.
-  Ref<Node> RewardParent;
+  /// Shows off a finished chapter's reward, on a menu page.
+  Ref<Pellmar::ChapterRewardView> RewardView;
 
-  Reward TierReward;
   std::optional<Pellmar::ChapterData> ChapterData;
   ChapterViewPlacement Placement = ChapterViewPlacement::MainMenu;
   RoutineHandle adding_;
 
-  PELLMAR_FIELDS(ProgressBar, ChapterRewardView, ChapterTitle, ChapterNumberTextMeshes, RewardParent)
+  PELLMAR_FIELDS(ProgressBar, ChapterRewardView, ChapterTitle, ChapterNumberTextMeshes, RewardView)
   PELLMAR_OPERATIONS(UpdateChapter, NewChapter)
 };
 

@@ -47,6 +47,8 @@ void IntroStoryPopup::PlayStorySlideSound() {
 }
 
 void IntroStoryPopup::Closed() {
+  InputLocked(true);
+  VirtualClosed();
   OnClosed(this);
   StartRoutine(Routines::After(RealSeconds(StoryFadeSeconds), [this] { SetActive(false); }));
 }

@@ -68,6 +68,8 @@ void CharacterItem::SetState(CharacterItemState state, bool instant) {
   if (GetNode().IsActive()) animator.Update(0);
   if (state == CharacterItemState::Locked) Develop(0, true);
   if (state == CharacterItemState::Collected) Develop(1, instant);
+  // Any other state is the one polaroid that is being filled, which may overlap its neighbours.
+  if (state != CharacterItemState::Locked && state != CharacterItemState::Collected) GetNode().SetAsLastSibling();
   RefreshInteractable();
 }
 

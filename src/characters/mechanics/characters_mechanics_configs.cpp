@@ -5,6 +5,7 @@
 
 namespace Pellmar::CharacterMechanics {
 
+PELLMAR_REGISTER(BaseCharacterMechanicsConfigs)
 PELLMAR_REGISTER(JamesMechanicsConfigs)
 PELLMAR_REGISTER(AudreyMechanicsConfigs)
 PELLMAR_REGISTER(MollyMechanicsConfigs)

@@ -49,7 +49,7 @@ void JamesMechanicView::Explode(const Gameplay::ItemList& items, const Ref<Node>
   Get<RigidBody>()->SetKinematic(true);
   for (const Ref<Item>& item : items) {
     // Bodies that start on one spot have no way out of each other.
-    item->GetNode().SetLocalPosition(Vec3(Random::Range(-Scatter, Scatter), 0, Random::Range(-Scatter, Scatter)));
+    item->GetNode().SetLocalPosition(Random::Shared().OnUnitSphere() * Scatter);
     item->SetActive(true);
     item->GetNode().SetParent(parent);
     item->RemoveIDPrefix(HeldPrefix);

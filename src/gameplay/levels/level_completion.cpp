@@ -1,3 +1,4 @@
+#include "characters/chapters/chapter_controller.h"
 #include "core/coroutine_manager.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
@@ -59,6 +60,7 @@ void LevelController::Complete(bool announce) {
 
 void LevelController::LevelCompleteRewards() {
   const int coins = 0;
+  ChapterController::Instance()->TryClaimChapterEndReward(current_level_);
   LogLevelCompleteEvents(coins);
   if (!IsInfinite()) {
     MetaProgressionSystemController& meta = *MetaProgressionSystemController::Instance();

@@ -1,3 +1,4 @@
+#include "characters/chapters/chapter_controller.h"
 #include "core/device_detector.h"
 #include "core/extensions/vector_extensions.h"
 #include "engine/physics/physics.h"
@@ -185,7 +186,7 @@ Routine LevelController::TrySpawnLevelPowerUps() {
 }
 
 bool LevelController::CanSpawnBoosters() {
-  return true;
+  return !ChapterController::Instance()->IsShowing();
 }
 
 void LevelController::DropPowerUp(const std::string& id) {

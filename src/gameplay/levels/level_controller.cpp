@@ -132,6 +132,7 @@ Routine LevelController::Load() {
       Routines::Start(ConstructLevel(current_level_, current_level_data_), level_span_.Watch());
 
   if (is_first_level) co_await ShowIntroStory();
+  ChapterController::Instance()->TryShowChapter(current_level_);
   co_await Until(&CanShowGoals);
   GoalCardTrayController::Instance()->PlayRevealAnimation();
   co_await Until(&CanConstructLevel);
@@ -143,6 +144,7 @@ Routine LevelController::Load() {
   }
   ShowItems(is_first_level);
   LevelLoaded();
+  SpawnJamesCrates(current_level_data_, current_spawn_points_);
 }
 
 void LevelController::BeginLoad() {
@@ -192,11 +194,11 @@ Routine LevelController::ShowIntroStory() {
   // The story covers the screen before the loading screen lifts.
   if (story) co_await NextFrame();
   LoadingScreenController::SetLoaded(true);
-  co_await Until([&] { return !story || !story->GetNode().IsActiveSelf(); });
+  co_await Until([&] { return !story || !story->InputEnabled; });
 }
 
 bool LevelController::CanShowGoals() {
-  return true;
+  return !ChapterController::Instance()->IsShowing();
 }
 
 bool LevelController::CanConstructLevel() {

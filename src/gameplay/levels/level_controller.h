@@ -174,6 +174,8 @@ class LevelController : public SceneSingleton<LevelController> {
   Routine TrySpawnLevelPowerUps();
   static bool CanSpawnBoosters();
   void DropPowerUp(const std::string& id);
+  /// Packs some of the board's items away; in level_crates.cpp.
+  std::vector<Ref<Node>> SpawnJamesCrates(const LevelData& level_data, const std::vector<Vec3>& spawn_points);
 
   void DebugObjectives(const std::vector<ItemsData::Item>& objectives) const;
   void BeginCompletion();

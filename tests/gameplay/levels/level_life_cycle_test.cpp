@@ -57,7 +57,7 @@ class LevelLifeCycle : public Testing::EngineTest {
 TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
   Load(380);
   AwaitItems();
-  ASSERT_GT(Items().size(), 150);
+  ASSERT_GT(Level().Model.SpawnedItemNames.size(), 150);
   RunSeconds(2.5);
   const auto is_rolling = [](const Ref<Item>& item) { return glm::length(item->Rigidbody()->Velocity()) > 1; };
   EXPECT_LT(std::ranges::count_if(Items(), is_rolling), 8);
