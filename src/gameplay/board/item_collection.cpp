@@ -10,6 +10,8 @@
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "gameplay/powerups/effects/pick_ups.h"
+#include "gameplay/powerups/power_up_configs.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -145,7 +147,14 @@ void GameplayController::OnSpecialItemCollected(const Ref<Item>& item) {
 }
 
 void GameplayController::PowerUpCollected(const Ref<Item>& item) {
-  item->Reset();
+  const PowerUpType type = PowerUpsHelper::ToPowerUp(item->ID);
+  const Vec3 position = item->GetNode().Position();
+  if (!TryUsePickUp(type, position)) return item->Reset();
+  EffectsController::Instance()->ShowEffect(fmt::format("{}_{}", PowerUpsHelper::IsBooster(type) ? 'B' : 'P', type), position);
+  AudioManager::PlaySFX(AudioConsts::GAMEPLAY_PICKUP_BOOSTER);
+  HapticsController::PlayVibration(HapticPreset::LightImpact);
+  Model.RemoveItem(item);
+  item->GetNode().Destroy();
 }
 
 void GameplayController::EventItemCollected(const Ref<Item>& item) {

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/themes/gameplay_configs.h"
 #include "ui/widgets/canvas_utilities.h"
+#include "gameplay/powerups/effects/shuffle_animation.h"
 
 namespace Pellmar {
 
@@ -52,6 +53,10 @@ void BoundsReferencesView::FitToScreen() {
 void BoundReferencesController::LoadTheme(const Template<BoundsReferencesView>& source) {
   if (Bounds) Bounds->GetNode().Destroy();
   Bounds = source.Instantiate(GetNode());
+}
+
+Ref<PopUps::PowerUpShuffleAnimation> BoundReferencesController::ShuffleAnimationController() const {
+  return Bounds->Get<PopUps::PowerUpShuffleAnimation>();
 }
 
 void CameraFieldOfView::UpdateFOV() {

@@ -4,6 +4,10 @@
 
 namespace Pellmar {
 
+namespace PopUps {
+class PowerUpShuffleAnimation;
+}  // namespace PopUps
+
 /// Marks the parent of everything on the board.
 class GameWorld : public Component {
   PELLMAR_CLASS(GameWorld, Component)
@@ -62,6 +66,7 @@ class BoundReferencesController : public SceneSingleton<BoundReferencesControlle
   Ref<Node> RightBounds() const { return Bounds->RightBounds; }
   Ref<Node> SpawnPoint() const { return Bounds->SpawnPoint; }
   Ref<Node> Floor() const { return Bounds->Floor; }
+  Ref<PopUps::PowerUpShuffleAnimation> ShuffleAnimationController() const;
 };
 
 /// Gives its camera the field of view of `GameplayConfigs`.

@@ -53,12 +53,16 @@ void CountdownTimerController::GameplayStarted() {
 }
 
 void CountdownTimerController::StartTimer() {
-  if (can_start_ && !frozen_) model_.IsTimerActive = true;
+  if (can_start_ && !frozen_) SetTimerActive(true);
 }
 
 void CountdownTimerController::StopTimer() {
-  model_.IsTimerActive = false;
+  SetTimerActive(false);
   Display();
+}
+
+void CountdownTimerController::SetTimerActive(bool active) {
+  if (std::exchange(model_.IsTimerActive, active) != active) OnActiveChanged.Raise();
 }
 
 void CountdownTimerController::SetFrozen(bool frozen) {

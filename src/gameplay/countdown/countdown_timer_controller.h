@@ -26,6 +26,8 @@ class CountdownTimerController : public SceneSingleton<CountdownTimerController>
  public:
   static inline Event<> OnOutOfTime;
   static inline Event<float> OnTimeAdded;
+  /// The timer was started or stopped.
+  static inline Event<> OnActiveChanged;
 
   void Initialize(float time_in_seconds);
   bool Initialized() const { return initialized_; }
@@ -57,6 +59,7 @@ class CountdownTimerController : public SceneSingleton<CountdownTimerController>
   void OnEnable() override;
   void OnUpdate() override;
   void GameplayStarted();
+  void SetTimerActive(bool active);
   void Display();
   void EndLevel();
 

@@ -20,8 +20,7 @@ struct InfiniteConfigs : AbstractConfig {
   std::vector<ColorData> ColorsData;
   Asset<Sprite> Avatar;
 
-  /// White for an id with no entry.
-  Color GetColor(ColorID color_id) const;
+  Color GetColor(ColorID color_id) const { return PaletteColor(ColorsData, color_id); }
 
   PELLMAR_FIELDS(DescriptionKey, StartKey, EndKey, IntroLevel, ColorsData, Avatar)
 };

@@ -7,6 +7,7 @@
 #include "save/player_save.h"
 #include "save/records/power_ups_save_data.h"
 #include "services/analytics/analytics_manager.h"
+#include "gameplay/powerups/boosters/boosters_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -41,8 +42,7 @@ OrderedMap<std::string, int> LevelController::PowerupsData() const {
 
 void LevelController::SendLevelStartAnalyticEvent(const LevelKey& level) const {
   const auto [backpack, chapter, level_id] = GetBackpackDetails(level);
-  const PlayerSave& save = *PlayerSave::Instance();
-  const bool boosted = save.ExtraTimeBooster() || save.RemoveItemsBooster();
+  const bool boosted = BoostersController::HasAnyBoosterSelected();
   AnalyticsManager::LogLevelStart(backpack, chapter, level_id, Attempts(), boosted, Coins(), PowerupsData(),
                                   IsInfinite());
 }

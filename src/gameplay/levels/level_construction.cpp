@@ -10,6 +10,8 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "ui/widgets/canvas_utilities.h"
+#include "gameplay/powerups/boosters/boosters_controller.h"
+#include "tutorial/ftue_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -182,11 +184,14 @@ void LevelController::ShowItems(bool is_first_level) {
 
 Routine LevelController::TrySpawnLevelPowerUps() {
   co_await Until([] { return CanSpawnBoosters(); });
+  if (BoostersController::Instance()->PlayRevealAnimation()) {
+    co_await Until([] { return BoostersController::Instance()->IsRevealAnimationFinished(); });
+  }
   level_power_ups_spawned_ = true;
 }
 
 bool LevelController::CanSpawnBoosters() {
-  return !ChapterController::Instance()->IsShowing();
+  return !ChapterController::Instance()->IsShowing() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
 }
 
 void LevelController::DropPowerUp(const std::string& id) {

@@ -8,6 +8,7 @@
 #include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv_text.h"
 #include "tutorial/ftue_view.h"
+#include "gameplay/board/gameplay_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -22,16 +23,22 @@ PowerUpsController& PowerUps() {
 
 PELLMAR_REGISTER(PowerUp)
 
+FTUEType TutorialOf(PowerUpType type) {
+  return ParseEnum<FTUEType>(EnumName(type)).value_or(FTUEType::None);
+}
+
 void PowerUp::OnCreate() {
   LevelController::OnLevelBeginLoad.Subscribe(this, [this] {
     hide_after_win_.Stop();
     SetActive(false, true);
   });
+  GameplayController::GampeplayStart.Subscribe(this, &Self::GameplayStart);
   LevelController::OnLevelComplete.Subscribe(this, &Self::LevelCompleted);
 }
 
 void PowerUp::OnEnable() {
   Listen(PowerUpsController::OnPowerUpUsesSet, &Self::OnUsesSet);
+  Listen(LevelController::OnLevelBeginLoad, &Self::UpdateOverlay);
   SetNumberOfUses(NumberOfUses());
 }
 

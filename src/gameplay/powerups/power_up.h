@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "types/power_up_type.h"
+#include "types/ftue_type.h"
 
 namespace Pellmar::Engine {
 class Text;
@@ -17,6 +18,9 @@ class FTUEView;
 }  // namespace Pellmar::FTUE
 
 namespace Pellmar::Gameplay {
+
+/// The tutorial that teaches a power-up.
+FTUEType TutorialOf(PowerUpType type);
 
 /// The button of one power-up or booster: it shows what the player has, and starts a use. It is busy from then until
 /// the effect calls `Reactivate`.

@@ -6,7 +6,7 @@
 #include "engine/time/wall_clock.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
-#include "gameplay/powerups/power_up.h"
+#include "gameplay/powerups/boosters/booster.h"
 #include "save/player_save.h"
 #include "save/records/power_ups_save_data.h"
 #include "services/analytics/analytics_manager.h"
@@ -42,6 +42,8 @@ PELLMAR_REGISTER(PowerUpsController)
 
 void PowerUpsController::OnEnable() {
   Listen(LevelController::OnLevelBeginLoad, &Self::OnLevelBeginLoad);
+  Listen(PowerUpExtraTime::OnExtraTimeUsed, [this] { IsAddingExtraTime = true; });
+  Listen(PowerUpExtraTime::OnExtraTimeAdded, [this] { IsAddingExtraTime = false; });
   Economy::EconomySystemController::OnPurchased.Subscribe(this, &Self::OnPurchased);
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/themes/background_controller.h"
 #include "gameplay/themes/gameplay_configs.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "gameplay/powerups/views/power_ups_bar.h"
 
 namespace Pellmar {
 
@@ -34,6 +35,7 @@ void GameplayThemeController::LoadTheme(int theme_index) {
   if (theme == nullptr) return Log::Error("Invalid theme index");
   loaded_index_ = theme_index;
   CollectionTrayController::Instance()->LoadTheme(Template<CollectionTrayView>(theme->CollectionTrayTemplate));
+  PowerUpsBarController::Instance()->LoadTheme(Template<PowerUpsBar>(theme->PowerUpsBarTemplate));
   BoundReferencesController::Instance()->LoadTheme(Template<BoundsReferencesView>(theme->BoundsReferencesTemplate));
   GoalCardTrayController::Instance()->LoadTheme(Template<GoalCardTrayView>(theme->GoalCardTrayTemplate));
   BackgroundController::Instance()->LoadTheme(theme->BackgroundTheme);

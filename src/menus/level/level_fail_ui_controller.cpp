@@ -20,6 +20,7 @@
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
 #include "ui/tabs/tab_controller.h"
+#include "gameplay/powerups/boosters/boosters_controller.h"
 
 namespace Pellmar::UI {
 namespace {
@@ -220,7 +221,7 @@ void LevelFailUIController::LoseLevel() {
 }
 
 void LevelFailUIController::OnClickTryAgain() {
-  AnalyticsManager::LogTryAgainPressed(Level().CurrentLevelNumber(), Level().Attempts(), false, FailReasonName());
+  AnalyticsManager::LogTryAgainPressed(Level().CurrentLevelNumber(), Level().Attempts(), BoostersController::HasAnyBoosterSelected(), FailReasonName());
   Level().ReloadLevel();
   SetTopBar(TopBarTransition::EndLevelHeartsGameplay);
   Close();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "ui/popups/pop_up.h"
+
+namespace Pellmar::Engine {
+class Text;
+}  // namespace Pellmar::Engine
+
+namespace Pellmar {
+
+struct PurchaseData;
+
+/// Offers a pack of one power-up for coins, and holds the level meanwhile. The button of its template does the buying.
+class PowerUpPurchasePopUp : public PopUp {
+  PELLMAR_CLASS(PowerUpPurchasePopUp, PopUp)
+
+ public:
+  /// As in "Magnet".
+  std::string PowerUpType() const;
+  bool IsBoosterPopUp() const;
+  static bool IsPowerUp(const PurchaseData& purchase);
+
+ private:
+  void OnEnable() override;
+  void Closed() override;
+  void OnPurchased(const PurchaseData& data);
+
+  Ref<Text> CountText;
+
+  PELLMAR_FIELDS(CountText)
+};
+
+}  // namespace Pellmar
