@@ -17,6 +17,8 @@
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 #include "menus/popups/level_begin_pop_up.h"
+#include "characters/chapters/chapter_controller.h"
+#include "characters/mechanics/james_mechanic_controller.h"
 
 namespace Pellmar::FTUE {
 namespace {
@@ -37,7 +39,10 @@ GameplayController& Board() {
 }
 
 bool IsDue(PowerUpType type, int level_number) {
-  return !FTUEController::FTUESeen(TutorialOf(type)) && level_number == PowerUpsController::Instance()->UnlockLevel(type);
+  const PowerUpsController& power_ups = *PowerUpsController::Instance();
+  // A tester can load a level that the save has not reached, where the forced tap would be refused.
+  if (power_ups.Locked(type)) return false;
+  return !FTUEController::FTUESeen(TutorialOf(type)) && level_number == power_ups.UnlockLevel(type);
 }
 
 bool IsDue(PowerUpType type) {
@@ -81,6 +86,7 @@ void FTUEManager::OnEnable() {
   Listen(LevelController::OnLevelBeginLoad, &Self::LevelLeft);
   Listen(LevelController::OnLevelComplete, &Self::LevelLeft);
   Listen(LevelController::OnLevelFail, &Self::LevelLeft);
+  Listen(CharacterMechanics::JamesMechanicController::OnCollect, &Self::CrateCollected);
   Listen(GoalCardTrayController::OnGoalCardOut, &Self::OnGoalCardOut);
   Listen(PowerUpsController::OnPowerUpUsed, &Self::OnPowerUpUsed);
   Listen(CollectionTrayController::OnCollected, &Self::OnItemCollected);
@@ -90,7 +96,7 @@ void FTUEManager::OnEnable() {
 }
 
 bool FTUEManager::CanShowFTUE() {
-  return !PopUpsManager::PopUpOpen();
+  return !ChapterController::Instance()->IsShowing() && !PopUpsManager::PopUpOpen();
 }
 
 bool FTUEManager::CanShowPowerUpsFTUE() {

@@ -20,7 +20,8 @@ struct InfiniteConfigs : AbstractConfig {
   std::vector<ColorData> ColorsData;
   Asset<Sprite> Avatar;
 
-  Color GetColor(ColorID color_id) const { return PaletteColor(ColorsData, color_id); }
+  /// White for an id with no entry.
+  Color GetColor(ColorID color_id) const;
 
   PELLMAR_FIELDS(DescriptionKey, StartKey, EndKey, IntroLevel, ColorsData, Avatar)
 };

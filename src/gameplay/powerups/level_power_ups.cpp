@@ -9,6 +9,7 @@
 #include "gameplay/powerups/effects/undo_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
 #include "tutorial/ftue_controller.h"
+#include "characters/mechanics/james_mechanic_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -50,6 +51,7 @@ void PowerUpUndo::UsePowerUp() {
 void PowerUpMagnet::OnEnable() {
   Base::OnEnable();
   Listen(GoalCardTrayController::OnObjectivesUpdate, &Self::UpdateOverlay);
+  Listen(CharacterMechanics::JamesMechanicController::OnCollect, &Self::UpdateOverlay);
   Listen(PowerUpMagnetController::Instance()->OnFinished, &Self::Reactivate);
 }
 

@@ -10,6 +10,7 @@
 #include "save/player_save.h"
 #include "save/records/power_ups_save_data.h"
 #include "services/analytics/analytics_manager.h"
+#include "characters/chapters/chapter_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -157,6 +158,10 @@ int PowerUpsController::GetPowerUpLevelUses(PowerUpType type) const {
 
 LevelKey PowerUpsController::CurrentLevel() {
   return LevelPacksModel::Instance()->CurrentLevel();
+}
+
+int PowerUpsController::CurrentChapter() {
+  return ChapterController::GetCurrentChapterNumber(CurrentLevel());
 }
 
 void PowerUpsController::Log(std::string_view message) {

@@ -59,6 +59,8 @@ class PowerUpsController : public SceneSingleton<PowerUpsController> {
   bool IsPowerUpUsed() const { return power_up_used_; }
 
   static LevelKey CurrentLevel();
+  static std::string CurrentPack() { return CurrentLevel().PackID; }
+  static int CurrentChapter();
 
  private:
   void OnEnable() override;
