@@ -1,5 +1,7 @@
 #include "tutorial/ftue_manager.h"
 
+#include "characters/chapters/chapter_controller.h"
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "core/extensions/vector_extensions.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -10,15 +12,13 @@
 #include "gameplay/powerups/views/power_ups_bar.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "menus/popups/level_begin_pop_up.h"
 #include "tutorial/ftue_configs.h"
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "menus/popups/level_begin_pop_up.h"
-#include "characters/chapters/chapter_controller.h"
-#include "characters/mechanics/james_mechanic_controller.h"
 
 namespace Pellmar::FTUE {
 namespace {
@@ -177,7 +177,8 @@ void FTUEManager::OnItemCollected(const std::string& item_id) {
   if (Tutorial().CurrentType() == FTUEType::Level1) {
     Tutorial().CurrentFtue()->HideFTUEFinger();
     const ItemList& items = Board().Items();
-    const auto twin = std::ranges::find_if(items, [&](const auto& item) { return item->ID == item_id && !item->Holder; });
+    const auto twin =
+        std::ranges::find_if(items, [&](const auto& item) { return item->ID == item_id && !item->Holder; });
     if (twin != items.end()) Highlight(*twin);
   } else if (Tutorial().CurrentType() == FTUEType::JamesMechanic1) {
     Tutorial().HideCurrentFTUE();

@@ -9,9 +9,9 @@
 #include "engine/particles/particle_target.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
-#include "gameplay/tray/collection_tray_controller.h"
 #include "gameplay/powerups/effects/pick_ups.h"
 #include "gameplay/powerups/power_up_configs.h"
+#include "gameplay/tray/collection_tray_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -150,7 +150,8 @@ void GameplayController::PowerUpCollected(const Ref<Item>& item) {
   const PowerUpType type = PowerUpsHelper::ToPowerUp(item->ID);
   const Vec3 position = item->GetNode().Position();
   if (!TryUsePickUp(type, position)) return item->Reset();
-  EffectsController::Instance()->ShowEffect(fmt::format("{}_{}", PowerUpsHelper::IsBooster(type) ? 'B' : 'P', type), position);
+  EffectsController::Instance()->ShowEffect(fmt::format("{}_{}", PowerUpsHelper::IsBooster(type) ? 'B' : 'P', type),
+                                            position);
   AudioManager::PlaySFX(AudioConsts::GAMEPLAY_PICKUP_BOOSTER);
   HapticsController::PlayVibration(HapticPreset::LightImpact);
   Model.RemoveItem(item);

@@ -2,9 +2,9 @@
 
 #include "config/config_controller.h"
 #include "engine/physics/collider.h"
+#include "gameplay/powerups/effects/shuffle_animation.h"
 #include "gameplay/themes/gameplay_configs.h"
 #include "ui/widgets/canvas_utilities.h"
-#include "gameplay/powerups/effects/shuffle_animation.h"
 
 namespace Pellmar {
 

@@ -3,11 +3,11 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/powerups/boosters/boosters_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "save/player_save.h"
 #include "save/records/power_ups_save_data.h"
 #include "services/analytics/analytics_manager.h"
-#include "gameplay/powerups/boosters/boosters_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

@@ -8,10 +8,10 @@
 #include "gameplay/board/play_area.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
-#include "gameplay/themes/gameplay_theme_controller.h"
-#include "ui/widgets/canvas_utilities.h"
 #include "gameplay/powerups/boosters/boosters_controller.h"
+#include "gameplay/themes/gameplay_theme_controller.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/widgets/canvas_utilities.h"
 
 namespace Pellmar::Gameplay {
 namespace {

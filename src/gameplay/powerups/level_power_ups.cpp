@@ -1,5 +1,6 @@
 #include "gameplay/powerups/level_power_ups.h"
 
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -9,7 +10,6 @@
 #include "gameplay/powerups/effects/undo_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
 #include "tutorial/ftue_controller.h"
-#include "characters/mechanics/james_mechanic_controller.h"
 
 namespace Pellmar::Gameplay {
 

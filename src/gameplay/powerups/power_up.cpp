@@ -4,11 +4,11 @@
 #include "core/coroutine_manager.h"
 #include "core/time/time_extensions.h"
 #include "engine/animation/animator.h"
+#include "gameplay/board/gameplay_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv_text.h"
 #include "tutorial/ftue_view.h"
-#include "gameplay/board/gameplay_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

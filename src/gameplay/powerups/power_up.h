@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "types/power_up_type.h"
 #include "types/ftue_type.h"
+#include "types/power_up_type.h"
 
 namespace Pellmar::Engine {
 class Text;

@@ -1,5 +1,6 @@
 #include "gameplay/powerups/power_ups_controller.h"
 
+#include "characters/chapters/chapter_controller.h"
 #include "config/config_controller.h"
 #include "core/coroutine_manager.h"
 #include "economy/coins/economy_system_controller.h"
@@ -10,7 +11,6 @@
 #include "save/player_save.h"
 #include "save/records/power_ups_save_data.h"
 #include "services/analytics/analytics_manager.h"
-#include "characters/chapters/chapter_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

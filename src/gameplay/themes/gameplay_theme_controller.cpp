@@ -3,10 +3,10 @@
 #include "config/config_controller.h"
 #include "gameplay/board/play_area.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/powerups/views/power_ups_bar.h"
 #include "gameplay/themes/background_controller.h"
 #include "gameplay/themes/gameplay_configs.h"
 #include "gameplay/tray/collection_tray_controller.h"
-#include "gameplay/powerups/views/power_ups_bar.h"
 
 namespace Pellmar {
 

@@ -11,6 +11,7 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
 #include "gameplay/levels/level_controller.h"
+#include "gameplay/powerups/boosters/boosters_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
 #include "menus/level/in_game_ui_controller.h"
 #include "menus/level/level_label.h"
@@ -20,7 +21,6 @@
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
 #include "ui/tabs/tab_controller.h"
-#include "gameplay/powerups/boosters/boosters_controller.h"
 
 namespace Pellmar::UI {
 namespace {
@@ -221,7 +221,8 @@ void LevelFailUIController::LoseLevel() {
 }
 
 void LevelFailUIController::OnClickTryAgain() {
-  AnalyticsManager::LogTryAgainPressed(Level().CurrentLevelNumber(), Level().Attempts(), BoostersController::HasAnyBoosterSelected(), FailReasonName());
+  AnalyticsManager::LogTryAgainPressed(Level().CurrentLevelNumber(), Level().Attempts(),
+                                       BoostersController::HasAnyBoosterSelected(), FailReasonName());
   Level().ReloadLevel();
   SetTopBar(TopBarTransition::EndLevelHeartsGameplay);
   Close();

@@ -103,9 +103,9 @@ TEST(MagnetChoiceTest, PrefersGoalsAndNeverOverfillsTheTray) {
     const char* Board;
     const char* Pick;
   } cases[] = {
-      {"BA", "AA", "AABBB", "A1"},    {"AB", "ABB", "AAB", "B1"},     {"B", "AA", "ABBB", "B3"},
-      {"AB", "A", "ABBB", "B3"},      {"B", "CAADE", "ABBB", "A1"},   {"B", "CAADE", "ABB", ""},
-      {"B", "BCDEFG", "BBBBB", ""},   {"AB", "", "CCC", ""},          {"", "AA", "A", ""},
+      {"BA", "AA", "AABBB", "A1"},  {"AB", "ABB", "AAB", "B1"},   {"B", "AA", "ABBB", "B3"},
+      {"AB", "A", "ABBB", "B3"},    {"B", "CAADE", "ABBB", "A1"}, {"B", "CAADE", "ABB", ""},
+      {"B", "BCDEFG", "BBBBB", ""}, {"AB", "", "CCC", ""},        {"", "AA", "A", ""},
   };
   for (const auto& each : cases) {
     const auto pick =

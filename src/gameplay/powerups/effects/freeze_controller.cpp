@@ -66,9 +66,10 @@ void PowerUpFreezeController::Resumed() {
 
 void PowerUpFreezeController::CountDown() {
   RemainingFreezeTimeTween.Kill();
-  RemainingFreezeTimeTween = Tweens::Value(this, remaining_, 0.0F, remaining_, [this](float left) { remaining_ = left; })
-                                 .Eased(Ease::Linear)
-                                 .OnComplete([this] { ResumeTimer(); });
+  RemainingFreezeTimeTween =
+      Tweens::Value(this, remaining_, 0.0F, remaining_, [this](float left) { remaining_ = left; })
+          .Eased(Ease::Linear)
+          .OnComplete([this] { ResumeTimer(); });
 }
 
 void PowerUpFreezeController::ResumeTimer() {

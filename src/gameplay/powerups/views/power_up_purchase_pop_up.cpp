@@ -35,7 +35,8 @@ void PowerUpPurchasePopUp::OnEnable() {
   GameplayController::Instance()->LockInput();
   if (!IsBoosterPopUp()) MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::GameplayEndLevel);
   CountdownTimerController::Instance()->StopTimer();
-  const PurchaseData* pack = EconomySystemController::GetPurchase(Economy::EconomySystemUtils::ToPurchase(PowerUpType()));
+  const PurchaseData* pack =
+      EconomySystemController::GetPurchase(Economy::EconomySystemUtils::ToPurchase(PowerUpType()));
   CountText->SetText(fmt::format("+{}", pack != nullptr ? pack->Ammount : 0));
 }
 
