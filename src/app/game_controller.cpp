@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
+#include "contests/pigs/combo_pig_controller.h"
 #include "contests/players/fake_players_controller.h"
 #include "contests/players/player_data_system_controller.h"
 #include "contests/system/contests_system_controller.h"
@@ -16,6 +17,9 @@
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "localization/tessiv.h"
 #include "progression/meta/meta_progression_system_controller.h"
+#include "progression/streak/game_over_exploit_controller.h"
+#include "progression/streak/streak_crown_controller.h"
+#include "progression/upgrades/upgrade_progression_system_controller.h"
 #include "save/player_save.h"
 #include "services/ads/ad_controller.h"
 #include "ui/loading_screen_controller.h"
@@ -43,14 +47,18 @@ void GameController::InitializeData() {
   PowerUpsController::Instance()->Initialize();
   Economy::EconomySystemController::Instance()->Initialize();
   LivesSystemController::Instance()->Initialize();
+  Progression::StreakCrownController::Instance()->Initialize();
+  ComboPigController::Instance()->Initialize();
   LevelController::Instance()->Initialize();
   Progression::MetaProgressionSystemController::Instance()->Initialize();
+  Progression::UpgradeProgressionSystemController::Instance()->Initialize();
   LevelPacksModel::Instance()->Initialize();
   Ads::AdController::Instance()->Initialize();
   RecurringEvents::EventsManager::Instance()->Initialize();
   Contest::ContestsSystemController::Instance()->Initialize();
   Player::FakePlayersController::Initialize();
   Player::PlayerDataSystemController::Instance()->Initialize();
+  Progression::GameOverExploitController::Instance()->Initialize();
 }
 
 void GameController::LoadSave() {

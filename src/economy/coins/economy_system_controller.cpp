@@ -1,6 +1,7 @@
 #include "economy/coins/economy_system_controller.h"
 
 #include "config/config_controller.h"
+#include "economy/coins/economy_system_view.h"
 #include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "save/player_save.h"
@@ -111,6 +112,18 @@ bool EconomySystemController::TrySell(Currency currency, int value, const std::v
   TierRewardController::SinkRewards(product, placing);
   gained = value;
   return true;
+}
+
+Ref<EconomySystemView> EconomySystemController::CurrencyEcnonmyView(Currency currency) {
+  // One that has never been on the screen does not know how far the others lag behind the balance.
+  Ref<EconomySystemView> unused;
+  for (const auto& view : Scenes::FindAll<EconomySystemView>(Search::All)) {
+    if (view->Currency != currency) continue;
+    if (view->Initialized()) return view;
+    if (!unused) unused = view;
+  }
+  if (!unused) Log::Error("No Economy System View found for currency: {}", currency);
+  return unused;
 }
 
 }  // namespace Pellmar::Economy

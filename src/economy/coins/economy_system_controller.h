@@ -63,6 +63,8 @@ class EconomySystemController : public SceneSingleton<EconomySystemController> {
   bool TrySell(Currency currency, int value, const std::vector<Reward>& product, const std::string& placing,
                int& gained, bool update_text);
 
+  /// The first counter in the scene, active or not; empty, with an error logged, when there is none.
+  static Ref<EconomySystemView> CurrencyEcnonmyView(Currency currency);
   static void OnViewUpdated(Ref<EconomySystemView> view, int value) { OnEconomySystemViewUpdated(view, value); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "audio/haptics_controller.h"
 #include "config/config_controller.h"
+#include "economy/lives/lives_system_view.h"
 #include "engine/time/wall_clock.h"
 #include "gameplay/levels/level_controller.h"
 #include "save/player_save.h"
@@ -87,6 +88,12 @@ void LivesSystemController::SetExtraMaxLives(int extra) {
   model_.SetExtraMaxLives(extra);
   OnLivesNumberChanged(model_);
   SaveData();
+}
+
+Ref<LivesSystemView> LivesSystemController::LiveSystemView() {
+  const Ref<LivesSystemView> view = Scenes::Find<LivesSystemView>(Search::All);
+  if (!view) Log::Error("No Lives System View found");
+  return view;
 }
 
 void LivesSystemController::CheckDailyLostLives() {

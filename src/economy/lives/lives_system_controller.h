@@ -49,6 +49,9 @@ class LivesSystemController : public SceneSingleton<LivesSystemController> {
   void RemoveExtraMaxLives(int extra) { SetExtraMaxLives(ExtraMaxLives() - extra); }
   void ResetExtraMaxLives() { SetExtraMaxLives(0); }
 
+  /// The first in the scene, active or not; empty, with an error logged, when there is none.
+  static Ref<LivesSystemView> LiveSystemView();
+
  private:
   void OnUpdate() override;
 

@@ -12,11 +12,19 @@
 #include "gameplay/powerups/effects/pick_ups.h"
 #include "gameplay/powerups/power_up_configs.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "progression/combo/combo_bar_controller.h"
+#include "progression/score/score_system_controller.h"
+#include "progression/upgrades/upgrade_progression_system_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
 
 constexpr float SpecialItemLinger = 2;
+constexpr float ComboPause = 1;
+
+Progression::ComboBarController& Combo() {
+  return *Progression::ComboBarController::Instance();
+}
 
 CollectionTrayController& Tray() {
   return *CollectionTrayController::Instance();
@@ -51,15 +59,18 @@ void GameplayController::TryCollectItem(const Ref<Item>& item) {
   switch (item->Category) {
     case ItemCategory::Special:
       SpecialItemCollected(item);
+      Combo().PauseBar(ComboPause);
       break;
     case ItemCategory::PowerUp:
       PowerUpCollected(item);
       break;
     case ItemCategory::Event:
       EventItemCollected(item);
+      Combo().PauseBar(ComboPause);
       break;
     case ItemCategory::BoxTower:
       BoxTowerItemCollected(item);
+      Combo().PauseBar(ComboPause);
       break;
     default:
       CommonItemCollected(item);
@@ -91,7 +102,7 @@ void GameplayController::TryMagnetCollect(const ItemList& items, float items_twe
 }
 
 void GameplayController::TryMatch(const std::string& item_id, float tween_time) {
-  Tray().MatchItems(item_id, tween_time);
+  if (Tray().MatchItems(item_id, tween_time)) Combo().BankMatch();
 }
 
 void GameplayController::GoalEffect(const Item& item) const {
@@ -109,6 +120,8 @@ void GameplayController::GoalEffect(const Item& item) const {
 
 void GameplayController::SpecialItemCollected(const Ref<Item>& item) {
   Model.RemoveItem(item);
+  Progression::UpgradeProgressionSystemController::Instance()->Model().SetSpecialItemCollected(item->ID, 1);
+  Progression::ScoreSystemController::Instance()->UpdateScore(item->ID, item->Type, item->Category);
   AudioManager::PlaySFX(AudioConsts::TAP_OBJECT_SPECIAL);
   EffectsController::Instance()->ShowEffect(EffectType::GlowOut, item->GetNode().Position(),
                                             {.Placing = EffectPlacing::World_Overlay});

@@ -1,10 +1,16 @@
 #include "characters/chapters/chapter_controller.h"
+#include "contests/pigs/combo_pig_controller.h"
 #include "core/coroutine_manager.h"
+#include "economy/coins/economy_system_controller.h"
+#include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "progression/combo/combo_bar_controller.h"
 #include "progression/meta/meta_progression_system_controller.h"
+#include "progression/score/score_system_controller.h"
+#include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 
 namespace Pellmar::Gameplay {
@@ -13,6 +19,16 @@ namespace {
 using Progression::MetaProgressionSystemController;
 
 constexpr int LevelsFinishedAtOnce = 100;
+
+/// Extra coins that are worth a video stay in the pig, for the end screen to offer.
+int PayOutPig() {
+  ComboPigController& pig = *ComboPigController::Instance();
+  const int coins = pig.CollectedCoins();
+  Economy::EconomySystemController::Instance()->GainCoins(coins, false);
+  pig.AddGoldenPigBaseCoins();
+  if (pig.Full() && !pig.CanWatchAd()) pig.AddGoldenPigCoins(pig.ExtraCoins());
+  return coins;
+}
 
 }  // namespace
 
@@ -35,6 +51,7 @@ void LevelController::BeginCompletion() {
   phase_ = LevelPhase::Completing;
   level_completed_ = true;
   CountdownTimerController::Instance()->StopTimer();
+  Progression::ComboBarController::Instance()->StopBar();
   DelayedCallsManager::WaitForNextFrame([this] { LevelComplete(); }, level_span_.Watch());
 }
 
@@ -59,7 +76,9 @@ void LevelController::Complete(bool announce) {
 }
 
 void LevelController::LevelCompleteRewards() {
-  const int coins = 0;
+  Progression::ScoreSystemController::Instance()->UpdateTimeLeftScore(CountdownTimerController::Instance()->TimeLeft());
+  Progression::StreakCrownController::Instance()->GainStreak();
+  const int coins = PayOutPig();
   ChapterController::Instance()->TryClaimChapterEndReward(current_level_);
   LogLevelCompleteEvents(coins);
   if (!IsInfinite()) {
@@ -69,7 +88,10 @@ void LevelController::LevelCompleteRewards() {
   }
 }
 
-void LevelController::GetLevelUpRewards() {}
+void LevelController::GetLevelUpRewards() {
+  Rewards::TierRewardController::EvaluateRewards(MetaProgressionSystemController::Instance()->CurrentRewards(),
+                                                 "MetaProgression");
+}
 
 void LevelController::TestCompleteLevel() {
   BeginCompletion();

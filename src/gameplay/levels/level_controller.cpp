@@ -7,9 +7,11 @@
 #include "config/config_controller.h"
 #include "config/debug_config.h"
 #include "config/general_settings_config.h"
+#include "contests/pigs/combo_pig_controller.h"
 #include "core/coroutine_manager.h"
 #include "core/extensions/debug_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "economy/lives/lives_system_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -20,6 +22,10 @@
 #include "gameplay/themes/background_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
 #include "menus/level/pause_popup.h"
+#include "progression/combo/combo_bar_controller.h"
+#include "progression/score/score_system_controller.h"
+#include "progression/skill/dynamic_difficulty_controller.h"
+#include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "save/records/stat_records.h"
 #include "services/ads/ad_controller.h"
@@ -99,6 +105,8 @@ void LevelController::LoadLevel() {
 
 void LevelController::LoadLevel(LevelKey level) {
   ClearGameWorld();
+  // Asked first, so that the attempts it goes by are those of the level that was played last.
+  current_player_skill_ = Progression::DynamicDifficultyController::Instance()->PlayerSkill();
   current_level_ = std::move(level);
   phase_ = LevelPhase::Loading;
   Routines::Start(Load(), level_span_.Watch());
@@ -181,7 +189,10 @@ void LevelController::LogLoad() const {
 }
 
 void LevelController::ResetLevelCounters() {
+  ComboPigController::Instance()->ResetCoins();
+  Progression::ComboBarController::Instance()->Initialize();
   BooksCounterController::Instance()->Initialize();
+  Progression::ScoreSystemController::Instance()->Initialize();
   total_matches_ = 0;
   level_power_ups_spawned_ = false;
   level_completed_ = false;
@@ -256,6 +267,8 @@ void LevelController::LevelFail(Pellmar::LevelFailReason reason) {
 void LevelController::LevelLost() {
   phase_ = LevelPhase::Lost;
   OnLevelLost.Raise(fail_reason_, current_level_);
+  LivesSystemController::Instance()->LoseLife();
+  Progression::StreakCrownController::Instance()->LoseStreak();
   LogLevelFailedEvent(fail_reason_);
 }
 

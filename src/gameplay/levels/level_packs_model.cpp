@@ -2,10 +2,12 @@
 
 #include "core/extensions/debug_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "economy/coins/economy_system_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/character_levels_data.h"
 #include "gameplay/levels/level_controller.h"
 #include "progression/meta/meta_progression_system_controller.h"
+#include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "save/records/character_level_packs_save.h"
 #include "ui/tabs/menu_bottom_bar.h"
@@ -320,6 +322,10 @@ void LevelPacksModel::CompleteUpTo(int last_level_id) {
   for (LevelKey level = CurrentLevel(); level.LevelID <= last_level_id; ++level.LevelID) {
     const LevelData* data = GetLevelAtIndex(level.PackID, level.LevelID - 1);
     if (data == nullptr) break;
+    int goal_items = 0;
+    for (const ItemsData::Item& record : data->Items) goal_items += record.Type == ItemType::Goal ? record.Count : 0;
+    Economy::EconomySystemController::Instance()->GainCoins(goal_items, false);
+    Progression::StreakCrownController::Instance()->GainStreak();
     // As in play, the tutorial level earns no star: one too many would leave the last pack a level short.
     if (!IsFirstLevel(level)) {
       meta.LevelCompleted();

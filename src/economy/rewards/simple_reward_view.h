@@ -1,0 +1,47 @@
+#pragma once
+
+#include "effects/feedback_effects.h"
+#include "effects/particles_controller.h"
+#include "engine/canvas/image.h"
+#include "types/reward.h"
+
+namespace Pellmar::Rewards {
+
+/// A reward's icon flying off, with its amount floating up. Both parts are optional.
+class SimpleRewardVFX : public Effect {
+  PELLMAR_CLASS(SimpleRewardVFX, Effect)
+
+ public:
+  void Initialize(const Reward& reward);
+  /// One burst, whatever the count.
+  void PlayOneShot(int count = 1);
+
+ private:
+  Ref<VFX::ParticlesController> ParticlesController;
+  Ref<TextFeedbackEffect> AmmountFeedbackEffect;
+
+  PELLMAR_FIELDS(ParticlesController, AmmountFeedbackEffect)
+};
+
+/// Shows any one reward, on offer cards, bars and lists.
+class SimpleRewardView : public Component {
+  PELLMAR_CLASS(SimpleRewardView, Component)
+
+ public:
+  virtual void Initialize(const Reward& reward);
+  /// These two play the effect, if there is one: all of it, or another burst of its particles.
+  void Collected();
+  void ShootCollected();
+
+ protected:
+  std::vector<Ref<Image>> Icons;
+  std::vector<Ref<CvMultipleText>> Counters;
+  /// They take the reward's hue.
+  std::vector<Ref<Image>> ColoredImages;
+  Ref<SimpleRewardVFX> RewardVFX;
+
+  PELLMAR_FIELDS(Icons, Counters, ColoredImages, RewardVFX)
+  PELLMAR_OPERATIONS(Collected, ShootCollected)
+};
+
+}  // namespace Pellmar::Rewards
