@@ -63,10 +63,11 @@ std::vector<Ref<Node>> LevelController::SpawnJamesCrates(const LevelData& level_
   ItemList loose = GameplayController::Instance()->ItemsOnBoard();
   ListExtension::Shuffle(loose);
   std::vector<Ref<Node>> crates;
-  for (size_t i = 0; i < std::min<size_t>(count, spawn_points.size()); ++i) {
+  for (size_t i = 0; std::cmp_less(i, count); ++i) {
     const ItemList contents = SelectContents(*this, record.Crates[std::min(i, record.Crates.size() - 1)], loose);
     if (contents.empty()) continue;
-    const auto crate = Template<JamesMechanicController>(source).Instantiate(spawn_points[i], NoRotation, GameWorld);
+    const Vec3 position = spawn_points.empty() ? SpawnPoint()->Position() : spawn_points[i % spawn_points.size()];
+    const auto crate = Template<JamesMechanicController>(source).Instantiate(position, NoRotation, GameWorld);
     crate->Initialize();
     crate->Hold(contents);
     crates.emplace_back(&crate->GetNode());

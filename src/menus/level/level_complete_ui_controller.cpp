@@ -54,6 +54,8 @@ void LevelCompleteUIController::Initialize() {
 void LevelCompleteUIController::InitializeStarProgress() {
   MetaProgressionSystemController& meta = *MetaProgressionSystemController::Instance();
   ProgressView->SetProgressBarFill(meta.PreviousStars(), meta.PreviousRequiredStars());
+  const auto [pack_id, keepsake] = meta.LevelItem(meta.PreviousMetaLevel());
+  if (!keepsake.empty()) ProgressView->SetCharacterObjectIcon(pack_id, keepsake);
   ProgressView->ResetTag();
   ProgressView->HideTag();
 }

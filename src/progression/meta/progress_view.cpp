@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "progression/meta/meta_progression_system_model.h"
+#include "characters/character_views.h"
 
 namespace Pellmar::Progression {
 
@@ -29,6 +30,10 @@ void ProgressBar::SetTagCount(int count) {
   XPTagText->SetText(fmt::format("+ {}", count));
 }
 
+void ProgressView::SetCharacterObjectIcon(const std::string& pack_id, const std::string& item_id) {
+  Icon->SetItemIcon(pack_id, item_id);
+}
+
 void MetaProgressionSystemView::UpdateProgression(const MetaProgressionSystemModel& model,
                                                   bool another_pass_remaining) {
   constexpr float FillSeconds = 1;
@@ -36,6 +41,7 @@ void MetaProgressionSystemView::UpdateProgression(const MetaProgressionSystemMod
   const int level = model.CurrentMetaLevel();
   const int required = model.Entry(another_pass_remaining ? level - 1 : level).RequiredStars;
   ProgressView->AnimateProgressBarFill(model.CurrentStars(), required, FillSeconds);
+  ProgressView->SetCharacterObjectIcon(model.Entry(level).PackID, model.Entry(level).ItemName);
 }
 
 }  // namespace Pellmar::Progression

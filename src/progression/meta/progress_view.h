@@ -2,6 +2,10 @@
 
 #include "ui/widgets/cv_progress_bar.h"
 
+namespace Pellmar {
+class CharacterItemIcon;
+}  // namespace Pellmar
+
 namespace Pellmar::Progression {
 
 class MetaProgressionSystemModel;
@@ -60,11 +64,13 @@ class ProgressView : public Component {
   void ResetTag() { Bar->ResetTag(); }
   void ShowTag() { Bar->ShowTag(); }
   void HideTag() { Bar->HideTag(); }
+  void SetCharacterObjectIcon(const std::string& pack_id, const std::string& item_id);
 
  private:
   Ref<ProgressBar> Bar;
+  Ref<CharacterItemIcon> Icon;
 
-  PELLMAR_FIELDS(Bar)
+  PELLMAR_FIELDS(Bar, Icon)
 };
 
 /// Shows the player's place on the star ladder in a `ProgressView`, if it has one.
