@@ -1,8 +1,8 @@
 #include "progression/meta/progress_view.h"
 
+#include "characters/character_views.h"
 #include "engine/animation/animator.h"
 #include "progression/meta/meta_progression_system_model.h"
-#include "characters/character_views.h"
 
 namespace Pellmar::Progression {
 
