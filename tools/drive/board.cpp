@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "engine/render/camera.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
@@ -49,11 +50,19 @@ Data Describe(const Ref<Item>& item) {
   return entry;
 }
 
+Data Describe(const Ref<CharacterMechanics::JamesMechanicController>& crate) {
+  Data entry = Data::Map({{"holds", static_cast<int>(crate->Model.Items.size())}, {"x", Data()}, {"y", Data()}});
+  if (const std::optional<Vec2> point = TapPoint(crate)) AddPoint(entry, *point);
+  return entry;
+}
+
 const Command Board("board", [](Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
   const Ref<GameplayController> board = Scenes::Find<GameplayController>();
   if (!board) throw std::runtime_error("There is no board in this scene");
   Data items = Data::List();
   for (const Ref<Item>& item : ItemList(board->Items())) items.Push(Describe(item));
+  Data crates = Data::List();
+  for (const auto& crate : Scenes::FindAll<CharacterMechanics::JamesMechanicController>()) crates.Push(Describe(crate));
   Data tray = Data::List();
   for (const Ref<Item>& item : CollectionTrayController::Instance()->Items()) tray.Push(item->ID);
   Data goals = Data::Map();
@@ -61,6 +70,7 @@ const Command Board("board", [](Driver& /*driver*/, Arguments& /*arguments*/, Da
   const float time_left = CountdownTimerController::Instance()->TimeLeft();
 
   answer.Set("items", items);
+  answer.Set("crates", crates);
   answer.Set("tray", tray);
   answer.Set("goals", goals);
   answer.Set("time_left", std::isfinite(time_left) ? Data(time_left) : Data());

@@ -5,6 +5,7 @@
 #include "localization/tessiv_keys.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 
@@ -25,7 +26,7 @@ void HomeTabButton::OnButtonClick() {
 }
 
 void BackPackInfoButton::OnButtonClick() {
-  if (PopUpsManager::PopUpOpen()) return;
+  if (PopUpsManager::PopUpOpen() || FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) return;
   if (!MenuOverlayController::InputEnabled()) return;
   Base::OnButtonClick();
   PopUpsManager::ShowPopUp(PopUpType::BackPackInformationOverlay);

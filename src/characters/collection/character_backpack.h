@@ -53,6 +53,7 @@ class CharacterBackpack : public Component {
   PELLMAR_CLASS(CharacterBackpack, Component)
 
  public:
+  Ref<Node> Bag;
   std::vector<Ref<CharacterItem>> CharacterItems;
   Ref<Pellmar::CharacterItems::BackPackProgressBar> BackPackProgressBar;
 
@@ -75,7 +76,7 @@ class CharacterBackpack : public Component {
  private:
   int current_evolution_ = 0;
 
-  PELLMAR_FIELDS(CharacterItems, BackPackProgressBar)
+  PELLMAR_FIELDS(Bag, CharacterItems, BackPackProgressBar)
   PELLMAR_OPERATIONS(Evolved, Unlocked)
 };
 

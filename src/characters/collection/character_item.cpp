@@ -5,10 +5,12 @@
 #include "characters/character_pop_ups.h"
 #include "characters/collection/character_backpack.h"
 #include "characters/collection/character_pack.h"
+#include "characters/collection/collection_tutorials.h"
 #include "config/config_controller.h"
 #include "core/extensions/debug_extensions.h"
 #include "engine/tween/tween.h"
 #include "progression/meta/meta_progression_system_controller.h"
+#include "tutorial/ftue_configs.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {
@@ -121,6 +123,7 @@ void CharacterItem::ForceStarEntered() {
   AudioManager::PlaySFX(AudioConsts::UI_STAR_HITTING_POLAROID);
   HapticsController::PlayVibration(HapticPreset::MediumImpact);
   StarAddedPS->Play();
+  CollectionTutorials::TryShowStarProgress(*this);
 
   const bool being_filled = item_index_ == Collection().NumberOfUnlockedItems(parent_->PackIndex());
   if (CharacterItemsController::CurrentStars() != 0 || being_filled) {
@@ -146,6 +149,8 @@ void CharacterItem::Collect() {
 void CharacterItem::Collected() {
   parent_->Backpack()->OnEvolved.Unsubscribe(this);
   const auto move_on = [this] { parent_->OnPolaroidCollected(item_index_); };
+  const bool is_first = parent_->PackIndex() == 0 && item_index_ == 0;
+  if (is_first && !Config<FTUE::FTUEConfigs>().ShowFirstCharacterItemFTUE) return move_on();
   const Ref<PopUp> description = ShowDescription();
   if (!description) return move_on();
   description->OnClosed.Once(this, move_on);

@@ -3,10 +3,12 @@
 #include "audio/audio_manager.h"
 #include "characters/character_pop_ups.h"
 #include "characters/collection/character_pack.h"
+#include "config/config_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
+#include "tutorial/ftue_configs.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {
@@ -169,7 +171,9 @@ bool CharacterItemsScreen::TryShowNewCharacter() {
   const std::string id = CurrentPackID();
   const CharacterConfigs& characters = CharacterItemsController::CharacterConfigs();
   PlayerSave& save = *PlayerSave::Instance();
-  if (!characters.HasCharacterData(id) || save.GetStoryNewSeen(id)) return false;
+  FTUE::StoryFTUEConfig story;
+  Config<FTUE::FTUEConfigs>().TryGetStoryFTUEConfig(id, story);
+  if (!characters.HasCharacterData(id) || save.GetStoryNewSeen(id) || !story.CharacterPopUpEnabled) return false;
 
   save.SetStoryNewSeen(id, true);
   const auto popup = PopUpsManager::ShowPopUp(PopUpType::Character_New).As<CharacterNewPopUp>();

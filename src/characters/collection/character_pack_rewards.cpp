@@ -6,9 +6,12 @@
 #include "characters/collection/character_item.h"
 #include "characters/collection/character_items_screen.h"
 #include "characters/collection/character_pack.h"
+#include "characters/collection/collection_tutorials.h"
+#include "config/config_controller.h"
 #include "menus/popups/gift_pop_up.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "tutorial/ftue_configs.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {
@@ -84,6 +87,7 @@ Routine CharacterPack::ShowProgress(int index) {
                                           Collection().NumberofItems(pack_index_));
   co_await Seconds(NextPolaroidDelay);
   UnlockNext(index);
+  CollectionTutorials::TryShowBackPackInteraction(*this);
 }
 
 void CharacterPack::UnlockNext(int just_collected) {
@@ -95,7 +99,9 @@ void CharacterPack::UnlockNext(int just_collected) {
   CharacterItemsScreen::Instance()->HandlePackCompletion();
 }
 
-void CharacterPack::PackOpened() {}
+void CharacterPack::PackOpened() {
+  CollectionTutorials::TryShowCharacterItems(*this);
+}
 
 void CharacterPack::TestPackCompleted() {
   TestingPackComplete = true;
@@ -118,7 +124,9 @@ void CharacterPack::OnPackCompleted() {
 
 void CharacterPack::SayGoodbye() {
   const CharacterData* character = CharacterItemsController::CharacterConfigs().GetCharacterData(pack_id_);
-  if (character == nullptr) return PackCompleteOut();
+  FTUE::StoryFTUEConfig story;
+  Config<FTUE::FTUEConfigs>().TryGetStoryFTUEConfig(pack_id_, story);
+  if (character == nullptr || !story.StoryEndPopUpEnabled) return PackCompleteOut();
   const auto farewell = PopUpsManager::ShowPopUp(PopUpType::Character_End).As<CharacterEndPopUp>();
   if (!farewell) return PackCompleteOut();
   farewell->SetCharacterData(*character);

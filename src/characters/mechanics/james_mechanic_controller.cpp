@@ -10,6 +10,7 @@
 #include "gameplay/items/item_outline.h"
 #include "gameplay/levels/level_controller.h"
 #include "save/player_save.h"
+#include "tutorial/ftue_controller.h"
 
 namespace Pellmar::CharacterMechanics {
 namespace {
@@ -111,6 +112,7 @@ void JamesMechanicController::Hold(const Gameplay::ItemList& items) {
 void JamesMechanicController::SetForFtue(Vec3 position) {
   FtueCrate = this;
   View->FreezeInCenter(position);
+  FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::JamesMechanic1);
 }
 
 void JamesMechanicController::OnFirstTap() {

@@ -1,5 +1,6 @@
 #include "gameplay/board/gameplay_controller.h"
 
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "core/screen_util.h"
 #include "effects/effects_controller.h"
 #include "engine/physics/rigid_body.h"
@@ -73,7 +74,11 @@ Ref<ISelect> GameplayController::SelectableAt(Vec2 screen_point) const {
 }
 
 bool GameplayController::MayHover(const Ref<ISelect>& selectable) const {
-  return FTUE::FTUEController::Instance()->CurrentType() != FTUEType::Level1 || selectable.As<Item>() == FTUEItem;
+  using CharacterMechanics::JamesMechanicController;
+  const FTUEType tutorial = FTUE::FTUEController::Instance()->CurrentType();
+  if (tutorial == FTUEType::JamesMechanic1)
+    return selectable.As<JamesMechanicController>() == JamesMechanicController::FtueCrate;
+  return tutorial != FTUEType::Level1 || selectable.As<Item>() == FTUEItem;
 }
 
 void GameplayController::HandleInput() {

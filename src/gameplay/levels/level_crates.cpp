@@ -6,12 +6,15 @@
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "tutorial/ftue_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
 
 using namespace CharacterMechanics;
 
+constexpr float HeapFallSeconds = 1.2F;
+constexpr float TutorialLift = 4;
 constexpr std::array CratePowerUps{"PO_Magnet", "PO_Undo", "PO_Shuffle", "PO_Freeze"};
 
 void AddPowerUp(LevelController& level, ItemType type, ItemList& selection) {
@@ -43,6 +46,14 @@ ItemList SelectContents(LevelController& level, const CrateData& crate, ItemList
   return selection;
 }
 
+/// The tutorial's crate is held above a heap that has come down, or items would land on it and hide it.
+Routine Introduce(LevelController& level, Ref<JamesMechanicController> crate) {
+  co_await Until([&] { return level.AreLevelPowerUpsSpawned(); });
+  co_await Seconds(HeapFallSeconds);
+  if (crate && !crate->Model.Items.empty() && !level.HasEnded())
+    crate->SetForFtue(level.SpawnPoint()->Position() + Direction::Up * TutorialLift);
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> LevelController::SpawnJamesCrates(const LevelData& level_data,
@@ -72,6 +83,8 @@ std::vector<Ref<Node>> LevelController::SpawnJamesCrates(const LevelData& level_
     crate->Hold(contents);
     crates.emplace_back(&crate->GetNode());
   }
+  if (!crates.empty() && !FTUE::FTUEController::FTUESeen(FTUEType::JamesMechanic1))
+    Routines::Start(Introduce(*this, crates.back()->Get<JamesMechanicController>()), level_span_.Watch());
   return crates;
 }
 
