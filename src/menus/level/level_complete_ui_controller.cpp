@@ -2,6 +2,8 @@
 
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
+#include "contests/pigs/combo_pig_controller.h"
+#include "contests/pigs/combo_pig_views.h"
 #include "economy/coins/economy_system_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/level/bonus_items.h"
@@ -17,11 +19,20 @@
 namespace Pellmar::UI {
 namespace {
 
+using Analytics::AnalyticsManager;
 using Gameplay::LevelController;
 using Progression::MetaProgressionSystemController;
 
 LevelController& Level() {
   return *LevelController::Instance();
+}
+
+ComboPigController& Pig() {
+  return *ComboPigController::Instance();
+}
+
+bool OffersVideo() {
+  return Pig().Full() && Pig().CanWatchAd();
 }
 
 void Thump() {
@@ -41,14 +52,34 @@ PELLMAR_REGISTER(LevelCompleteUIController)
 
 void LevelCompleteUIController::OnEnable() {
   Base::OnEnable();
+  Listen(Ads::AdController::Instance()->OnRewardedAdClosed, &LevelCompleteUIController::PigMaxRewardedAdClosed);
   Initialize();
 }
 
 void LevelCompleteUIController::Initialize() {
   PopUpAnimator->Rebind();
+  extra_coins_open_ = false;
   if (Level().CurrentLevelNumber() == 1) return PopUpAnimator->SetBool("FTUE", true);
   PopUpAnimator->SetBool("Infinite", Level().IsInfinite());
+  InitializePig();
   InitializeStarProgress();
+}
+
+void LevelCompleteUIController::InitializePig() {
+  ComboPigCoins = Pig().CollectedCoins();
+  ComboPigCapacity = Pig().PigCapacity();
+  ExtraCoins = Pig().ExtraCoins();
+  extra_coins_open_ = OffersVideo();
+  ComboPigEndLevelView->ResetView();
+  ComboPigEndLevelView->SetCollectedCoins(ComboPigCoins);
+  ComboPigEndLevelView->SetExtraCoins(ExtraCoins);
+  PopUpAnimator->SetBool("Max", OffersVideo());
+
+  const bool golden = Pig().GoldenPigOn();
+  GoldenPigTimer->Initialize([] { return Pig().TimeUntilGoldenPigExpiration(); });
+  for (const Ref<Node>& part : GoldenPigParts) part->SetActive(golden);
+  GoldenPigConfeti->SetActive(golden);
+  NormalPigConfeti->SetActive(!golden);
 }
 
 void LevelCompleteUIController::InitializeStarProgress() {
@@ -63,6 +94,55 @@ void LevelCompleteUIController::InitializeStarProgress() {
 void LevelCompleteUIController::InitializeScore() {
   LevelLabel(Level().CurrentLevelNumber()).ShowOn(*LevelNumber);
   BonusItemController->Initialize();
+}
+
+void LevelCompleteUIController::StartComboPigProgress() {
+  ComboPigEndLevelView->SetCount(ComboPigCoins, ComboPigCapacity, ComboPigProgressTweenTime);
+}
+
+void LevelCompleteUIController::Skip() {
+  if (LevelCompleteState == LevelCompleteState::Pig) SkipPig();
+  if (LevelCompleteState == LevelCompleteState::InitialText) SkipToEnd();
+}
+
+void LevelCompleteUIController::SkipPig() {
+  ComboPigEndLevelView->ForceUpdate();
+  Thump();
+  AudioManager::PlaySFX(AudioConsts::GAMEPLAY_GOLDEN_PIG_EXPLODE);
+  PopUpAnimator->SetTrigger("Skip");
+}
+
+void LevelCompleteUIController::SkipToEnd() {
+  ComboPigEndLevelView->ForceUpdate();
+  PopUpAnimator->SetBool("Max", OffersVideo());
+  PopUpAnimator->SetTrigger("Skip");
+  if (!OffersVideo()) AudioManager::PlaySFX(AudioConsts::GAMEPLAY_GOLDEN_PIG_EXPLODE);
+}
+
+void LevelCompleteUIController::PigNoThanks() {
+  DeclineExtraCoins();
+  SkipPig();
+}
+
+void LevelCompleteUIController::DeclineExtraCoins() {
+  if (std::exchange(extra_coins_open_, false)) Pig().AddGoldenPigCoins(ExtraCoins);
+}
+
+void LevelCompleteUIController::PigMaxRewardedAdClosed(const Ads::RewardedAdInfo& info) {
+  if (info.Earned(RewardedAdType::PigMax) && std::exchange(extra_coins_open_, false)) GiveMaxCoins();
+}
+
+void LevelCompleteUIController::GiveMaxCoins() {
+  const int level_number = Level().CurrentLevelNumber();
+  Economy::EconomySystemController::Instance()->GainCoins(ExtraCoins, false);
+  AnalyticsManager::LogCoinsReceived(level_number, ExtraCoins, "Coins", "Reward");
+  AnalyticsManager::LogExtraCoinsRewardedWatched(level_number, ExtraCoins, ComboPigCapacity);
+  PopUpAnimator->SetTrigger("ToAd");
+  AudioManager::PlaySFX(AudioConsts::GAMEPLAY_GOLDEN_PIG_ADD_COINS);
+}
+
+void LevelCompleteUIController::RewardedAdsCoinsAdded() {
+  ComboPigEndLevelView->AddExtraCoins(ExtraCoins, ComboPigProgressTweenTime);
 }
 
 void LevelCompleteUIController::StartProgress() {
@@ -81,6 +161,8 @@ void LevelCompleteUIController::ProgressFinished() {
 
 void LevelCompleteUIController::OnClickContinue() {
   if (!InputEnabled) return;
+  // The back key leads here from the middle of the offer too.
+  DeclineExtraCoins();
   const int level_number = Level().CurrentLevelNumber();
   if (level_number == 1) {
     Level().LoadLevel();

@@ -8,7 +8,9 @@ class TessivAlphaNumericText;
 namespace CorvaneGames::UI {
 class CvTimer;
 }
-namespace Pellmar {}
+namespace Pellmar {
+class ComboPigEndLevelView;
+}
 namespace Pellmar::Ads {
 struct RewardedAdInfo;
 }
@@ -39,12 +41,16 @@ class LevelCompleteUIController : public PopUp {
 
   // For buttons.
   void OnClickContinue();
+  void Skip();
+  void PigNoThanks();
   /// Does nothing: the score cannot be doubled.
   void OnClickDoubleScoreRV() {}
   void LoadNextLevel();
 
   // For the animation.
   void InitializeScore();
+  void StartComboPigProgress();
+  void RewardedAdsCoinsAdded();
   void PigHide() { OnPigHidden(); }
   void StartProgress();
   void ProgressFinished();
@@ -56,10 +62,18 @@ class LevelCompleteUIController : public PopUp {
 
  private:
   void OnEnable() override;
+  void InitializePig();
   void InitializeStarProgress();
+  void SkipPig();
+  void SkipToEnd();
+  void PigMaxRewardedAdClosed(const Ads::RewardedAdInfo& info);
+  void GiveMaxCoins();
+  void DeclineExtraCoins();
 
   Ref<TessivAlphaNumericText> LevelNumber;
   Pellmar::UI::LevelCompleteState LevelCompleteState = Pellmar::UI::LevelCompleteState::InitialText;
+  Ref<Pellmar::ComboPigEndLevelView> ComboPigEndLevelView;
+  float ComboPigProgressTweenTime = 2;
   std::vector<Ref<Node>> GoldenPigParts;
   Ref<Node> NormalPigConfeti;
   Ref<Node> GoldenPigConfeti;
@@ -67,11 +81,18 @@ class LevelCompleteUIController : public PopUp {
   Ref<Pellmar::UI::BonusItemController> BonusItemController;
   Ref<Progression::ProgressView> ProgressView;
 
-  PELLMAR_FIELDS(LevelNumber, LevelCompleteState, GoldenPigParts, NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer,
-                 BonusItemController, ProgressView)
-  PELLMAR_OPERATIONS(OnClickContinue, OnClickDoubleScoreRV, LoadNextLevel, InitializeScore, PigHide, StartProgress,
-                     ProgressFinished, BigStarHitSelf, PlayLevelCompleteSFX, PlayStarSFX, PlayWalletCountSFX,
-                     PlayWalletMaxSFX)
+  /// The pig as the popup found it.
+  int ComboPigCoins = 0;
+  int ComboPigCapacity = 0;
+  int ExtraCoins = 0;
+  /// The extra coins have gone neither to the player nor to the golden pig yet.
+  bool extra_coins_open_ = false;
+
+  PELLMAR_FIELDS(LevelNumber, LevelCompleteState, ComboPigEndLevelView, ComboPigProgressTweenTime, GoldenPigParts,
+                 NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer, BonusItemController, ProgressView)
+  PELLMAR_OPERATIONS(OnClickContinue, Skip, PigNoThanks, OnClickDoubleScoreRV, LoadNextLevel, InitializeScore,
+                     StartComboPigProgress, RewardedAdsCoinsAdded, PigHide, StartProgress, ProgressFinished,
+                     BigStarHitSelf, PlayLevelCompleteSFX, PlayStarSFX, PlayWalletCountSFX, PlayWalletMaxSFX)
 };
 
 }  // namespace Pellmar::UI

@@ -1,11 +1,10 @@
 #include "menus/level/level_fail_ui_controller.h"
 
 #include "audio/audio_manager.h"
-#include "config/config_controller.h"
 #include "core/extensions/debug_extensions.h"
+#include "economy/coins/economy_purchase_button.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
-#include "economy/rewards/tier_reward_references_config.h"
 #include "effects/effect.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
@@ -16,10 +15,14 @@
 #include "menus/level/in_game_ui_controller.h"
 #include "menus/level/level_label.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "progression/combo/combo_bar_controller.h"
+#include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "config/config_controller.h"
+#include "economy/rewards/tier_reward_references_config.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::UI {
@@ -31,6 +34,7 @@ using Gameplay::CollectionTrayController;
 using Gameplay::CountdownTimerController;
 using Gameplay::LevelController;
 using Gameplay::LivesSystemController;
+using Progression::ComboBarController;
 
 constexpr float OutOfTimeSeconds = 60;
 /// Added with a cleared tray, when less than this is left.
@@ -53,6 +57,7 @@ void SendOfferEvent(void (*log)(int level, int total_coins, int crown_level, boo
 
 void StartClocks() {
   CountdownTimerController::Instance()->StartTimer();
+  ComboBarController::Instance()->StartBar();
 }
 
 void SetTopBar(TopBarTransition transition) {
@@ -66,8 +71,10 @@ PELLMAR_REGISTER(LevelFailUIController)
 void LevelFailUIController::OnEnable() {
   Base::OnEnable();
   CountdownTimerController::Instance()->StopTimer();
+  ComboBarController::Instance()->StopBar();
   Listen(EconomySystemController::OnPurchased, &LevelFailUIController::OnPurchased);
   Listen(EconomySystemController::OnEconomySystemUpdate, &LevelFailUIController::Refresh);
+  if (EconomyPurchaseButton) Listen(EconomyPurchaseButton->OnClicked, &LevelFailUIController::ExplainRefusal);
 
   free_offer_ = FreeButton && !PlayerSave::Instance()->GetFTUESeen(FTUEType::FreeRevive);
   if (free_offer_) {
@@ -100,6 +107,10 @@ void LevelFailUIController::Refresh() {
 }
 
 void LevelFailUIController::ShowKeepPlayingButtons() const {
+  if (EconomyPurchaseButton) {
+    EconomyPurchaseButton->SetActive(!free_offer_ && PlayerSave::Instance()->GetFTUESeen(FTUEType::FreeRevive));
+    EconomyPurchaseButton->SetMultiplier(InGameUIController::Instance()->RetryCount());
+  }
   if (!FreeButton) return;
   FreeButton->GetNode().Parent()->SetActive(free_offer_);
   for (const auto& button : GetAllInChildren<PopUpCloseButton>(Search::All)) button->SetActive(!free_offer_);
@@ -116,8 +127,12 @@ void LevelFailUIController::SetLostItems() {
   for (const Ref<Node>& item : LostItemsContainer->Children()) item->DestroyNow();
   LostItems.clear();
 
-  if (!LivesSystemController::Instance()->Infinite())
-    AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
+  if (!LivesSystemController::Instance()->Infinite()) AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
+  auto& crown = *Progression::StreakCrownController::Instance();
+  if (crown.Unlocked() && crown.HasStreak()) AddLostItem(crown.GetStreakIcon(), static_cast<int>(crown.Streak()));
+
+  LostItemsContainer->SetActive(!LostItems.empty());
+  if (const auto layout = LostItemsContainer->Get<ConstrainedHorizontalLayout>()) layout->Refresh();
 }
 
 void LevelFailUIController::AddLostItem(const Asset<Sprite>& icon, int amount) {
@@ -133,11 +148,15 @@ void LevelFailUIController::SendPopUpEvent() const {
   }
 }
 
+void LevelFailUIController::ExplainRefusal() const {
+  if (RefusalFeedback && !EconomyPurchaseButton->CanPurchase(EconomyPurchaseButton->Multiplier))
+    RefusalFeedback->StartEffect();
+}
+
 void LevelFailUIController::OnPurchased(const PurchaseData& purchase) {
   // The popup before this one in the chain hears of the purchase too, for as long as it fades.
-  if (purchase.Type != Purchase::KeepPlaying || !InputEnabled) return;
-  const int price =
-      EconomySystemController::GetPrice(Purchase::KeepPlaying, InGameUIController::Instance()->RetryCount());
+  if (purchase.Type != Purchase::KeepPlaying || !InputEnabled || !EconomyPurchaseButton) return;
+  const int price = EconomySystemController::GetPrice(Purchase::KeepPlaying, EconomyPurchaseButton->Multiplier);
   AnalyticsManager::LogReviveEvent(Level().CurrentLevelNumber(), price);
   OnClickKeepPlaying();
 }

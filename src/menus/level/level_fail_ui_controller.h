@@ -48,6 +48,7 @@ class LevelFailUIController : public PopUp {
 
  private:
   void OnPurchased(const PurchaseData& purchase);
+  void ExplainRefusal() const;
 
   void ShowKeepPlayingButtons() const;
   void PlaceTrayMask() const;
@@ -64,6 +65,9 @@ class LevelFailUIController : public PopUp {
   Ref<TessivAlphaNumericText> HeartLost;
   Ref<Node> LostItemsContainer;
   Template<BonusItemView> LostItemPrefab;
+  Ref<Economy::EconomyPurchaseButton> EconomyPurchaseButton;
+  /// Started when the paid button is tapped without the coins for it.
+  Ref<Effect> RefusalFeedback;
   /// Moved over the tray.
   Ref<Node> CollectionTrayMask;
   /// It is its parent that is shown and hidden.
@@ -73,7 +77,8 @@ class LevelFailUIController : public PopUp {
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
-  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, CollectionTrayMask, FreeButton)
+  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, EconomyPurchaseButton, RefusalFeedback,
+                 CollectionTrayMask, FreeButton)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
 

@@ -1,0 +1,264 @@
+#include "support/analytics_sinks.h"
+#include "support/journey.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+constexpr int Price = 120;
+constexpr int Overflow = 200;
+
+class LevelEndJourney : public Journey {
+ protected:
+  void StartAtLevel(int level, const LaunchOptions& options = {}) {
+    Launch(options);
+    Send(fmt::format("advance {}", level - 1));
+    EnterLevel();
+  }
+  void EnterLevel() {
+    Send("reach board");
+    WaitUntil("a board with no tutorial", [&] {
+      if (!State()["tutorial"].IsNull()) Send("reach board");
+      return CanTap("Pause") && State()["tutorial"].IsNull();
+    });
+  }
+
+  int Coins() { return State()["coins"].AsInt(); }
+  int Lives() { return State()["lives"].AsInt(); }
+  float TimeLeft() { return Send("board")["time_left"].AsFloat(); }
+  int GoldenPigCoins() { return Send("save")["cloud"]["ComboPigSaveData"]["GoldenPigCoins"].AsInt(); }
+  std::vector<Data> Events(const std::string& name) const { return AnalyticsEvents(DataFolder(), name); }
+  void WaitForText(const std::string& text) {
+    WaitUntil(text, [&] { return Shows(text); });
+    Wait(0.5);
+  }
+
+  void RunOutOfTime() {
+    WaitFor("playing", true);
+    Send("clock 0.01");
+    WaitForText("Out of Time!");
+  }
+  void UseUpTheFreeOffer() {
+    RunOutOfTime();
+    Tap("FreeButton");
+    WaitFor("playing", true);
+  }
+  /// Never takes a third of a kind.
+  void FillTheTray() {
+    WaitUntil("a full tray", [&] {
+      const Data board = Send("board");
+      for (const Data& item : board["items"].Items()) {
+        if (item["x"].IsNull() || std::ranges::count(board["tray"].Items(), item["id"]) >= 2) continue;
+        Send(fmt::format("tap {} {}", item["x"].AsFloat(), item["y"].AsFloat()));
+        break;
+      }
+      return !State()["playing"].AsBool();
+    });
+    WaitForText("Out of Space!");
+  }
+  void DoubleTap(const std::string& control) {
+    const Data place = Send("find " + control);
+    for (int tap = 0; tap < 2; ++tap) Send(fmt::format("tap {} {}", place["x"].AsFloat(), place["y"].AsFloat()));
+  }
+
+  void WinWithAnOverflowingPig() {
+    Send(fmt::format("pig {}", Overflow));
+    Send("win");
+    WaitUntil("the offer", [&] { return CanTap("NoThanks"); });
+  }
+  /// Says whether an interstitial came between the celebration and Home.
+  bool WinAndGoHome() {
+    Send("win");
+    Tap("Continue");
+    Wait(1);
+    const bool interrupted = State()["tab"] == Data("Game");
+    if (interrupted) Tap("InterstitialAd/Close");
+    WaitFor("tab", "Home");
+    return interrupted;
+  }
+  void PaceInterstitials(int start_level) {
+    DataFolder().Write("remote-config.json", fmt::format(R"({{"AdsConfig": {{"_InterstitialData": {{
+        "_Mode": "LevelBased", "_StartLevel": {}, "_LevelDelay": 3, "_RewardedLevelsDelay": 2}}}}}})",
+                                                         start_level));
+  }
+};
+
+TEST_F(LevelEndJourney, AWinByTapsIsCelebratedPaidReportedAndLeadsHome) {
+  StartAtLevel(2);
+  const int coins = Coins();
+  ASSERT_TRUE(Send("attempt")["won"].AsBool());
+  Send("back");
+  Wait(0.5);
+  EXPECT_EQ(State()["popups"].Size(), 0) << "a won level cannot be paused";
+  WaitForPopUp("LevelCompleteUIController");
+  Wait(1.5);
+  EXPECT_TRUE(Shows("Level 2"));
+  EXPECT_FALSE(CanTap("Continue")) << "the pig is still filling";
+
+  Send("tap 540 900");
+  Wait(2);
+  EXPECT_GT(Coins(), coins);
+  EXPECT_TRUE(Shows(std::to_string(Coins()))) << "the coins have reached the counter";
+  DoubleTap("Continue");
+  WaitFor("tab", "Home");
+  EXPECT_EQ(State()["level"].AsInt(), 3);
+  EXPECT_EQ(Events("level_start").size(), 2);
+  EXPECT_EQ(Events("level_complete").size(), 2);
+  EXPECT_FALSE(Events("coins_received").empty());
+  EXPECT_FALSE(Events("match_speed").empty());
+}
+
+TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
+  StartAtLevel(2);
+  RunOutOfTime();
+  Send("back");
+  Send("coins 500");
+  Wait(0.5);
+  EXPECT_EQ(Send("ui")["controls"].Size(), 1);
+  Tap("FreeButton");
+  EXPECT_NEAR(TimeLeft(), 60, 0.5);
+
+  int coins = 500;
+  for (const int multiplier : {1, 2}) {
+    RunOutOfTime();
+    DoubleTap("Paid");
+    coins -= multiplier * Price;
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_NEAR(TimeLeft(), 60, 0.5);
+    EXPECT_EQ(Events("revive_2").back()["Price"].AsInt(), multiplier * Price);
+  }
+
+  RunOutOfTime();
+  Tap("Paid");
+  WaitForText("You need more coins!");
+  EXPECT_EQ(Coins(), coins);
+  Send("back");
+  WaitForText("You will lose");
+  Send("back");
+  Tap("TryAgain");
+  RunOutOfTime();
+  Tap("Paid");
+  EXPECT_EQ(Coins(), coins - Price) << "a new attempt starts the price over";
+}
+
+TEST_F(LevelEndJourney, PayingForSpaceClearsTheTrayAndAddsTimeOnlyWhenItIsShort) {
+  StartAtLevel(5);
+  FillTheTray();
+  float before = TimeLeft();
+  Tap("FreeButton");
+  EXPECT_NEAR(TimeLeft(), before, 0.5);
+
+  Wait(3);
+  Send("clock 14.9");
+  FillTheTray();
+  before = TimeLeft();
+  Tap("Paid");
+  EXPECT_NEAR(TimeLeft(), before + 15, 0.5);
+  EXPECT_EQ(Send("board")["tray"].Size(), 0);
+  WaitFor("playing", true);
+  EXPECT_FALSE(Events("out_of_space").empty());
+  EXPECT_EQ(Events("out_of_space_keep_playing").size(), 2);
+  EXPECT_EQ(Events("revive_5").size(), 1);
+}
+
+TEST_F(LevelEndJourney, EachLossCostsOneLifeAndTheLastLeadsHome) {
+  StartAtLevel(2);
+  UseUpTheFreeOffer();
+  for (int lives = Lives(); lives > 0; --lives) {
+    RunOutOfTime();
+    Tap("Close");
+    WaitForText("You will lose");
+    EXPECT_EQ(Lives(), lives);
+    DoubleTap("Close");
+    EXPECT_EQ(Lives(), lives - 1);
+    if (lives > 1) Tap("TryAgain");
+  }
+  WaitFor("tab", "Home");
+  EXPECT_EQ(Events("try_again_pressed").back()["Reason"].AsString(), "OutOfTime");
+}
+
+TEST_F(LevelEndJourney, PausingStopsTheClockAndQuittingCanBeTakenBack) {
+  StartAtLevel(2);
+  const int lives = Lives();
+  const auto clock_runs = [&] {
+    const float before = TimeLeft();
+    Wait(1);
+    return TimeLeft() < before;
+  };
+  Tap("Pause");
+  EXPECT_FALSE(clock_runs());
+  Send("back");
+  EXPECT_TRUE(clock_runs());
+
+  Send("back");
+  Tap("Home");
+  EXPECT_FALSE(clock_runs());
+  Tap("Resume");
+  EXPECT_TRUE(clock_runs());
+  EXPECT_TRUE(State()["playing"].AsBool());
+  EXPECT_EQ(Lives(), lives);
+
+  Send("background");
+  Send("foreground");
+  Tap("Home");
+  WaitForText("Quit Level?");
+  Tap("Close");
+  WaitForText("1 life lost");
+  Send("back");
+  WaitFor("tab", "Home");
+  EXPECT_EQ(Lives(), lives - 1);
+}
+
+TEST_F(LevelEndJourney, ThePigsExtraCoinsAreWonByAWholeVideoOrGoToTheGoldenPig) {
+  StartAtLevel(13);
+  WinWithAnOverflowingPig();
+  const int extra = Events("extra_coins_rewarded").back()["ExtraCoins"].AsInt();
+  int coins = Coins();
+  int golden = GoldenPigCoins();
+  Tap("Video");
+  Tap("RewardedAd/Close");
+  Tap("Video");
+  EXPECT_EQ(Coins(), coins) << "leaving the video early pays nothing";
+  Tap("Collect");
+  Tap("Continue");
+  EXPECT_EQ(Coins(), coins + extra);
+  EXPECT_EQ(GoldenPigCoins(), golden);
+
+  EnterLevel();
+  WinWithAnOverflowingPig();
+  coins = Coins();
+  golden = GoldenPigCoins();
+  DoubleTap("NoThanks");
+  Tap("Continue");
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(GoldenPigCoins(), golden + extra);
+}
+
+TEST_F(LevelEndJourney, InterstitialsKeepTheirDistanceAndAVideoPutsThemOff) {
+  PaceInterstitials(10);
+  StartAtLevel(9);
+  std::vector<int> levels_with_an_ad;
+  for (int level = 9; level <= 18; ++level) {
+    if (level == 16) {
+      WinWithAnOverflowingPig();
+      Tap("Video");
+      Tap("Collect");
+    }
+    if (WinAndGoHome()) levels_with_an_ad.push_back(level);
+    EnterLevel();
+  }
+  EXPECT_EQ(levels_with_an_ad, (std::vector{10, 13, 18}));
+}
+
+TEST_F(LevelEndJourney, WithNoAdAVideoButtonGivesNothingAndBlocksNothing) {
+  PaceInterstitials(1);
+  StartAtLevel(5, {.Arguments = {"--ads", "none"}});
+  WinWithAnOverflowingPig();
+  const int coins = Coins();
+  Tap("Video");
+  Tap("NoThanks");
+  EXPECT_FALSE(WinAndGoHome());
+  EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
