@@ -14,6 +14,7 @@
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "characters/collection/character_items_screen.h"
 #include "ui/widgets/cv_timer.h"
 
 namespace Pellmar::UI {
@@ -169,6 +170,7 @@ void LevelCompleteUIController::OnClickContinue() {
     MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::EndLevelGameplay);
   } else {
     GoToHome(level_number);
+    if (!Level().IsInfinite()) CharacterItems::CharacterItemsScreen::Instance()->UpdateStarFeedback();
   }
   Close();
 }

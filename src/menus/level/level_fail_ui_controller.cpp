@@ -2,10 +2,9 @@
 
 #include "audio/audio_manager.h"
 #include "core/extensions/debug_extensions.h"
-#include "economy/coins/economy_purchase_button.h"
+#include "economy/coins/economy_buttons.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
-#include "effects/effect.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -74,7 +73,6 @@ void LevelFailUIController::OnEnable() {
   ComboBarController::Instance()->StopBar();
   Listen(EconomySystemController::OnPurchased, &LevelFailUIController::OnPurchased);
   Listen(EconomySystemController::OnEconomySystemUpdate, &LevelFailUIController::Refresh);
-  if (EconomyPurchaseButton) Listen(EconomyPurchaseButton->OnClicked, &LevelFailUIController::ExplainRefusal);
 
   free_offer_ = FreeButton && !PlayerSave::Instance()->GetFTUESeen(FTUEType::FreeRevive);
   if (free_offer_) {
@@ -148,15 +146,10 @@ void LevelFailUIController::SendPopUpEvent() const {
   }
 }
 
-void LevelFailUIController::ExplainRefusal() const {
-  if (RefusalFeedback && !EconomyPurchaseButton->CanPurchase(EconomyPurchaseButton->Multiplier))
-    RefusalFeedback->StartEffect();
-}
-
 void LevelFailUIController::OnPurchased(const PurchaseData& purchase) {
   // The popup before this one in the chain hears of the purchase too, for as long as it fades.
   if (purchase.Type != Purchase::KeepPlaying || !InputEnabled || !EconomyPurchaseButton) return;
-  const int price = EconomySystemController::GetPrice(Purchase::KeepPlaying, EconomyPurchaseButton->Multiplier);
+  const int price = EconomySystemController::GetPrice(Purchase::KeepPlaying, EconomyPurchaseButton->Multiplier());
   AnalyticsManager::LogReviveEvent(Level().CurrentLevelNumber(), price);
   OnClickKeepPlaying();
 }

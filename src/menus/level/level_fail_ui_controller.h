@@ -11,9 +11,6 @@ class TessivTmpUiText;
 namespace CorvaneGames::UI {
 class CorvaneButton;
 }
-namespace CorvaneGames::VFX {
-class Effect;
-}
 namespace Pellmar::Economy {
 class EconomyPurchaseButton;
 }
@@ -48,7 +45,6 @@ class LevelFailUIController : public PopUp {
 
  private:
   void OnPurchased(const PurchaseData& purchase);
-  void ExplainRefusal() const;
 
   void ShowKeepPlayingButtons() const;
   void PlaceTrayMask() const;
@@ -66,8 +62,6 @@ class LevelFailUIController : public PopUp {
   Ref<Node> LostItemsContainer;
   Template<BonusItemView> LostItemPrefab;
   Ref<Economy::EconomyPurchaseButton> EconomyPurchaseButton;
-  /// Started when the paid button is tapped without the coins for it.
-  Ref<Effect> RefusalFeedback;
   /// Moved over the tray.
   Ref<Node> CollectionTrayMask;
   /// It is its parent that is shown and hidden.
@@ -77,7 +71,7 @@ class LevelFailUIController : public PopUp {
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
-  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, EconomyPurchaseButton, RefusalFeedback,
+  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, EconomyPurchaseButton,
                  CollectionTrayMask, FreeButton)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
