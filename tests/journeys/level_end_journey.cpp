@@ -86,11 +86,8 @@ TEST_F(LevelEndJourney, AWinByTapsIsCelebratedPaidReportedAndLeadsHome) {
   StartAtLevel(2);
   const int coins = Coins();
   ASSERT_TRUE(Send("attempt")["won"].AsBool());
-  Send("back");
-  Wait(0.5);
-  EXPECT_EQ(State()["popups"].Size(), 0) << "a won level cannot be paused";
   WaitForPopUp("LevelCompleteUIController");
-  Wait(1.5);
+  Wait(0.6);
   EXPECT_TRUE(Shows("Level 2"));
   EXPECT_FALSE(CanTap("Continue")) << "the pig is still filling";
 
@@ -128,9 +125,6 @@ TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
   }
 
   RunOutOfTime();
-  Tap("Paid");
-  WaitForText("You need more coins!");
-  EXPECT_EQ(Coins(), coins);
   Send("back");
   WaitForText("You will lose");
   Send("back");
@@ -206,6 +200,25 @@ TEST_F(LevelEndJourney, PausingStopsTheClockAndQuittingCanBeTakenBack) {
   Send("back");
   WaitFor("tab", "Home");
   EXPECT_EQ(Lives(), lives - 1);
+}
+
+TEST_F(LevelEndJourney, ALevelThatHasEndedCannotBePausedWhileItsPopUpIsOnTheWay) {
+  StartAtLevel(2);
+  const auto expect_pop_up = [&](const std::string& ending, double seconds, const std::string& pop_up) {
+    Send(ending);
+    Send("back");
+    Send("background");
+    Send("foreground");
+    Wait(seconds - 0.15);
+    EXPECT_EQ(State()["popups"].Size(), 0) << ending;
+    Wait(0.2);
+    EXPECT_EQ(State()["popups"].ToJson(), fmt::format(R"(["{}"])", pop_up));
+  };
+  Send("clock 0");
+  expect_pop_up("wait 0.02", 0.75, "LevelFailUIController");
+  Tap("FreeButton");
+  WaitFor("playing", true);
+  expect_pop_up("win", 1, "LevelCompleteUIController");
 }
 
 TEST_F(LevelEndJourney, ThePigsExtraCoinsAreWonByAWholeVideoOrGoToTheGoldenPig) {

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
+#include "economy/lives/lives_system_controller.h"
 #include "save/player_save.h"
 
 namespace Pellmar::Drive {
@@ -25,7 +26,9 @@ void AddSaveState(Data& state) {
   const Ref<PlayerSave> save = LoadedSave();
   // From a copy, because the look-up adds a missing entry.
   state.Set("coins", save ? Data(EconomySaveData(save->Cloud().EconomySaveData).GetCurrency(Currency::Coins)) : Data());
-  state.Set("lives", save ? Data(save->Lives()) : Data());
+  // Not from the save, which holds -1 until the first life is lost.
+  const auto lives = Scenes::Find<Gameplay::LivesSystemController>();
+  state.Set("lives", lives ? Data(lives->Lives()) : Data());
 }
 
 }  // namespace Pellmar::Drive

@@ -170,7 +170,8 @@ void LevelCompleteUIController::OnClickContinue() {
     MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::EndLevelGameplay);
   } else {
     GoToHome(level_number);
-    if (!Level().IsInfinite()) CharacterItems::CharacterItemsScreen::Instance()->UpdateStarFeedback();
+    const auto collection = Scenes::Find<CharacterItems::CharacterItemsScreen>(Search::All);
+    if (collection && !Level().IsInfinite()) collection->UpdateStarFeedback();
   }
   Close();
 }

@@ -4,6 +4,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/level_complete_ui_controller.h"
+#include "characters/character_views.h"
 #include "menus/level/level_label.h"
 
 namespace Pellmar {
@@ -86,6 +87,11 @@ void TopBar::SetLevel(const LevelKey& level) {
   };
   show(LevelSection, !endless);
   show(InfiniteLevelSection, endless);
+  SetCharacter(level.PackID);
+}
+
+void TopBar::SetCharacter(const std::string& pack_id) {
+  if (CharacterView) CharacterView->SetCharacter(pack_id);
 }
 
 void TopBar::Animate(bool show, bool instant) const {

@@ -7,6 +7,8 @@
 
 namespace Pellmar {
 
+class CharacterView;
+
 PELLMAR_ENUM(TopBarTransition, MainMenu, EndLevelMainMenu, TopBarEndLevelPigHide, PauseHearts, MainMenuGameplay,
              GameplayEndLevel, EndLevelGameplay, EndLevelHearts, EndLevelHeartsGameplay, EndLevelHeartsMainMenu)
 
@@ -49,6 +51,7 @@ class TopBar : public Component {
   void DisableInput() { Get<CanvasGroup>()->TakesInput = false; }
 
   void SetLevel(const LevelKey& level);
+  void SetCharacter(const std::string& pack_id);
 
  private:
   void OnEnable() override;
@@ -59,14 +62,15 @@ class TopBar : public Component {
   Ref<TessivAlphaNumericText> LevelSection;
   Ref<TessivAlphaNumericText> InfiniteLevelSection;
   Ref<Node> InfiniteBG;
+  Ref<Pellmar::CharacterView> CharacterView;
   Ref<Node> HorizontalLayoutGroup;
 
   bool PreviousBarUpState = false;
   TopBarTransition current_state_ = TopBarTransition::MainMenu;
   TopBarTransition previous_state_ = TopBarTransition::MainMenu;
 
-  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, HorizontalLayoutGroup)
-  PELLMAR_OPERATIONS(Shown, Hidden, BringUp, BarToPreviousUpState, EnableInput, DisableInput)
+  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, HorizontalLayoutGroup)
+  PELLMAR_OPERATIONS(Shown, Hidden, BringUp, BarToPreviousUpState, EnableInput, DisableInput, SetCharacter)
 };
 
 }  // namespace Pellmar
