@@ -1,7 +1,7 @@
-#include "drive/driver.h"
-#include "gameplay/countdown/countdown_timer_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
+#include "drive/driver.h"
 #include "economy/coins/economy_system_controller.h"
+#include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 
 namespace Pellmar::Drive {

@@ -1,7 +1,7 @@
 #include "drive/driver.h"
+#include "economy/lives/lives_system_controller.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
-#include "economy/lives/lives_system_controller.h"
 #include "save/player_save.h"
 
 namespace Pellmar::Drive {

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
+#include "characters/collection/character_items_screen.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "contests/pigs/combo_pig_views.h"
 #include "economy/coins/economy_system_controller.h"
@@ -14,7 +15,6 @@
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "characters/collection/character_items_screen.h"
 #include "ui/widgets/cv_timer.h"
 
 namespace Pellmar::UI {

@@ -1,10 +1,12 @@
 #include "menus/level/level_fail_ui_controller.h"
 
 #include "audio/audio_manager.h"
+#include "config/config_controller.h"
 #include "core/extensions/debug_extensions.h"
 #include "economy/coins/economy_buttons.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
+#include "economy/rewards/tier_reward_references_config.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -20,8 +22,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
-#include "config/config_controller.h"
-#include "economy/rewards/tier_reward_references_config.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::UI {
@@ -125,7 +125,8 @@ void LevelFailUIController::SetLostItems() {
   for (const Ref<Node>& item : LostItemsContainer->Children()) item->DestroyNow();
   LostItems.clear();
 
-  if (!LivesSystemController::Instance()->Infinite()) AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
+  if (!LivesSystemController::Instance()->Infinite())
+    AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
   auto& crown = *Progression::StreakCrownController::Instance();
   if (crown.Unlocked() && crown.HasStreak()) AddLostItem(crown.GetStreakIcon(), static_cast<int>(crown.Streak()));
 

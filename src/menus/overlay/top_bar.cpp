@@ -1,10 +1,10 @@
 #include "menus/overlay/top_bar.h"
 
+#include "characters/character_views.h"
 #include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/level_complete_ui_controller.h"
-#include "characters/character_views.h"
 #include "menus/level/level_label.h"
 
 namespace Pellmar {
