@@ -1,6 +1,7 @@
 #include "effects/particle_effects.h"
 
 #include "core/extensions/string_extensions.h"
+#include "effects/power_ups_icon_helper.h"
 
 namespace CorvaneGames::VFX {
 
@@ -36,7 +37,7 @@ void PowerUpRewardEffect::ShootParticles(PowerUpType type) {
 
 Asset<Sprite> PowerUpRewardEffect::GetSprite(PowerUpType type) {
   const bool is_booster = type == PowerUpType::ExtraTime || type == PowerUpType::RemoveItems;
-  return fmt::format("Sprites/PowerUps/{}{}", is_booster ? "Booster_" : "PowerUps_", type);
+  return Pellmar::Utils::PowerUpsIconHelper::GetPowerUpSprite((is_booster ? "Booster_" : "PowerUps_") + EnumName(type));
 }
 
 void PositionConstraint::OnLateUpdate() {

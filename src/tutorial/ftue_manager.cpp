@@ -19,6 +19,8 @@
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "progression/combo/combo_bar_controller.h"
+#include "progression/combo/combo_bar_view.h"
 
 namespace Pellmar::FTUE {
 namespace {
@@ -29,6 +31,7 @@ using namespace Gameplay;
 constexpr int FirstItemIndex = 6;
 constexpr int FirstCardIndex = 2;
 constexpr float WrongItemDelay = 1;
+constexpr float ComboStopDelay = 0.5F;
 
 FTUEController& Tutorial() {
   return *FTUEController::Instance();
@@ -155,7 +158,9 @@ void FTUEManager::ShowFirstLevel() {
 }
 
 void FTUEManager::ShowCombo() {
-  ShowThemed(FTUEType::Combo);
+  const Ref<FTUEView> view = ShowThemed(FTUEType::Combo);
+  const auto bar = Scenes::Find<Progression::ComboBarView>();
+  if (view && bar) view->SetTarget(&bar->GetNode());
 }
 
 bool FTUEManager::ShowPowerUp(PowerUpType type) {
@@ -191,8 +196,8 @@ void FTUEManager::OnItemsMatched() {
   if (Tutorial().CurrentType() == FTUEType::Level1) {
     Tutorial().HideCurrentFTUE();
     PowerUpsBarController::Instance()->Overlay(false);
-  } else if (IsDue(PowerUpType::Freeze)) {
-    ShowPowerUp(PowerUpType::Freeze);
+  } else if (IsDue(PowerUpType::Freeze) && ShowPowerUp(PowerUpType::Freeze)) {
+    After(ComboStopDelay, [] { Progression::ComboBarController::Instance()->StopBar(); });
   }
 }
 

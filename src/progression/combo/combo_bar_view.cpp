@@ -13,6 +13,7 @@
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "tutorial/ftue_configs.h"
+#include "gameplay/powerups/effects/freeze_controller.h"
 
 namespace Pellmar::Progression {
 
@@ -23,6 +24,7 @@ PELLMAR_REGISTER(ComboBarView)
 PELLMAR_REGISTER(ComboExtraCoinsButton)
 
 void ComboBarView::OnEnable() {
+  Listen(PowerUpFreezeController::OnTimeFrozen, &Self::FreezeBar);
   ComboBarController& combo = *ComboBarController::Instance();
   Listen(combo.OnBarUpdate, &Self::ComboBarUpdate);
   Listen(combo.OnMultiplierIncreased, &Self::SetComboMultiplier);

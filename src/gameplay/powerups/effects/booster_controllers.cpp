@@ -8,6 +8,7 @@
 #include "gameplay/powerups/boosters/booster.h"
 #include "gameplay/powerups/effects/item_groups.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "progression/combo/combo_bar_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -65,6 +66,7 @@ Routine PowerUpRemoveItemsController::Reward(float delay, int destroyed) {
   co_await Seconds(delay);
   DebugExtensions::Log(this, fmt::format("Destroy {} items", destroyed));
   for (int triple = 0; triple < destroyed / TripleSize; ++triple) {
+    Progression::ComboBarController::Instance()->BankMatch();
     co_await Seconds(DelayBetweenItems);
   }
   OnFinished.Raise();

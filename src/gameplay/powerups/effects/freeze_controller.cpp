@@ -8,6 +8,7 @@
 #include "gameplay/countdown/countdown_timer_view.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/level/pause_popup.h"
+#include "progression/combo/combo_bar_controller.h"
 
 namespace Pellmar {
 namespace {
@@ -42,6 +43,7 @@ void PowerUpFreezeController::OnEnable() {
 void PowerUpFreezeController::UsePowerUp() {
   frozen_ = true;
   Countdown().SetFrozen(true);
+  Progression::ComboBarController::Instance()->StopBar();
   AudioManager::PlaySFX(AudioConsts::POWERUP_FREEZE);
 
   EffectsController& effects = *EffectsController::Instance();
@@ -75,6 +77,7 @@ void PowerUpFreezeController::CountDown() {
 void PowerUpFreezeController::ResumeTimer() {
   DisableFreezeEffect();
   Countdown().StartTimer();
+  Progression::ComboBarController::Instance()->StartBar();
 }
 
 void PowerUpFreezeController::DisableFreezeEffect() {
