@@ -13,14 +13,14 @@
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
 #include "menus/popups/level_begin_pop_up.h"
+#include "progression/combo/combo_bar_controller.h"
+#include "progression/combo/combo_bar_view.h"
 #include "tutorial/ftue_configs.h"
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "progression/combo/combo_bar_controller.h"
-#include "progression/combo/combo_bar_view.h"
 
 namespace Pellmar::FTUE {
 namespace {

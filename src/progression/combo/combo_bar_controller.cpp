@@ -3,8 +3,8 @@
 #include "config/config_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "gameplay/levels/level_packs_model.h"
-#include "menus/level/pause_popup.h"
 #include "gameplay/powerups/effects/freeze_controller.h"
+#include "menus/level/pause_popup.h"
 
 namespace Pellmar::Progression {
 

@@ -9,11 +9,11 @@
 #include "effects/effects_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/powerups/effects/freeze_controller.h"
 #include "progression/combo/combo_bar_controller.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "tutorial/ftue_configs.h"
-#include "gameplay/powerups/effects/freeze_controller.h"
 
 namespace Pellmar::Progression {
 
