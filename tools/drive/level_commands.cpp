@@ -6,6 +6,7 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "menus/overlay/menu_overlay_controller.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -144,6 +145,7 @@ void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   LevelController::Instance()->ClearGameWorld();
   for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
   TabController::Instance()->ShowTab(TabType::Game, true);
+  MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::MainMenuGameplay);
   LevelController::Instance()->LoadLevel(*level);
   SkipStories(driver);
 }

@@ -7,6 +7,7 @@
 #include "menus/level/pause_popup.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "characters/chapters/chapter_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -43,7 +44,7 @@ Ref<CountdownTimerView> CountdownTimerController::View() {
 }
 
 bool CountdownTimerController::IsPlaying() {
-  return !PopUpsManager::PopUpOpen() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
+  return !PopUpsManager::PopUpOpen() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing() && !ChapterController::Instance()->IsShowing();
 }
 
 void CountdownTimerController::GameplayStarted() {

@@ -12,6 +12,11 @@
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/widgets/canvas_utilities.h"
+#include "audio/audio_manager.h"
+#include "config/config_controller.h"
+#include "effects/effects_controller.h"
+#include "progression/streak/streak_crown_controller.h"
+#include "progression/upgrades/upgrade_configs.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -171,6 +176,18 @@ int LevelController::SpawnEventItems(const Template<>& source, int count, ItemTy
   return count;
 }
 
+void LevelController::SpawnSpecialItems(const LevelKey& level, const LevelData& level_data) {
+  const int pack_index = LevelPacksHelper::ToIndex(level.PackID);
+  const int points = static_cast<int>(current_spawn_points_.size());
+  for (int index = 0; index < std::min(level_data.SpecialItemCount, points); ++index) {
+    const ItemsData::Item book{.ID = Config<Progression::UpgradeConfigs>().RandomSpecialItemIDInRange(pack_index),
+                               .Category = ItemCategory::Special, .Type = ItemType::Extra};
+    const Ref<Item> item = SpawnItem(book, current_spawn_points_[index % 2 == 0 ? points - 1 - index : index], false);
+    if (!item) continue;
+    EffectsController::Instance()->ShowEffect(EffectType::SpecialGlow, item->GetNode().Position(), {.Placing = EffectPlacing::Parent, .Parent = item->GetNode()});
+  }
+}
+
 void LevelController::ShowItems(bool is_first_level) {
   Physics::SetGravity(InitialGravity);
   Tweens::Value(level_span_.Watch(), InitialGravity, RegularGravity, GravitySeconds, &Physics::SetGravity)
@@ -187,7 +204,20 @@ Routine LevelController::TrySpawnLevelPowerUps() {
   if (BoostersController::Instance()->PlayRevealAnimation()) {
     co_await Until([] { return BoostersController::Instance()->IsRevealAnimationFinished(); });
   }
+  const Progression::StreakCrownController& crown = *Progression::StreakCrownController::Instance();
+  if (crown.HasStreak()) co_await DropStreakBoosters(static_cast<int>(std::ceil(crown.Streak())));
   level_power_ups_spawned_ = true;
+}
+
+Routine LevelController::DropStreakBoosters(int crowns) {
+  co_await Seconds(CrownInitialDelay);
+  AudioManager::PlaySFX(AudioConsts::UI_STREAK_BOOSTER_DROP);
+  EffectsController::Instance()->ShowEffect(fmt::format("B_Explode_{}", crowns), SpawnPoint()->Position(), {.Placing = EffectPlacing::World_Overlay});
+  co_await Seconds(CrownVFXToSpawnDelay);
+  for (int crown = 0; crown < crowns; ++crown) {
+    DropPowerUp("BO_RemoveItems");
+    DropPowerUp("BO_ExtraTime");
+  }
 }
 
 bool LevelController::CanSpawnBoosters() {

@@ -137,6 +137,8 @@ class LevelController : public SceneSingleton<LevelController> {
                       const Asset<Engine::Model>& mesh, const Asset<Sprite>& texture);
   /// Drops copies in at the first spawn points, and gives how many of them found one.
   int SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category, const std::string& id);
+  /// Random books, besides those among the level's own records.
+  void SpawnSpecialItems(const LevelKey& level, const LevelData& level_data);
   /// Takes back items that have left the tray.
   void ResetItems(const std::vector<Ref<Item>>& items);
   static void ApplyOutwardForce(RigidBody& body);
@@ -173,6 +175,7 @@ class LevelController : public SceneSingleton<LevelController> {
   void ShowItems(bool is_first_level);
   Routine TrySpawnLevelPowerUps();
   static bool CanSpawnBoosters();
+  Routine DropStreakBoosters(int crowns);
   void DropPowerUp(const std::string& id);
   /// Packs some of the board's items away; in level_crates.cpp.
   std::vector<Ref<Node>> SpawnJamesCrates(const LevelData& level_data, const std::vector<Vec3>& spawn_points);

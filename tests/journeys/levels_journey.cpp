@@ -1,0 +1,52 @@
+#include "support/journey.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+class LevelsJourney : public Journey {
+ protected:
+  std::vector<Data> OnBoard(const std::string& id) {
+    std::vector<Data> items = Send("board")["items"].Items();
+    std::erase_if(items, [&](const Data& item) { return item["id"].AsString() != id; });
+    return items;
+  }
+
+  void TapItem(const std::string& id) {
+    const std::vector<Data> items = OnBoard(id);
+    const auto in_sight = std::ranges::find_if(items, [](const Data& item) { return !item["x"].IsNull(); });
+    ASSERT_NE(in_sight, items.end()) << id;
+    Send(fmt::format("tap {} {}", (*in_sight)["x"].AsDouble(), (*in_sight)["y"].AsDouble()));
+  }
+
+  int Stars() { return Send("save")["cloud"]["MetaProgressSaveData"]["CurrentStars"].AsInt(); }
+};
+
+TEST_F(LevelsJourney, ANewPlayerWinsTheOpeningLevelsByTaps) {
+  Launch();
+  Send("autoplay 1");
+  EXPECT_EQ(Stars(), 0);
+  Send("autoplay 1");
+  EXPECT_EQ(Stars(), 1);
+  EXPECT_EQ(Send("autoplay 12")["lost"], 0);
+  Send("reach home");
+  EXPECT_EQ(State()["level"], 15);
+}
+
+TEST_F(LevelsJourney, AStreakOfTwoDropsTwoOfEachBooster) {
+  Launch();
+  Send("advance 32");
+  Send("reach board");
+  WaitUntil("the boosters drop", [&] { return OnBoard("BO_ExtraTime").size() == 2; });
+  EXPECT_EQ(OnBoard("BO_RemoveItems").size(), 2);
+  Wait(2);
+
+  const double time_left = Send("board")["time_left"].AsDouble();
+  TapItem("BO_ExtraTime");
+  WaitUntil("the time is added", [&] { return Send("board")["time_left"].AsDouble() > time_left + 25; }, 5);
+  const std::size_t items = Send("board")["items"].Size();
+  TapItem("BO_RemoveItems");
+  WaitUntil("a group is removed", [&] { return Send("board")["items"].Size() <= items - 4; }, 5);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
