@@ -7,6 +7,8 @@
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "characters/mechanics/james_mechanic_controller.h"
+#include "save/player_save.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -28,6 +30,13 @@ void AwaitLaunch(Driver& driver) {
 
 bool IsCovered(const Data& state) {
   return state["popups"].Size() > 0 || !state.Get("tutorial", Data()).IsNull();
+}
+
+/// The level has dropped and taught all that it has to.
+bool IsOpeningOver() {
+  const bool crate_tutorial_is_due = Scenes::Find<CharacterMechanics::JamesMechanicController>() &&
+      !PlayerSave::Instance()->GetFTUESeen(FTUEType::JamesMechanic1);
+  return LevelController::Instance()->AreLevelPowerUpsSpawned() && !crate_tutorial_is_due && !IsCovered(GameState());
 }
 
 /// Plays boards and menus by taps, and keeps the score.
@@ -77,8 +86,7 @@ class Player : public Object {
     // A tutorial must be played through, or it would stay on the screen.
     if (boards_ == Boards::Play || IsCovered(state)) return PlayOneMove(driver_);
     driver_.RunSeconds(0.1);
-    if (!LevelController::Instance()->AreLevelPowerUpsSpawned() || IsCovered(GameState())) return true;
-    LevelController::Instance()->TestCompleteLevel();
+    if (IsOpeningOver()) LevelController::Instance()->TestCompleteLevel();
     return true;
   }
 
