@@ -1,14 +1,14 @@
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "drive/board_player.h"
 #include "drive/menu_player.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "save/player_save.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "menus/overlay/menu_overlay_controller.h"
-#include "characters/mechanics/james_mechanic_controller.h"
-#include "save/player_save.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -35,7 +35,7 @@ bool IsCovered(const Data& state) {
 /// The level has dropped and taught all that it has to.
 bool IsOpeningOver() {
   const bool crate_tutorial_is_due = Scenes::Find<CharacterMechanics::JamesMechanicController>() &&
-      !PlayerSave::Instance()->GetFTUESeen(FTUEType::JamesMechanic1);
+                                     !PlayerSave::Instance()->GetFTUESeen(FTUEType::JamesMechanic1);
   return LevelController::Instance()->AreLevelPowerUpsSpawned() && !crate_tutorial_is_due && !IsCovered(GameState());
 }
 

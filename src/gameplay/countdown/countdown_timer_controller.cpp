@@ -1,5 +1,6 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 
+#include "characters/chapters/chapter_controller.h"
 #include "core/extensions/debug_extensions.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_view.h"
@@ -7,7 +8,6 @@
 #include "menus/level/pause_popup.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
-#include "characters/chapters/chapter_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -44,7 +44,8 @@ Ref<CountdownTimerView> CountdownTimerController::View() {
 }
 
 bool CountdownTimerController::IsPlaying() {
-  return !PopUpsManager::PopUpOpen() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing() && !ChapterController::Instance()->IsShowing();
+  return !PopUpsManager::PopUpOpen() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing() &&
+         !ChapterController::Instance()->IsShowing();
 }
 
 void CountdownTimerController::GameplayStarted() {

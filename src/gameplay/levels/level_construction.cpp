@@ -1,6 +1,9 @@
+#include "audio/audio_manager.h"
 #include "characters/chapters/chapter_controller.h"
+#include "config/config_controller.h"
 #include "core/device_detector.h"
 #include "core/extensions/vector_extensions.h"
+#include "effects/effects_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
@@ -10,13 +13,10 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/boosters/boosters_controller.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
-#include "tutorial/ftue_controller.h"
-#include "ui/widgets/canvas_utilities.h"
-#include "audio/audio_manager.h"
-#include "config/config_controller.h"
-#include "effects/effects_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "progression/upgrades/upgrade_configs.h"
+#include "tutorial/ftue_controller.h"
+#include "ui/widgets/canvas_utilities.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -181,10 +181,12 @@ void LevelController::SpawnSpecialItems(const LevelKey& level, const LevelData& 
   const int points = static_cast<int>(current_spawn_points_.size());
   for (int index = 0; index < std::min(level_data.SpecialItemCount, points); ++index) {
     const ItemsData::Item book{.ID = Config<Progression::UpgradeConfigs>().RandomSpecialItemIDInRange(pack_index),
-                               .Category = ItemCategory::Special, .Type = ItemType::Extra};
+                               .Category = ItemCategory::Special,
+                               .Type = ItemType::Extra};
     const Ref<Item> item = SpawnItem(book, current_spawn_points_[index % 2 == 0 ? points - 1 - index : index], false);
     if (!item) continue;
-    EffectsController::Instance()->ShowEffect(EffectType::SpecialGlow, item->GetNode().Position(), {.Placing = EffectPlacing::Parent, .Parent = item->GetNode()});
+    EffectsController::Instance()->ShowEffect(EffectType::SpecialGlow, item->GetNode().Position(),
+                                              {.Placing = EffectPlacing::Parent, .Parent = item->GetNode()});
   }
 }
 
@@ -212,7 +214,8 @@ Routine LevelController::TrySpawnLevelPowerUps() {
 Routine LevelController::DropStreakBoosters(int crowns) {
   co_await Seconds(CrownInitialDelay);
   AudioManager::PlaySFX(AudioConsts::UI_STREAK_BOOSTER_DROP);
-  EffectsController::Instance()->ShowEffect(fmt::format("B_Explode_{}", crowns), SpawnPoint()->Position(), {.Placing = EffectPlacing::World_Overlay});
+  EffectsController::Instance()->ShowEffect(fmt::format("B_Explode_{}", crowns), SpawnPoint()->Position(),
+                                            {.Placing = EffectPlacing::World_Overlay});
   co_await Seconds(CrownVFXToSpawnDelay);
   for (int crown = 0; crown < crowns; ++crown) {
     DropPowerUp("BO_RemoveItems");
