@@ -20,6 +20,8 @@ PELLMAR_REGISTER(GameplayController)
 namespace {
 
 constexpr float RayLength = 100;
+/// In logical pixels.
+constexpr float StillFinger = 12;
 constexpr float LevelStartDelay = 0.5F;
 constexpr float FirstBoundsCheckDelay = 5;
 
@@ -88,7 +90,7 @@ void GameplayController::HandleInput() {
 
   if (Input::Touches().empty()) return ResetHoveredSelectable();
   const Touch& touch = Input::Touches().front();
-  if (const Ref<ISelect> selectable = touch.IsOver() ? nullptr : SelectableAt(touch.Position)) {
+  if (const Ref<ISelect> selectable = SelectableUnder(touch)) {
     if (MayHover(selectable)) MouseOverSelectable(selectable);
   } else if (touch.Phase == TouchPhase::Ended && hovered_) {
     const Ref<ISelect> tapped = std::exchange(hovered_, nullptr);
@@ -97,6 +99,15 @@ void GameplayController::HandleInput() {
   } else {
     ResetHoveredSelectable();
   }
+}
+
+Ref<ISelect> GameplayController::SelectableUnder(const Touch& touch) {
+  if (touch.IsOver()) return nullptr;
+  // A hovered item swells and stirs its neighbours, which must not steal a finger that has not moved.
+  if (hovered_ && touch.Phase != TouchPhase::Began && glm::distance(touch.Position, picked_at_) < StillFinger)
+    return hovered_;
+  picked_at_ = touch.Position;
+  return SelectableAt(touch.Position);
 }
 
 void GameplayController::MouseOverSelectable(const Ref<ISelect>& selectable) {

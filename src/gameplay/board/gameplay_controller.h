@@ -62,6 +62,7 @@ class GameplayController : public SceneSingleton<GameplayController> {
   void OnUpdate() override { HandleInput(); }
 
   void HandleInput();
+  Ref<ISelect> SelectableUnder(const Touch& touch);
   void MouseOverSelectable(const Ref<ISelect>& selectable);
 
   void OnLevelBeginLoad(const LevelKey& level);
@@ -106,6 +107,7 @@ class GameplayController : public SceneSingleton<GameplayController> {
   bool input_locked_ = false;
   int items_collected_ = 0;
   Ref<ISelect> hovered_;
+  Vec2 picked_at_{0};
   Lifetime level_span_;
 
   PELLMAR_FIELDS(ItemsLayerMask, InitialTweenJumpTime, InitialTweenJump, SpecialStaticDelay, SpecialTweenTime,

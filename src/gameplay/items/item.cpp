@@ -18,6 +18,8 @@ namespace {
 
 constexpr float EmphasisScale = 1.2F;
 constexpr float EmphasisSeconds = 0.25F;
+constexpr float AppearFromScale = 0.1F;
+constexpr float AppearSeconds = 0.3F;
 constexpr float BrightSeconds = 2;
 constexpr float DestroyDelay = 2;
 constexpr float BlastSeconds = 0.25F;
@@ -76,6 +78,7 @@ void Item::Deselect() {
 
 void Item::Collected() {
   hovered_ = hinted_ = false;
+  Tweens::Complete(GetNode().Child(0));
   SetOutline(false, false);
   SetOverlay(false);
   if (const Ref<Collider> collider = GetInChildren<Collider>()) collider->GetNode().SetLayer(ItemLayers::Collected);
@@ -111,6 +114,12 @@ void Item::MakeVisible(bool enable_rigidbody) {
   if (!Rigidbody()) return;
   SetKinematic(!enable_rigidbody);
   ShowMeshes(true);
+  // Only the model springs up: a growing collider would stir the heap.
+  const Ref<Node> model = GetNode().Child(0);
+  Tweens::Complete(model);
+  const Vec3 scale = model->LocalScale();
+  model->SetLocalScale(scale * AppearFromScale);
+  Tweens::Scale(model, scale, AppearSeconds).Eased(Ease::OutBack);
 }
 
 void Item::ApplyTorque(Vec3 power) {

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
 #include "core/coroutine_manager.h"
+#include "core/extensions/vector_extensions.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/gameplay_controller.h"
@@ -21,6 +22,8 @@ constexpr float BoosterRefreshSeconds = 0.25F;
 constexpr float UndoGrowSeconds = 0.5F;
 constexpr int MaxUndoTorque = 100;
 constexpr float ReturnSeconds = 0.15F;
+/// A returning item starts this much nearer to the camera, so that it is clear of the tray before it falls past it.
+constexpr float HeadStart = 7;
 
 /// Above the middle of the heap.
 Vec3 RandomReturnPoint() {
@@ -161,14 +164,15 @@ void CollectionTrayController::ReturnNextItem() {
 void CollectionTrayController::PutBackOnBoard(const Ref<Item>& item, bool announce) {
   Node& node = item->GetNode();
   node.SetParent(GameWorld);
-  const Vec3 position = node.Position();
-  const float scale = node.LocalScale().y;
+  const auto lift = VectorExtensions::PerspectiveAxisTransformation(*Camera::Main(), node.Position(),
+                                                                    Vec3(node.LocalScale().y), HeadStart);
+  const Vec3 position = node.Position() + lift.Offset;
   GameplayController::Instance()->AddItemToGameBoard(item);
   item->Reset();
   if (announce) OnItemsCleared({item});
   // Its flight starts in the tray, wherever resetting has put it.
   node.SetPosition(position);
-  node.SetLocalScale(scale);
+  node.SetLocalScale(lift.Scale);
 }
 
 void CollectionTrayController::OnItemsChanged() {

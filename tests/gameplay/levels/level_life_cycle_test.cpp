@@ -9,46 +9,25 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/pause_popup.h"
 #include "progression/meta/meta_progression_system_controller.h"
-#include "support/engine_test.h"
-#include "ui/popups/pop_up.h"
-#include "ui/tabs/tab_controller.h"
+#include "support/main_scene_test.h"
 
 namespace Pellmar::Gameplay {
 namespace {
 
-/// The real main scene, with levels loaded and ended through the controller.
-class LevelLifeCycle : public Testing::EngineTest {
+class LevelLifeCycle : public Testing::MainSceneTest {
  protected:
   LevelLifeCycle() {
-    Scenes::LoadNow("Main");
-    RunSeconds(1);
     LevelController::OnLevelFail.Subscribe(Level(),
                                            [this](LevelFailReason reason) { endings_.push_back(EnumName(reason)); });
     LevelController::OnLevelComplete.Subscribe(Level(), [this] { endings_.emplace_back("Won"); });
   }
 
-  static LevelController& Level() { return *LevelController::Instance(); }
   static CountdownTimerController& Timer() { return *CountdownTimerController::Instance(); }
-  static const ItemList& Items() { return GameplayController::Instance()->Items(); }
   static std::string ShownTime() { return Timer().View()->CountdownText->Value; }
   static bool Warns() { return Timer().View()->Get<Animator>()->GetBool("Timer_Low"); }
 
-  static void Load(int number) {
-    Level().ClearGameWorld();
-    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
-    TabController::Instance()->ShowTab(TabType::Game, true);
-    Level().LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(number));
-  }
-  static void RunUntil(const std::function<bool()>& condition) {
-    for (int frame = 0; frame < 600 && !condition(); ++frame) RunFrames();
-    ASSERT_TRUE(condition());
-  }
   static void AwaitItems() {
     RunUntil([] { return Level().Phase() == LevelController::LevelPhase::Playing; });
-  }
-  static void Play(int number) {
-    Load(number);
-    RunUntil([] { return Timer().IsActive(); });
   }
 
   std::vector<std::string> endings_;

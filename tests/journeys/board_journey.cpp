@@ -1,0 +1,62 @@
+#include "support/journey.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+class BoardJourney : public Journey, public ::testing::WithParamInterface<const char*> {
+ protected:
+  Data Board() { return Send("board"); }
+
+  /// The first that a tap can reach.
+  Data Reachable(const std::string& id) {
+    const Data board = Board();
+    for (const Data& item : board["items"].Items()) {
+      if (item["id"].AsString() == id && !item["x"].IsNull()) return item;
+    }
+    ADD_FAILURE() << "No " << id << " is in sight";
+    return {};
+  }
+
+  void Touch(const std::string& command, const std::string& id) {
+    const Data item = Reachable(id);
+    Send(fmt::format("{} {} {}", command, item["x"].As<int>(), item["y"].As<int>()));
+  }
+
+  std::vector<std::string> Tray() { return Board()["tray"].As<std::vector<std::string>>(); }
+
+  int Outlined() {
+    const Data board = Board();
+    return static_cast<int>(
+        std::ranges::count_if(board["items"].Items(), [](const Data& item) { return item.Get("outlined", false); }));
+  }
+};
+
+TEST_P(BoardJourney, APlayerHesitatesIsHintedAndMatchesOnAScreenOfAnyShape) {
+  const std::string donut = "AU_Donut.Pink";
+  const std::string teapot = "AU_Teapot.Yellow";
+  Launch({.Arguments = {"--size", GetParam()}});
+  Send("level 3");
+  Send("reach board");
+  Wait(2);
+
+  Touch("press", donut);
+  EXPECT_EQ(Outlined(), 1);
+  Send("move 540 20");
+  Send("release");
+  EXPECT_EQ(Outlined(), 0);
+  EXPECT_THAT(Tray(), ::testing::IsEmpty());
+
+  const int donuts = Board()["goals"][donut].As<int>();
+  for (const std::string& id : {donut, teapot, donut}) Touch("tap", id);
+  EXPECT_THAT(Tray(), ::testing::ElementsAre(donut, donut, teapot));
+  WaitUntil("a hint", [this] { return Outlined() == 3; });
+  Touch("tap", donut);
+  EXPECT_THAT(Tray(), ::testing::ElementsAre(teapot));
+  EXPECT_EQ(Board()["goals"][donut].As<int>(), donuts - 3);
+  EXPECT_EQ(Send("autoplay 1")["lost"].As<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardJourney, ::testing::Values("720x960", "540x960", "540x1260"));
+
+}  // namespace
+}  // namespace Pellmar::Testing
