@@ -74,8 +74,13 @@ void GameController::OnCloudFetched() {
 }
 
 void GameController::OpenFirstTab() {
-  TabController::Instance()->Initialize(LevelPacksModel::Instance()->IsCurrentInfinite() ? TabType::BoxTower
-                                                                                         : TabType::Home);
+  LevelPacksModel& packs = *LevelPacksModel::Instance();
+  if (packs.IsFirstLevel(packs.CurrentLevel())) {
+    TabController::Instance()->Initialize(TabType::Game);
+    // The level lifts the loading screen, once there is something to see.
+    return LevelController::Instance()->LoadLevel();
+  }
+  TabController::Instance()->Initialize(packs.IsCurrentInfinite() ? TabType::BoxTower : TabType::Home);
   LoadingScreenController::SetLoaded(true);
 }
 

@@ -54,6 +54,10 @@ void EconomySystemView::ForceUpdate() {
   });
 }
 
+void EconomySystemView::CatchUp(Pellmar::Currency currency) {
+  if (const auto counter = EconomySystemController::CurrencyEcnonmyView(currency)) counter->ForceUpdate();
+}
+
 Ref<EconomySystemVFX> EconomySystemView::FlyInOf(const Ref<Node>& particles) const {
   const Ref<EconomySystemVFX> fly_in = particles ? particles->GetInParents<EconomySystemVFX>() : nullptr;
   return fly_in && fly_in->Currency == Currency ? fly_in : nullptr;

@@ -25,6 +25,8 @@ class EconomySystemView : public Component {
   void UpdateView(const Ref<EconomySystemView>& view, int current_currency);
   /// Counts quickly to the balance, and takes the other counters along.
   void ForceUpdate();
+  /// The same on any counter of that currency.
+  static void CatchUp(Pellmar::Currency currency);
 
   void OnCurrencyHit(int number, const Ref<Node>& particles);
   void OnFinalCurrencyHit(const Ref<Node>& particles);

@@ -34,6 +34,7 @@ void LivesSystemView::RefreshCounter(const LivesSystemModel& model) {
 }
 
 void LivesSystemView::RefreshTimer(const LivesSystemModel& model) {
+  if (!TimerText) return;
   if (model.IsFull() && !model.Infinite()) return TimerText->SetTextByKey("MAX");
   const TimeSpan left = model.Infinite() ? model.TimeUntilInfiniteExpire() : model.TimeUntilFreeLife();
   TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(std::max(left, TimeSpan::Zero())));

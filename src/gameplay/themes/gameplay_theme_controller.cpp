@@ -7,6 +7,7 @@
 #include "gameplay/themes/background_controller.h"
 #include "gameplay/themes/gameplay_configs.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "menus/overlay/menu_overlay_controller.h"
 
 namespace Pellmar {
 
@@ -38,6 +39,7 @@ void GameplayThemeController::LoadTheme(int theme_index) {
   PowerUpsBarController::Instance()->LoadTheme(Template<PowerUpsBar>(theme->PowerUpsBarTemplate));
   BoundReferencesController::Instance()->LoadTheme(Template<BoundsReferencesView>(theme->BoundsReferencesTemplate));
   GoalCardTrayController::Instance()->LoadTheme(Template<GoalCardTrayView>(theme->GoalCardTrayTemplate));
+  MenuOverlayController::Instance()->LoadTheme(theme->TopBarTheme);
   BackgroundController::Instance()->LoadTheme(theme->BackgroundTheme);
 }
 

@@ -6,12 +6,17 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "menus/popups/level_begin_pop_up.h"
 #include "ui/tabs/tab_controller.h"
+#include "characters/chapters/chapter_controller.h"
+#include "gameplay/themes/background_controller.h"
+#include "progression/meta/meta_progression_system_controller.h"
+#include "tutorial/ftue_controller.h"
 
 namespace Pellmar {
 namespace {
 
 constexpr float SettleDelay = 0.5F;
 constexpr float BoxTowerDelay = 1;
+constexpr int BackpackTutorialLevel = 5;
 
 Gameplay::LevelPacksModel& Packs() {
   return *Gameplay::LevelPacksModel::Instance();
@@ -19,6 +24,23 @@ Gameplay::LevelPacksModel& Packs() {
 
 MenuOverlayController& Bars() {
   return *MenuOverlayController::Instance();
+}
+
+Progression::MetaProgressionSystemController& Meta() {
+  return *Progression::MetaProgressionSystemController::Instance();
+}
+
+bool MayTutorialFollow() {
+  using FTUE::FTUEController;
+  if (!FTUEController::FTUESeen(FTUEType::StarProgress)) return true;
+  return !FTUEController::FTUESeen(FTUEType::BackPackInteraction) && Packs().CurrentPackIndex() == 0 &&
+         Packs().GetCurrentLevelNumber() == BackpackTutorialLevel;
+}
+
+/// Something is about to be shown that the player should not walk away from.
+bool IsAnythingPending() {
+  return MenuFlowController::ShouldShowPopUp() || Meta().JustUnlocked() ||
+         ChapterController::Instance()->IsChapterEnd() || MayTutorialFollow();
 }
 
 void LeaveForBoxTower() {
@@ -31,17 +53,32 @@ void LeaveForBoxTower() {
 PELLMAR_REGISTER(MainMenuTab)
 
 void MainMenuTab::OnEnable() {
+  auto& screen = *CharacterItemsScreen;
+  Listen(screen.OnAnimationFinished, &MainMenuTab::OnAnimationFinished);
+  Listen(screen.OnPackChanged,
+         [](const std::string& pack_id, bool) { BackgroundController::Instance()->Initialize(pack_id, true, 0); });
+  Listen(screen.OnPackOpen, &MainMenuTab::OnPackOpen);
+  Listen(Gameplay::LevelPacksModel::OnTestCharacterComplete, [this] { CharacterItemsScreen->HandlePackCompletion(); });
   Listen(PopUps::LevelBeginPopUp::OnLevelBeginPopUp, &MainMenuTab::OnLevelBeginPopUp);
+}
+
+void MainMenuTab::Initialize() {
+  Base::Initialize();
+  BackgroundController::Instance()->Initialize(Packs().CurrentLevel(), true);
+  CharacterItemsScreen->Initialize();
 }
 
 void MainMenuTab::Show(bool instant, TabDirection direction) {
   Base::Show(instant, direction);
-  MainMenuInputEnabled(!MenuFlowController::ShouldShowPopUp());
-  OnAnimationFinished(false);
+  MainMenuInputEnabled(!IsAnythingPending());
+  ClosePack();
+  Meta().JustUnlocked() || Meta().MetaJustUpdated() ? OnAnimationStarted() : OnAnimationFinished(false);
+  CharacterItemsScreen->Show(instant, direction);
 }
 
 void MainMenuTab::Hide(bool instant, TabDirection direction) {
   Base::Hide(instant, direction);
+  CharacterItemsScreen->Hide(instant, direction);
   settling_.Stop();
   MenuFlowCR.Stop();
   MenuFlowController::StopCoroutines();
@@ -55,6 +92,11 @@ void MainMenuTab::MainMenuInputEnabled(bool enabled) {
   SetInputEnabled(enabled);
 }
 
+void MainMenuTab::SetInputEnabled(bool enabled) {
+  Base::SetInputEnabled(enabled);
+  CharacterItemsScreen->SetInputEnabled(enabled);
+}
+
 void MainMenuTab::OnAnimationStarted() {
   SetInputEnabled(false);
   Bars().HideFloatingButtons(true);
@@ -63,7 +105,10 @@ void MainMenuTab::OnAnimationStarted() {
 
 void MainMenuTab::OnAnimationFinished(bool new_pack) {
   SetInputEnabled(true);
-  if (new_pack) Initialize();
+  if (new_pack) {
+    Initialize();
+    ClosePack();
+  }
   settling_.Stop();
   settling_ = new_pack && Packs().IsCurrentInfinite()
                   ? DelayedCallsManager::WaitForSeconds(LeaveForBoxTower, BoxTowerDelay, this)
@@ -72,32 +117,49 @@ void MainMenuTab::OnAnimationFinished(bool new_pack) {
 
 void MainMenuTab::Settle() {
   MenuFlowController::AnimatingMenu = false;
-  MainMenuInputEnabled(!MenuFlowController::ShouldShowPopUp());
+  // The flow waits for an open pack, so the player must be able to close it.
+  MainMenuInputEnabled(!MenuFlowController::ShouldShowPopUp() || CharacterItemsScreen->IsCracterPackOpen());
   MenuFlowCR.Stop();
   MenuFlowCR = StartRoutine(TryShowMenuFlow());
 }
 
 Routine MainMenuTab::TryShowMenuFlow() {
   co_await Until([] { return MenuFlowController::CanShowFloatingButtons(); });
+  if (MenuFlowController::ShouldShowPopUp()) MainMenuInputEnabled(false);
   Bars().ShowFloatingButtons(false);
   MenuFlowController::TryShowFlaotingButtonsParticles();
   co_await MenuFlowController::TryShowPopUps();
   MainMenuInputEnabled(true);
 }
 
+void MainMenuTab::OpenPack() {
+  HideBars();
+  CharacterItemsScreen->Open();
+}
+
+void MainMenuTab::ClosePack() {
+  if (Packs().HasPack(CharacterItemsScreen->CurrentPack()) && CharacterItemsScreen->IsCurrentPack()) ShowBars();
+  CharacterItemsScreen->Close(false);
+}
+
+void MainMenuTab::OnPackOpen(bool open) const {
+  !open && Packs().HasPack(CharacterItemsScreen->CurrentPack()) ? ShowBars() : HideBars();
+}
+
 void MainMenuTab::ShowBars() const {
-  if (Overlay) Overlay->Show(false);
+  Overlay->Show(false);
   Bars().ShowOverlay(false);
   Bars().ShowFloatingButtons(false);
 }
 
 void MainMenuTab::HideBars() const {
-  if (Overlay) Overlay->Hide(false);
+  Overlay->Hide(false);
   Bars().HideOverlay(false);
 }
 
 void MainMenuTab::OnLevelBeginPopUp() const {
-  if (Packs().IsCurrentInfinite()) TabController::Instance()->ShowTab(TabType::BoxTower);
+  if (Packs().IsCurrentInfinite()) return TabController::Instance()->ShowTab(TabType::BoxTower);
+  CharacterItemsScreen->ShowCurrent(true);
 }
 
 }  // namespace Pellmar

@@ -3,6 +3,8 @@
 #include "core/coroutine_manager.h"
 #include "menus/home/menu_chain.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "characters/chapters/chapter_controller.h"
+#include "characters/collection/character_items_screen.h"
 
 namespace Pellmar::MenuFlowController {
 namespace {
@@ -34,11 +36,12 @@ bool ShowingPopUps() {
 
 bool CanShowParticles() {
   if (AnimatingMenu || ShowingPopUps()) return false;
-  return true;
+  return !ChapterController::Instance()->NeedsUpdate();
 }
 
 bool CanShowFloatingButtons() {
-  return CanShowParticles();
+  const auto screen = Scenes::Find<CharacterItems::CharacterItemsScreen>();
+  return CanShowParticles() && !(screen && screen->IsCracterPackOpen());
 }
 
 bool CanShowPopUps() {

@@ -9,20 +9,28 @@
 #include "menus/popups/level_begin_pop_up.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/widgets/cv_multiple_text.h"
+#include "economy/lives/lives_system_controller.h"
 
 namespace Pellmar::UI {
 namespace {
 
 using Gameplay::LevelPacksModel;
+using Gameplay::LivesSystemController;
 
 constexpr int BehindOtherPopUps = 0;
+
+bool HasHearts() {
+  const LivesSystemController& lives = *LivesSystemController::Instance();
+  return lives.Lives() > 0 || lives.Infinite();
+}
 
 }  // namespace
 
 PELLMAR_REGISTER(MainMenuPlayButton)
 
 void MainMenuPlayButton::TryShowLevelBeginPopUp() {
-  LoadLevelBeginPopUp(CurrentDifficulty());
+  if (HasHearts()) return LoadLevelBeginPopUp(CurrentDifficulty());
+  PopUpsManager::ShowPopUp(PopUpType::ReffilLives, false, BehindOtherPopUps);
 }
 
 void MainMenuPlayButton::LoadLevelBeginPopUp(LevelDifficulty difficulty) {
@@ -47,6 +55,8 @@ void MainMenuPlayButton::OnCreate() {
 void MainMenuPlayButton::OnEnable() {
   Base::OnEnable();
   Listen(Get<ParticlesColliderController>()->OnParticlesEntered, [this] { OnParticleHit(); });
+  Listen(LivesSystemController::OnLivesNumberChanged, [this] { OnLivesSystemNumber(); });
+  if (LivesSystemController::Instance()->Initialized()) OnLivesSystemNumber();
 }
 
 void MainMenuPlayButton::Initialize() {
@@ -72,6 +82,10 @@ void MainMenuPlayButton::OnButtonClick() {
   Base::OnButtonClick();
   OnPlayButtonPressed();
   TryShowLevelBeginPopUp();
+}
+
+void MainMenuPlayButton::OnLivesSystemNumber() {
+  Animator()->SetBool("HasHearts", HasHearts());
 }
 
 void MainMenuPlayButton::OnParticleHit() {

@@ -32,6 +32,7 @@ class MainMenuPlayButton : public CorvaneButton {
   void OnCreate() override;
   void OnEnable() override;
   Routine ShowLevelWhenReady();
+  void OnLivesSystemNumber();
   void OnParticleHit();
 
   static inline Ref<MainMenuPlayButton> instance_;

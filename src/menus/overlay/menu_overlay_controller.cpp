@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "ui/tabs/menu_bottom_bar.h"
 #include "ui/tabs/tab_controller.h"
+#include "gameplay/themes/gameplay_theme.h"
 
 namespace Pellmar {
 namespace {
@@ -28,6 +29,16 @@ void MenuOverlayController::OnEnable() {
 
 void MenuOverlayController::EnableInput(bool enabled) {
   Get<CanvasGroup>()->TakesInput = input_enabled_ = enabled;
+}
+
+void MenuOverlayController::LoadTheme(const TopBarTheme& theme) {
+  TopBarParent->DestroyChildren();
+  TopBarParent->SetActive(false);
+  const auto create = [this](const Template<>& source) {
+    return Template<TopBar>(source).Instantiate(TopBarParent, [](Node& bar) { bar.SetActive(false); });
+  };
+  MenuTopBar = create(theme.MenuTopBar);
+  GameplayTopBar = create(theme.GameplayTopBar);
 }
 
 void MenuOverlayController::TabChanged(TabType type) {

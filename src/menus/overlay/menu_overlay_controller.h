@@ -6,6 +6,8 @@
 
 namespace Pellmar {
 
+struct TopBarTheme;
+
 /// Owns what stays in place while pages change: the two top bars, the bottom bar, and the menu overlay with the play
 /// button and the floating buttons.
 class MenuOverlayController : public SceneSingleton<MenuOverlayController> {
@@ -15,6 +17,8 @@ class MenuOverlayController : public SceneSingleton<MenuOverlayController> {
   static bool InputEnabled() { return input_enabled_; }
   void EnableInput(bool enabled);
 
+  /// Replaces both top bars; the new ones appear with the next switch of page, or `Refresh`.
+  void LoadTheme(const TopBarTheme& theme);
   void TabChanged(TabType type);
   /// Sets everything up again for the current page.
   void Refresh();
@@ -43,10 +47,11 @@ class MenuOverlayController : public SceneSingleton<MenuOverlayController> {
 
   Ref<Pellmar::MenuOverlay> MenuOverlay;
   Ref<Node> TopBarParent;
+
   Ref<TopBar> MenuTopBar;
   Ref<TopBar> GameplayTopBar;
 
-  PELLMAR_FIELDS(MenuOverlay, TopBarParent, MenuTopBar, GameplayTopBar)
+  PELLMAR_FIELDS(MenuOverlay, TopBarParent)
 };
 
 }  // namespace Pellmar

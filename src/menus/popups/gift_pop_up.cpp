@@ -4,6 +4,8 @@
 #include "audio/haptics_controller.h"
 #include "ui/input/system_back.h"
 #include "ui/tabs/tab_controller.h"
+#include "economy/coins/economy_system_view.h"
+#include "economy/rewards/reward_view.h"
 
 namespace Pellmar::PopUps {
 
@@ -14,12 +16,20 @@ void GiftPopUp::OnEnable() {
   // The back key waits for the animation of the opened box to allow it.
   hiding_ = InputEnabled = SystemBackButton = false;
   Listen(Get<SystemBackHandler>()->OnSystemBack, &PopUp::OnSystemBackHandler);
+  RewardedPowerUpsTransform->DestroyChildren();
+  RewardViews.clear();
   Listen(TapButton->Clicked, &GiftPopUp::OnTapped);
 }
 
 Ref<GiftPopUp> GiftPopUp::Init(std::vector<Reward> tier_rewards, std::string reason) {
   Rewards = std::move(tier_rewards);
   Reason = std::move(reason);
+  for (const Reward& reward : Rewards) {
+    const auto view = Pellmar::Rewards::SpawnRewardView(reward, RewardedPowerUpsTransform);
+    if (!view) continue;
+    view->SetPlaySFX(RewardViews.empty());
+    RewardViews.push_back(view);
+  }
   return Color(DefaultColor);
 }
 
@@ -50,7 +60,9 @@ void GiftPopUp::ResetGift() {
 
 void GiftPopUp::Close() {
   if (std::exchange(hiding_, true)) return;
+  Economy::EconomySystemView::CatchUp(Currency::Coins);
   PopUpAnimator->Play(GIFT_HIDE);
+  for (const auto& view : RewardViews) view->Hide();
 }
 
 void GiftPopUp::AppearSound() {

@@ -4,6 +4,10 @@
 #include "types/reward.h"
 #include "ui/popups/pop_up.h"
 
+namespace Pellmar::Rewards {
+class RewardView;
+}  // namespace Pellmar::Rewards
+
 namespace Pellmar::PopUps {
 
 /// Presents rewards as a box that one tap opens and another puts away. It grants nothing: the caller does, and then
@@ -43,6 +47,7 @@ class GiftPopUp : public PopUp {
   std::vector<Ref<Image>> ColoredImages;
   Engine::Color DefaultColor;
 
+  std::vector<Ref<Pellmar::Rewards::RewardView>> RewardViews;
   bool hiding_ = false;
 
   PELLMAR_FIELDS(TapButton, RewardedPowerUpsTransform, ColoredImages, DefaultColor)

@@ -8,9 +8,20 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "progression/streak/streak_crown_controller.h"
+#include "save/player_save.h"
+#include "tutorial/ftue_controller.h"
 
 namespace Pellmar::PopUps {
 namespace {
+
+Progression::StreakCrownController& Crown() {
+  return *Progression::StreakCrownController::Instance();
+}
+
+bool IsOnStreak() {
+  return Crown().Unlocked() && Crown().HasStreak();
+}
 
 bool IsTransitionRunning() {
   return PopUpsManager::IsOpen(PopUpType::TranstionScreen) && !TabController::Instance()->IsDoneTrasition();
@@ -32,6 +43,16 @@ void LevelBeginPopUp::Inititalize() {
   OnLevelBeginPopUp();
   const LevelLabel label(Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber());
   LevelNumberLabel->SetTextByKey(label.Key, label.Number);
+  StreakCrownView->SetActive(!Crown().Unlocked() || PlayerSave::Instance()->StreakFTUE());
+}
+
+void LevelBeginPopUp::AppearSound() {
+  AudioManager::PlaySFX(IsOnStreak() ? AudioConsts::UI_POP_UP_STREAK : AudioConsts::POP_UP);
+}
+
+void LevelBeginPopUp::OnSystemBackHandler() {
+  // A booster's tutorial lets touches reach nothing but its toggle.
+  if (!FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) Base::OnSystemBackHandler();
 }
 
 void LevelBeginPopUp::OnPlayClicked() {
@@ -45,7 +66,7 @@ void LevelBeginPopUp::Close() {
 }
 
 Routine LevelBeginPopUp::LoadLevelCoroutine() {
-  AudioManager::PlaySFX(AudioConsts::PRESS_START);
+  AudioManager::PlaySFX(IsOnStreak() ? AudioConsts::UI_PRESS_START_STREAK : AudioConsts::PRESS_START);
   TabController::Instance()->ShowTab(TabType::Game);
   Close();
   co_await Until([] { return !IsTransitionRunning(); });

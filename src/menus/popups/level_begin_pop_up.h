@@ -22,6 +22,8 @@ class LevelBeginPopUp : public PopUp {
   void OnPlayClicked();
   void OnHelpClaimed() { InputLocked(true); }
   void Close() override;
+  void AppearSound() override;
+  void OnSystemBackHandler() override;
 
  private:
   void OnEnable() override;
@@ -29,10 +31,11 @@ class LevelBeginPopUp : public PopUp {
 
   Ref<CvMultipleAlphaNumericTextTessiv> LevelNumberLabel;
   Ref<Button> PlayButton;
+  Ref<Node> StreakCrownView;
 
   bool leaving_ = false;
 
-  PELLMAR_FIELDS(LevelDifficulty, LevelNumberLabel, PlayButton)
+  PELLMAR_FIELDS(LevelDifficulty, LevelNumberLabel, PlayButton, StreakCrownView)
 };
 
 }  // namespace Pellmar::PopUps

@@ -1,6 +1,7 @@
 #include "progression/upgrades/upgrade_views.h"
 
 #include "ui/popups/pop_ups_manager.h"
+#include "menus/popups/upgrade_pop_up.h"
 
 namespace Pellmar::Progression {
 namespace {
@@ -57,7 +58,11 @@ void BookUpgradeView::SetOverlay(OverlayState state) {
 }
 
 void BookUpgradeView::OnClick() {
-  PopUpsManager::ShowPopUp(PopUpType::Upgrade);
+  if (UpgradeData == nullptr) return;
+  const auto popup = PopUpsManager::ShowPopUp(PopUpType::Upgrade).As<PopUps::UpgradePopUp>();
+  if (!popup) return;
+  popup->Initialize(*UpgradeData);
+  popup->RefreshView();
 }
 
 void UpgradeProgressionSystemView::Initialize(const UpgradeProgressionSystemModel& model) {

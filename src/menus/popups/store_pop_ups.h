@@ -1,0 +1,72 @@
+#pragma once
+
+#include "effects/particles_controller.h"
+#include "offers/bundles/take_bundle_button.h"
+#include "ui/popups/pop_up.h"
+#include "ui/widgets/cv_multiple_text.h"
+
+namespace Pellmar::Economy {
+class EconomySystemVFX;
+}  // namespace Pellmar::Economy
+
+namespace Pellmar::PopUps {
+
+/// Offers a bundle of coins to a player who is short of them. Its opener calls `Initialize`.
+class ExtraCoinsPopUp : public PopUp {
+  PELLMAR_CLASS(ExtraCoinsPopUp, PopUp)
+
+ public:
+  /// Without the offer's bundle there is nothing to take, and the button is hidden.
+  void Initialize() override;
+
+ private:
+  void OnEnable() override;
+  void OnBundleGranted();
+
+  Ref<Offers::TakeBundleButton> TakeButton;
+  Ref<CvMultipleText> CoinsText;
+
+  PELLMAR_FIELDS(TakeButton, CoinsText)
+};
+
+/// Confirms the bundle that was granted last, and leads on to its chest when it has one.
+class StoreSuccessPopUp : public PopUp {
+  PELLMAR_CLASS(StoreSuccessPopUp, PopUp)
+
+ public:
+  void ClaimPressed();
+
+  PELLMAR_OPERATIONS(ClaimPressed)
+};
+
+/// Shows a bundle that is already granted bursting out of a chest. Its animation runs by itself, and ends it.
+class StoreChestPopUp : public PopUp {
+  PELLMAR_CLASS(StoreChestPopUp, PopUp)
+
+ public:
+  using PopUp::Initialize;
+  void Initialize(const Offers::IAPData& data);
+  /// Only brings the coin counter up to the balance.
+  void Close() override;
+
+  void AppearSound() override;
+  void OnChestShown();
+  void OnKeyHitChest();
+  void OpenSound();
+  void RewardCollectedSound();
+
+ private:
+  void OnDisable() override;
+  void ShowCoins(const Offers::IAPReward* line) const;
+
+  Ref<Economy::EconomySystemVFX> CoinsVFX;
+  Ref<CvMultipleText> CoinsCountText;
+  /// By `PowerUpType`.
+  std::vector<Ref<ParticlesController>> PowerUpsVFX;
+  Ref<ParticlesController> LivesVFX;
+
+  PELLMAR_FIELDS(CoinsVFX, CoinsCountText, PowerUpsVFX, LivesVFX)
+  PELLMAR_OPERATIONS(OnChestShown, OnKeyHitChest, OpenSound, RewardCollectedSound)
+};
+
+}  // namespace Pellmar::PopUps

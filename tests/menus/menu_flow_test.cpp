@@ -1,0 +1,114 @@
+#include "menus/home/menu_chain.h"
+#include "menus/home/menu_flow_controller.h"
+#include "menus/home/main_menu_tab.h"
+#include "menus/overlay/main_menu_play_button.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "support/menu_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using MenuFlowTest = MenuTest;
+
+/// A step that opens a popup once.
+struct OneOff {
+  OneOff(MenuChainStep step, PopUpType type)
+      : Entry(step, [this] { return Due; }, [this, type] {
+          Due = false;
+          return static_cast<bool>(PopUpsManager::ShowPopUp(type));
+        }) {}
+
+  bool Due = true;
+  MenuChainEntry Entry;
+};
+
+TEST_F(MenuFlowTest, DuePopUpsComeOneAtATimeInTheirOrderAndInputReturnsAfterTheLast) {
+  const OneOff late(MenuChainStep::ProfileIntroduction, PopUpType::Settings);
+  const MenuChainEntry never_shows(MenuChainStep::GoldenPigFull, [] { return true; }, [] { return false; });
+  const OneOff early(MenuChainStep::DailyPackage, PopUpType::Survey);
+  EnterMenu();
+  EXPECT_TRUE(IsOpen(PopUpType::Survey));
+  EXPECT_FALSE(IsOpen(PopUpType::Settings));
+
+  PopUpsManager::ShowPopUp(PopUpType::Quit);
+  PopUpsManager::IsOpen(PopUpType::Survey)->Close();
+  RunSeconds(1);
+  EXPECT_FALSE(IsOpen(PopUpType::Settings)) << "what the first popup opened is still there";
+  Back();
+  EXPECT_TRUE(IsOpen(PopUpType::Settings));
+  EXPECT_FALSE(MenuOverlayController::InputEnabled());
+  Back();
+  EXPECT_TRUE(CanTap("PlayButton"));
+}
+
+TEST_F(MenuFlowTest, AStepThatStaysDueAndOpensNothingIsTakenOnceAFrame) {
+  int taken = 0;
+  const MenuChainEntry stubborn(MenuChainStep::TowerMilestone, [] { return true; }, [&] { return ++taken > 0; });
+  EnterMenu();
+  taken = 0;
+  RunFrames(10);
+  EXPECT_EQ(taken, 10);
+}
+
+TEST_F(MenuFlowTest, APackOpenedJustBeforeADuePopUpCanStillBeClosed) {
+  OneOff offer(MenuChainStep::DailyPackage, PopUpType::Survey);
+  offer.Due = false;
+  EnterMenu();
+  offer.Due = true;
+  TabController::Instance()->GetTab<MainMenuTab>()->OnAnimationFinished(false);
+  Click("ClosedPack", 3);
+  EXPECT_TRUE(offer.Due);
+  Click("OpenPack", 2);
+  EXPECT_TRUE(IsOpen(PopUpType::Survey));
+}
+
+TEST_F(MenuFlowTest, StartingALevelFromTheChainDropsTheRestAndLeavesThePauseButtonWorking) {
+  bool offered = false;
+  const MenuChainEntry offer(MenuChainStep::StoryStart, [&] { return !offered; }, [&] {
+    UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+    return offered = true;
+  });
+  const OneOff next(MenuChainStep::ProfileIntroduction, PopUpType::Survey);
+  EnterMenu();
+  Click("Content/Play", 5);
+  EXPECT_EQ(CurrentTab(), TabType::Game);
+  EXPECT_TRUE(next.Due);
+  EXPECT_TRUE(CanTap("Pause"));
+}
+
+TEST_F(MenuFlowTest, FloatingButtonsStandInTheirOrderAndShrinkToStayClearOfThePlayButton) {
+  constexpr int Count = 8;
+  for (int i = 0; i < Count; ++i) {
+    WriteAsset(fmt::format("Menus/FloatingButtons/Extra{}.yaml", i),
+               fmt::format("extends: Menus/FloatingButton\nFloatingButtonPlace: {{Side: Right, Order: {}}}", 1000 - i));
+  }
+  EnterMenu();
+  float below = ScreenRectOf(UI::MainMenuPlayButton::Instance()->GetNode()).Center().y + 100;
+  for (int i = 0; i < Count; ++i) {
+    const std::optional<Vec2> point = PointOf(fmt::format("Extra{}", i));
+    ASSERT_TRUE(point) << i;
+    EXPECT_GT(point->x, 900);
+    EXPECT_GT(point->y, std::exchange(below, point->y));
+  }
+}
+
+TEST_F(MenuFlowTest, TransitionsLiftAndLowerTheTopBar) {
+  using enum TopBarTransition;
+  EnterMenu();
+  const MenuOverlayController& overlay = *MenuOverlayController::Instance();
+  const auto is_up = [&] { return overlay.CurrentTopBar()->Get<Canvas>()->OverrideSorting; };
+  const std::pair<TopBarTransition, bool> steps[] = {
+      {PauseHearts, true},      {EndLevelHearts, true},    {EndLevelHeartsGameplay, false},
+      {EndLevelHearts, false},  {GameplayEndLevel, true},  {MainMenu, true},
+      {EndLevelMainMenu, false}, {TopBarEndLevelPigHide, true}, {EndLevelHeartsMainMenu, true}};
+  for (const auto& [transition, up] : steps) {
+    overlay.TopBarTransition(transition);
+    EXPECT_EQ(is_up(), up) << EnumName(transition);
+  }
+  overlay.BringTopBarUp(false);
+  overlay.BringTopBarBackToPreviousState();
+  EXPECT_TRUE(is_up());
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,152 @@
+#include "config/general_settings_config.h"
+#include "economy/coins/economy_system_controller.h"
+#include "economy/lives/lives_system_controller.h"
+#include "economy/rewards/reward_view.h"
+#include "economy/rewards/tier_reward_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "menus/overlay/main_menu_play_button.h"
+#include "menus/popups/gift_pop_up.h"
+#include "menus/popups/level_begin_pop_up.h"
+#include "menus/popups/store_pop_ups.h"
+#include "menus/popups/upgrade_pop_up.h"
+#include "support/menu_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using Gameplay::LevelController;
+using Pellmar::PopUps::GiftPopUp;
+using Pellmar::PopUps::LevelBeginPopUp;
+
+class MenuPopUpsTest : public MenuTest {
+ protected:
+  static Gameplay::LivesSystemController& Lives() { return *Gameplay::LivesSystemController::Instance(); }
+  static Economy::EconomySystemController& Purse() { return *Economy::EconomySystemController::Instance(); }
+  static int Coins() { return Purse().GetCurrency(Currency::Coins); }
+  static void SetCoins(int coins) {
+    Purse().LoseCoins(Coins());
+    Purse().GainCoins(coins, true);
+  }
+  static bool CounterShowsBalance() { return Shows(std::to_string(Coins())); }
+};
+
+TEST_F(MenuPopUpsTest, EachDifficultyGetsItsOwnLevelBeginPopUp) {
+  using enum LevelDifficulty;
+  EnterMenu();
+  for (const LevelDifficulty difficulty : {Easy, VeryHard, Medium, Bonus, Hard, Easy}) {
+    UI::MainMenuPlayButton::LoadLevelBeginPopUp(difficulty);
+    RunSeconds(0.5);
+    EXPECT_EQ(PopUpsManager::IsOpen<LevelBeginPopUp>()->LevelDifficulty, difficulty);
+    Back();
+  }
+}
+
+TEST_F(MenuPopUpsTest, PlayLoadsTheLevelOnceAlsoFromAPageThatHasNoTransition) {
+  EnterMenu();
+  Click("Buttons/Store");
+  int loads = 0;
+  const Lifetime listening;
+  LevelController::OnLevelBeginLoad.Subscribe(listening.Watch(), [&] { ++loads; });
+  UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+  const Ref<LevelBeginPopUp> popup = PopUpsManager::IsOpen<LevelBeginPopUp>();
+  popup->OnPlayClicked();
+  popup->OnPlayClicked();
+  RunSeconds(1);
+  EXPECT_EQ(loads, 1);
+}
+
+TEST_F(MenuPopUpsTest, WithNoLivesPlayOffersAVideoForOneAndCoinsForAll) {
+  EnterMenu();
+  Lives().SinkLives(Lives().MaxLives());
+  Click("PlayButton");
+  EXPECT_FALSE(PopUpsManager::IsOpen<LevelBeginPopUp>());
+  Click("Video");
+  Click("RewardedAd/Close", 2);
+  EXPECT_EQ(Lives().Lives(), 0);
+  Click("Video", 8);
+  Click("Collect");
+  EXPECT_EQ(Lives().Lives(), 1);
+  EXPECT_FALSE(IsOpen(PopUpType::ReffilLives));
+
+  Config<GeneralSettingsConfig>().RefillLivesMode = 1;
+  SetCoins(Purse().GetPrice(Purchase::RefillLives) + 7);
+  PopUpsManager::ShowPopUp(PopUpType::ReffilLives);
+  RunSeconds(2);
+  EXPECT_FALSE(CanTap("Video"));
+  Click("Refill");
+  EXPECT_EQ(Lives().Lives(), Lives().MaxLives());
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_FALSE(IsOpen(PopUpType::ReffilLives));
+}
+
+TEST_F(MenuPopUpsTest, APlayerShortOfCoinsTakesTheOfferAndTheChestLeavesTheCounterRight) {
+  EnterMenu();
+  SetCoins(3);
+  Lives().SinkLives(Lives().MaxLives());
+  Click("PlayButton");
+  Click("Refill");
+  Click("Take");
+  EXPECT_GT(Coins(), 3);
+  Click("Claim", 1.6);
+  EXPECT_TRUE(Shows(fmt::format("+{}", Coins() - 3)));
+  RunSeconds(3);
+  EXPECT_FALSE(IsOpen(PopUpType::StoreChest));
+  EXPECT_TRUE(CounterShowsBalance());
+  EXPECT_TRUE(CanTap("Refill"));
+}
+
+TEST_F(MenuPopUpsTest, AGiftOpensSkipsAndClosesByThreeTapsAndStartsAfreshNextTime) {
+  using enum RewardType;
+  EnterMenu();
+  const std::vector<Reward> rewards = {{Coins, RewardCategory::Quantity, 75}, {None, RewardCategory::Quantity, 1},
+                                       {PowerUp_Undo, RewardCategory::Quantity, 2}};
+  for (int showing = 0; showing < 2; ++showing) {
+    Rewards::TierRewardController::EvaluateRewards(rewards, "Test");
+    const Ref<GiftPopUp> gift = PopUpsManager::ShowPopUp<GiftPopUp>()->Init(rewards, "Test");
+    RunSeconds(1);
+    Back();
+    EXPECT_EQ(gift->GetAllInChildren<Rewards::RewardView>(Search::All).size(), 2);
+    EXPECT_FALSE(Shows("75"));
+    Click("TapButton", 0.1);
+    Click("TapButton", 0.5);
+    EXPECT_TRUE(Shows("75"));
+    EXPECT_FALSE(CounterShowsBalance());
+    Click("TapButton", 2);
+    EXPECT_FALSE(IsOpen(PopUpType::Gift));
+    EXPECT_TRUE(CounterShowsBalance());
+  }
+}
+
+TEST_F(MenuPopUpsTest, OnlyAFullBookShortOfItsLastStepCanBeUpgraded) {
+  EnterMenu();
+  auto& books = Progression::UpgradeProgressionSystemController::Instance()->Model();
+  const std::string id = books.UpgradeConfigs().UpgradesData.front().BookID;
+  const int last_step = static_cast<int>(books.UpgradeProgression().size()) - 1;
+  const Progression::UpgradeProgression first = books.Row(0);
+  const auto open = [&](int collected, int upgrades, int coins) {
+    if (IsOpen(PopUpType::Upgrade)) Back();
+    books.SetUpgradeData(id, 1, collected, upgrades);
+    SetCoins(coins);
+    TabController::Instance()->ShowTab(TabType::Upgrades);
+    RunSeconds(1);
+    Scenes::Find<Progression::BookUpgradeView>()->GetInChildren<CorvaneButton>()->OnButtonClick();
+    RunSeconds(0.5);
+  };
+
+  open(first.TargetCount - 1, 0, 9999);
+  EXPECT_FALSE(CanTap("Price/Upgrade"));
+  open(first.TargetCount, 0, first.Cost - 1);
+  EXPECT_FALSE(CanTap("Price/Upgrade"));
+  open(999, last_step, 9999);
+  EXPECT_FALSE(CanTap("Price/Upgrade"));
+  EXPECT_TRUE(Shows(fmt::format("+{}XP", books.Row(last_step).XP)));
+
+  open(first.TargetCount + 2, 0, first.Cost + 50);
+  EXPECT_TRUE(Shows(fmt::format("{0} / {0}", first.TargetCount)));
+  Click("Price/Upgrade");
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_TRUE(Shows(fmt::format("2 / {}", books.Row(1).TargetCount)));
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/canvas/event_system.h"
+#include "engine/text/text.h"
+#include "support/level_test.h"
+#include "tutorial/ftue_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
+#include "services/ads/pitchly.h"
+
+namespace Pellmar::Testing {
+
+/// The real main scene in this process, for a player who has seen every tutorial. It is worked by taps.
+class MenuTest : public LevelTest {
+ protected:
+  /// Starts the game with so many levels won, and lets the menu settle.
+  static void EnterMenu(int levels_won = 3) {
+    WinLevels(levels_won);
+    FTUE::FTUEController::SetAllFTUESeen();
+    Saved().SetStoryNewSeen(Packs().CurrentPack(), true);
+    Saved().SetStoryStartSeen(Packs().CurrentPack(), true);
+    App::Quit();
+    Nubkit::Pitchly::Init();
+    Scenes::LoadNow("Main");
+    RunSeconds(2);
+  }
+
+  /// Where a tap reaches the control whose path ends like this.
+  static std::optional<Vec2> PointOf(const std::string& control) {
+    for (const auto& [target, point] : EventSystem::ReachableControls()) {
+      if (target->Path().ends_with("/" + control)) return point;
+    }
+    return std::nullopt;
+  }
+  static bool CanTap(const std::string& control) { return PointOf(control).has_value(); }
+  /// Taps it, and then waits.
+  static void Click(const std::string& control, double seconds = 0.6) {
+    const std::optional<Vec2> point = PointOf(control);
+    ASSERT_TRUE(point) << control << " cannot be tapped";
+    Tap(*point);
+    RunSeconds(seconds);
+  }
+  static void Back(double seconds = 0.6) {
+    Input::PressKey(Key::Back);
+    RunFrames();
+    RunSeconds(seconds);
+  }
+
+  /// Some text on the screen reads exactly so.
+  static bool Shows(const std::string& words) {
+    return std::ranges::any_of(Scenes::FindAll<Text>(), [&](const Ref<Text>& text) {
+      return text->PlainText() == words && IsOnScreen(text->GetNode());
+    });
+  }
+  static bool IsOpen(PopUpType type) { return static_cast<bool>(PopUpsManager::IsOpen(type)); }
+  static TabType CurrentTab() { return TabController::Instance()->CurrentTabType(); }
+};
+
+}  // namespace Pellmar::Testing
