@@ -40,7 +40,8 @@ TEST_F(MenuJourney, ANewPlayerStartsInLevelOneAndComesBackToHomeWithEverythingKe
   EXPECT_EQ(State()["tab"].AsString(), "Home");
   EXPECT_TRUE(Shows(fmt::format("Level {}", before["level"].AsInt())));
   for (const char* key : {"coins", "lives"}) EXPECT_EQ(State()[key], before[key]) << key;
-  for (const char* key : {"MetaProgressSaveData", "PowerUpsSaveData"}) EXPECT_EQ(Send("save")["cloud"][key], saved[key]) << key;
+  for (const char* key : {"MetaProgressSaveData", "PowerUpsSaveData"})
+    EXPECT_EQ(Send("save")["cloud"][key], saved[key]) << key;
 }
 
 TEST_F(MenuJourney, PlayLeadsThroughTheLevelBeginPopUpAndTheCoverIntoTheLevel) {

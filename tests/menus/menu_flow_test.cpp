@@ -1,6 +1,6 @@
+#include "menus/home/main_menu_tab.h"
 #include "menus/home/menu_chain.h"
 #include "menus/home/menu_flow_controller.h"
-#include "menus/home/main_menu_tab.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "support/menu_test.h"
@@ -13,10 +13,12 @@ using MenuFlowTest = MenuTest;
 /// A step that opens a popup once.
 struct OneOff {
   OneOff(MenuChainStep step, PopUpType type)
-      : Entry(step, [this] { return Due; }, [this, type] {
-          Due = false;
-          return static_cast<bool>(PopUpsManager::ShowPopUp(type));
-        }) {}
+      : Entry(
+            step, [this] { return Due; },
+            [this, type] {
+              Due = false;
+              return static_cast<bool>(PopUpsManager::ShowPopUp(type));
+            }) {}
 
   bool Due = true;
   MenuChainEntry Entry;
@@ -64,10 +66,12 @@ TEST_F(MenuFlowTest, APackOpenedJustBeforeADuePopUpCanStillBeClosed) {
 
 TEST_F(MenuFlowTest, StartingALevelFromTheChainDropsTheRestAndLeavesThePauseButtonWorking) {
   bool offered = false;
-  const MenuChainEntry offer(MenuChainStep::StoryStart, [&] { return !offered; }, [&] {
-    UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
-    return offered = true;
-  });
+  const MenuChainEntry offer(
+      MenuChainStep::StoryStart, [&] { return !offered; },
+      [&] {
+        UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+        return offered = true;
+      });
   const OneOff next(MenuChainStep::ProfileIntroduction, PopUpType::Survey);
   EnterMenu();
   Click("Content/Play", 5);
@@ -98,8 +102,8 @@ TEST_F(MenuFlowTest, TransitionsLiftAndLowerTheTopBar) {
   const MenuOverlayController& overlay = *MenuOverlayController::Instance();
   const auto is_up = [&] { return overlay.CurrentTopBar()->Get<Canvas>()->OverrideSorting; };
   const std::pair<TopBarTransition, bool> steps[] = {
-      {PauseHearts, true},      {EndLevelHearts, true},    {EndLevelHeartsGameplay, false},
-      {EndLevelHearts, false},  {GameplayEndLevel, true},  {MainMenu, true},
+      {PauseHearts, true},       {EndLevelHearts, true},        {EndLevelHeartsGameplay, false},
+      {EndLevelHearts, false},   {GameplayEndLevel, true},      {MainMenu, true},
       {EndLevelMainMenu, false}, {TopBarEndLevelPigHide, true}, {EndLevelHeartsMainMenu, true}};
   for (const auto& [transition, up] : steps) {
     overlay.TopBarTransition(transition);

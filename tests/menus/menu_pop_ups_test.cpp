@@ -64,7 +64,7 @@ TEST_F(MenuPopUpsTest, WithNoLivesPlayOffersAVideoForOneAndCoinsForAll) {
   Click("RewardedAd/Close", 2);
   EXPECT_EQ(Lives().Lives(), 0);
   Click("Video", 8);
-  Click("Collect");
+  Click("Continue");
   EXPECT_EQ(Lives().Lives(), 1);
   EXPECT_FALSE(IsOpen(PopUpType::ReffilLives));
 
@@ -98,7 +98,8 @@ TEST_F(MenuPopUpsTest, APlayerShortOfCoinsTakesTheOfferAndTheChestLeavesTheCount
 TEST_F(MenuPopUpsTest, AGiftOpensSkipsAndClosesByThreeTapsAndStartsAfreshNextTime) {
   using enum RewardType;
   EnterMenu();
-  const std::vector<Reward> rewards = {{Coins, RewardCategory::Quantity, 75}, {None, RewardCategory::Quantity, 1},
+  const std::vector<Reward> rewards = {{Coins, RewardCategory::Quantity, 75},
+                                       {None, RewardCategory::Quantity, 1},
                                        {PowerUp_Undo, RewardCategory::Quantity, 2}};
   for (int showing = 0; showing < 2; ++showing) {
     Rewards::TierRewardController::EvaluateRewards(rewards, "Test");

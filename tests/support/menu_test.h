@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/launch.h"
 #include "engine/canvas/event_system.h"
 #include "engine/text/text.h"
 #include "support/level_test.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "services/ads/pitchly.h"
 
 namespace Pellmar::Testing {
 
@@ -20,8 +20,8 @@ class MenuTest : public LevelTest {
     Saved().SetStoryNewSeen(Packs().CurrentPack(), true);
     Saved().SetStoryStartSeen(Packs().CurrentPack(), true);
     App::Quit();
-    Nubkit::Pitchly::Init();
-    Scenes::LoadNow("Main");
+    Scenes::LoadNow(FirstScene);
+    for (int frame = 0; frame < 1000 && Scenes::CurrentName() != "Main"; ++frame) RunFrames();
     RunSeconds(2);
   }
 

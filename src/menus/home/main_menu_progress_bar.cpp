@@ -67,7 +67,8 @@ void MainMenuProgressBar::ShowCharacter(const std::string& pack_id) {
 void MainMenuProgressBar::ShowLock(bool locked) {
   if (!LockedCanvasGroup) return;
   LockedCanvasGroup->Alpha = locked ? 1 : 0;
-  if (const std::optional<int> level = UnlockLevel()) LockedTextMesh->SetTextByKeyInt(TessivKeys::UNLOCK_LEVEL_X, *level);
+  if (const std::optional<int> level = UnlockLevel())
+    LockedTextMesh->SetTextByKeyInt(TessivKeys::UNLOCK_LEVEL_X, *level);
 }
 
 }  // namespace Pellmar

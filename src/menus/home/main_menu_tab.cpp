@@ -1,15 +1,15 @@
 #include "menus/home/main_menu_tab.h"
 
+#include "characters/chapters/chapter_controller.h"
 #include "core/coroutine_manager.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/themes/background_controller.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "menus/popups/level_begin_pop_up.h"
-#include "ui/tabs/tab_controller.h"
-#include "characters/chapters/chapter_controller.h"
-#include "gameplay/themes/background_controller.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar {
 namespace {
@@ -143,7 +143,7 @@ void MainMenuTab::ClosePack() {
 }
 
 void MainMenuTab::OnPackOpen(bool open) const {
-  !open && Packs().HasPack(CharacterItemsScreen->CurrentPack()) ? ShowBars() : HideBars();
+  !open&& Packs().HasPack(CharacterItemsScreen -> CurrentPack()) ? ShowBars() : HideBars();
 }
 
 void MainMenuTab::ShowBars() const {

@@ -1,10 +1,10 @@
 #include "menus/home/menu_flow_controller.h"
 
+#include "characters/chapters/chapter_controller.h"
+#include "characters/collection/character_items_screen.h"
 #include "core/coroutine_manager.h"
 #include "menus/home/menu_chain.h"
 #include "ui/popups/pop_ups_manager.h"
-#include "characters/chapters/chapter_controller.h"
-#include "characters/collection/character_items_screen.h"
 
 namespace Pellmar::MenuFlowController {
 namespace {

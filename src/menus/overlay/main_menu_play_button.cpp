@@ -2,6 +2,7 @@
 
 #include "audio/haptics_controller.h"
 #include "core/coroutine_manager.h"
+#include "economy/lives/lives_system_controller.h"
 #include "effects/particle_receivers.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
@@ -9,7 +10,6 @@
 #include "menus/popups/level_begin_pop_up.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/widgets/cv_multiple_text.h"
-#include "economy/lives/lives_system_controller.h"
 
 namespace Pellmar::UI {
 namespace {

@@ -1,9 +1,9 @@
 #include "menus/overlay/menu_overlay_controller.h"
 
 #include "audio/audio_manager.h"
+#include "gameplay/themes/gameplay_theme.h"
 #include "ui/tabs/menu_bottom_bar.h"
 #include "ui/tabs/tab_controller.h"
-#include "gameplay/themes/gameplay_theme.h"
 
 namespace Pellmar {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
-#include "ui/input/system_back.h"
-#include "ui/tabs/tab_controller.h"
 #include "economy/coins/economy_system_view.h"
 #include "economy/rewards/reward_view.h"
+#include "ui/input/system_back.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::PopUps {
 

@@ -6,11 +6,11 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/level_label.h"
 #include "menus/overlay/menu_overlay_controller.h"
-#include "ui/popups/pop_ups_manager.h"
-#include "ui/tabs/tab_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::PopUps {
 namespace {

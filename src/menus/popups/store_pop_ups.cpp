@@ -42,7 +42,8 @@ void ExtraCoinsPopUp::OnEnable() {
 
 void ExtraCoinsPopUp::Initialize() {
   const auto* offer = Config<Offers::IapOffersConfig>().GetIapOffer(CoinsOffer);
-  const std::vector<IAPReward> lines = offer != nullptr ? IAPController::GetRewards(offer->IapID) : std::vector<IAPReward>();
+  const std::vector<IAPReward> lines =
+      offer != nullptr ? IAPController::GetRewards(offer->IapID) : std::vector<IAPReward>();
   TakeButton->SetActive(!lines.empty());
   CoinsText->SetActive(!lines.empty());
   if (lines.empty()) return Log::Error("<{0}>: {1}", ClassName(), fmt::format("{} has no bundle", CoinsOffer));

@@ -1,7 +1,7 @@
 #include "progression/upgrades/upgrade_views.h"
 
-#include "ui/popups/pop_ups_manager.h"
 #include "menus/popups/upgrade_pop_up.h"
+#include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Progression {
 namespace {
