@@ -1,0 +1,52 @@
+#include "contests/pigs/combo_pig_controller.h"
+#include "support/economy_test.h"
+
+namespace Pellmar {
+namespace {
+
+class PigsTest : public Testing::EconomyTest {
+ protected:
+  PigsTest() { Pig().Initialize(); }
+
+  static ComboPigController& Pig() { return *ComboPigController::Instance(); }
+};
+
+TEST_F(PigsTest, OnlyEnoughExtraCoinsAreWorthAVideo) {
+  Pig().GainCoins(5);
+  EXPECT_EQ(Pig().Coins(), 0) << "not in the first level";
+
+  WinLevels(1);
+  const ComboPigConfigs& config = Config<ComboSystemConfigs>().PigConfigs;
+  Pig().GainCoins(config.BaseCapacity + config.MinExtraCoinsThreshold);
+  EXPECT_TRUE(Pig().Full());
+  EXPECT_EQ(Pig().CollectedCoins(), config.BaseCapacity);
+  EXPECT_FALSE(Pig().CanWatchAd());
+  Pig().GainCoins(1);
+  EXPECT_TRUE(Pig().CanWatchAd());
+  Pig().RemoveCoins(999);
+  EXPECT_EQ(Pig().ExtraCoins(), -config.BaseCapacity);
+}
+
+TEST_F(PigsTest, TheFullGoldenPigPaysOutAndLiftsTheLimitForAnHour) {
+  WinLevels(11);
+  Pig().AddGoldenPigBaseCoins();
+  WinLevels(1);
+  Pig().AddGoldenPigCoins(999);
+  EXPECT_FALSE(Pig().TryBreakGoldenPig());
+  Pig().AddGoldenPigBaseCoins();
+  EXPECT_TRUE(Pig().TryBreakGoldenPig());
+  EXPECT_EQ(Coins(), 1000);
+
+  ComeBackAfter(TimeSpan::FromMinutes(59));
+  Pig().Initialize();
+  Pig().GainCoins(5000);
+  Pig().AddGoldenPigBaseCoins();
+  EXPECT_EQ(std::tuple(Pig().CollectedCoins(), Pig().ExtraCoins(), Pig().GoldenPigCoins()), std::tuple(5000, 0, 0));
+  EXPECT_FALSE(Pig().Full());
+
+  WallClock::Skip(TimeSpan::FromMinutes(1));
+  EXPECT_TRUE(Pig().Full());
+}
+
+}  // namespace
+}  // namespace Pellmar

@@ -1,0 +1,77 @@
+#include "support/economy_test.h"
+
+namespace Pellmar::Gameplay {
+namespace {
+
+class LivesTest : public Testing::EconomyTest {
+ protected:
+  static double SecondsToNextLife() { return Lives().GetTimeUntilFreeLife().TotalSeconds(); }
+  static void Pass(double seconds) {
+    WallClock::Skip(TimeSpan::FromSeconds(seconds));
+    RunFrames();
+  }
+};
+
+TEST_F(LivesTest, TheClockStartsWithTheFirstLossAndKeepsItsPhaseAcrossARestart) {
+  Pass(500);
+  Lives().LoseLife();
+  EXPECT_EQ(SecondsToNextLife(), 60);
+  Pass(40);
+  Lives().SinkLives(9);
+  EXPECT_EQ(Lives().Lives(), 0);
+  EXPECT_NEAR(Lives().GetTimeUntilRefill().TotalSeconds(), 20 + 4 * 60, 0.1);
+
+  ComeBackAfter(TimeSpan::FromSeconds(20 + 150));
+  RunFrames();
+  EXPECT_EQ(Lives().Lives(), 3);
+  EXPECT_NEAR(SecondsToNextLife(), 30, 1.1);
+  EXPECT_EQ(Lives().LostLives(), 0);
+
+  Lives().GainLives(1);
+  EXPECT_NEAR(SecondsToNextLife(), 30, 1.1) << "a gift leaves the running clock alone";
+  Pass(TimeSpan::FromDays(90'000).TotalSeconds());
+  EXPECT_EQ(Lives().Lives(), 5);
+}
+
+TEST_F(LivesTest, UnlimitedLivesAddUpCostNothingAndExpireOnce) {
+  int expired = 0;
+  LivesSystemController::OnInfiniteExpired.Subscribe(Lives(), [&] { ++expired; });
+  Lives().GainInfinte(TimeSpan::FromMinutes(15));
+  Pass(5 * 60);
+  Lives().GainInfinte(TimeSpan::FromMinutes(30));
+  EXPECT_NEAR(Lives().GetTimeUnitilInfiniteExpire().TotalMinutes(), 40, 0.01);
+  Lives().LoseLife();
+  EXPECT_EQ(Lives().Lives(), 5);
+  EXPECT_EQ(Reported("lives_lost"), 1);
+
+  Pass(40 * 60);
+  Pass(1);
+  EXPECT_EQ(expired, 1);
+  Lives().LoseLife();
+  EXPECT_EQ(Lives().Lives(), 4);
+}
+
+TEST_F(LivesTest, TheExtraMaximumAndTheDaysLosses) {
+  Lives().AddExtaMaxLives(3);
+  Lives().GainLives(9);
+  Lives().SinkLives(2);
+  EXPECT_EQ(Lives().Lives(), 6);
+  Lives().ResetExtraMaxLives();
+  EXPECT_EQ(Lives().Lives(), 5);
+  EXPECT_EQ(Lives().LostLives(), 2);
+
+  Pass(24 * 3600);
+  Lives().LoseLife();
+  EXPECT_EQ(Lives().LostLives(), 1);
+}
+
+TEST_F(LivesTest, APeriodOfZeroRefillsNothing) {
+  Config<LivesSystemConfigs>().FreeLifeSeconds = 0;
+  Lives().Initialize();
+  Lives().LoseLife();
+  Pass(100);
+  EXPECT_EQ(Lives().Lives(), 4);
+}
+
+}  // namespace
+}  // namespace Pellmar::Gameplay
