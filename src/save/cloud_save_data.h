@@ -3,6 +3,7 @@
 // This header brings in every record and changes with each new one. Features include player_save.h and the header of
 // the record they use instead.
 #include "save/base_save_data.h"
+#include "save/records/box_tower_save_data.h"
 #include "save/records/character_level_packs_save.h"
 #include "save/records/contest_records.h"
 #include "save/records/daily_reward_records.h"
@@ -61,6 +62,7 @@ struct CloudSaveData : BaseSaveData {
   Save::NeighborHelpData NeighborHelpData;
   Save::ChapterSave ChapterSave;
   Save::ShoppingRunSaveData ShoppingRunSaveData;
+  Save::BoxTowerSaveData BoxTowerSaveData;
   Save::ContestsSave ContestSave;
   Save::LocalDataBase LocalDataBase;
   Save::PlayerDataSave PlayerDataSave;
@@ -99,6 +101,7 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::NeighborHelpData, "NeighborHelpData");
     visit(&Self::ChapterSave, "ChapterSave");
     visit(&Self::ShoppingRunSaveData, "ShoppingRunSaveData");
+    visit(&Self::BoxTowerSaveData, "BoxTowerSaveData");
     visit(&Self::ContestSave, "ContestSave");
     visit(&Self::LocalDataBase, "LocalDataBase");
     visit(&Self::PlayerDataSave, "PlayerDataSave");

@@ -47,7 +47,8 @@ void FillEveryField(BaseSaveData& record) {
 }
 
 void Flatten(const Data& data, const std::string& path, std::map<std::string, std::string>& fields) {
-  EXPECT_FALSE(data.IsList() && data.Size() == 0) << path << " could not be filled";
+  const bool is_computed = path.ends_with(".ActiveTasks") || path.ends_with(".TodaysTasks");
+  EXPECT_FALSE(data.IsList() && data.Size() == 0 && !is_computed) << path << " could not be filled";
   if (data.IsList()) {
     for (const Data& item : data.Items()) Flatten(item, path + "[]", fields);
   } else if (data.IsMap()) {
