@@ -73,6 +73,10 @@ TEST_F(CoinsTest, CountersWaitForTheFlyInAndEndOnItsTotal) {
   Bank().LoseCoins(31);
   screen_->Find("Other")->SetActive(true);
   EXPECT_EQ(Shown("Other"), 100);
+
+  Bank().GainCoins(7, false);
+  RunSeconds(2.5);
+  EXPECT_EQ(Shown("Counter"), 107) << "coins that no fly-in brings must show in the end";
 }
 
 TEST_F(CoinsTest, ParticleCounts) {

@@ -5,11 +5,14 @@
 #include "economy/coins/economy_system_vfx.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
+#include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Economy {
 namespace {
 
 constexpr float CatchUpSeconds = 0.1F;
+/// Longer than a flight of coins, and than the wait between a win and its popup.
+constexpr float PatienceSeconds = 2;
 
 }  // namespace
 
@@ -27,7 +30,17 @@ void EconomySystemView::OnEnable() {
   if (!initialized_ && EconomySystemController::Instance()->Initialized()) Write(TotalCurrency());
 }
 
+void EconomySystemView::OnUpdate() {
+  const bool behind = CurrentCurrency() != TotalCurrency() && !PopUpsManager::PopUpOpen();
+  seconds_behind_ = behind ? seconds_behind_ + Clock::Delta() : 0;
+  if (seconds_behind_ < PatienceSeconds) return;
+  seconds_behind_ = 0;
+  Get<Animator>()->Play("Final");
+  ForceUpdate();
+}
+
 void EconomySystemView::Write(int number) {
+  seconds_behind_ = 0;
   shown_ = number;
   initialized_ = true;
   CurrencyText->SetNumber(number);

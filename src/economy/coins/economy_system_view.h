@@ -8,7 +8,8 @@ namespace Pellmar::Economy {
 
 class EconomySystemVFX;
 
-/// A coin counter. It may lag behind the balance, to count up as the coins of a fly-in land on it.
+/// A coin counter. It may lag behind the balance, to count up as the coins of a fly-in land on it; coins
+/// that no fly-in brings are added once no popup has been open for a moment.
 class EconomySystemView : public Component {
   PELLMAR_CLASS(EconomySystemView, Component)
 
@@ -37,6 +38,7 @@ class EconomySystemView : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnUpdate() override;
 
   void Write(int number);
   Ref<EconomySystemVFX> FlyInOf(const Ref<Node>& particles) const;
@@ -45,6 +47,7 @@ class EconomySystemView : public Component {
   Ref<Text> CurrencyText;
   Ref<ParticlesColliderController> CurrencyParticlesColliderController;
   int shown_ = 0;
+  float seconds_behind_ = 0;
   bool initialized_ = false;
 
   PELLMAR_FIELDS(Currency, CurrencyText, CurrencyParticlesColliderController)
