@@ -50,10 +50,12 @@ void ShowMenu() {
 }  // namespace
 
 PELLMAR_REGISTER(LevelCompleteUIController)
+PELLMAR_REGISTER(LevelCompleteParticleTrigger)
 
 void LevelCompleteUIController::OnEnable() {
   Base::OnEnable();
   Listen(Ads::AdController::Instance()->OnRewardedAdClosed, &LevelCompleteUIController::PigMaxRewardedAdClosed);
+  Listen(CurrencyParticleController->OnParticlesTriggerEnter, &LevelCompleteUIController::CurrencyParticlesCollided);
   Initialize();
 }
 
@@ -144,6 +146,11 @@ void LevelCompleteUIController::GiveMaxCoins() {
 
 void LevelCompleteUIController::RewardedAdsCoinsAdded() {
   ComboPigEndLevelView->AddExtraCoins(ExtraCoins, ComboPigProgressTweenTime);
+}
+
+void LevelCompleteUIController::CurrencyParticlesCollided() {
+  AudioManager::PlaySFX(AudioConsts::END_LEVEL_COUNTING_COINS());
+  CurrencyParticleController->OnParticlesTriggerEnter.Unsubscribe(this);
 }
 
 void LevelCompleteUIController::StartProgress() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/particles_controller.h"
 #include "ui/popups/pop_up.h"
 
 namespace CorvaneFramework::Tessiv {
@@ -36,6 +37,11 @@ class LevelCompleteUIController : public PopUp {
   /// By way of an interstitial, when one is due.
   static void GoToHome(int level_number);
 
+  // Whichever the scene has first, active or not.
+  static Ref<ScoreParticlesController> ScoreParticles() { return Scenes::Find<ScoreParticlesController>(Search::All); }
+  static Ref<TimeParticlesController> TimeParticles() { return Scenes::Find<TimeParticlesController>(Search::All); }
+  static Ref<BooksParticlesController> BooksParticles() { return Scenes::Find<BooksParticlesController>(Search::All); }
+
   void Initialize() override;
   void OnSystemBackHandler() override { OnClickContinue(); }
 
@@ -69,6 +75,7 @@ class LevelCompleteUIController : public PopUp {
   void PigMaxRewardedAdClosed(const Ads::RewardedAdInfo& info);
   void GiveMaxCoins();
   void DeclineExtraCoins();
+  void CurrencyParticlesCollided();
 
   Ref<TessivAlphaNumericText> LevelNumber;
   Pellmar::UI::LevelCompleteState LevelCompleteState = Pellmar::UI::LevelCompleteState::InitialText;
@@ -80,6 +87,7 @@ class LevelCompleteUIController : public PopUp {
   Ref<CvTimer> GoldenPigTimer;
   Ref<Pellmar::UI::BonusItemController> BonusItemController;
   Ref<Progression::ProgressView> ProgressView;
+  Ref<ParticlesController> CurrencyParticleController;
 
   /// The pig as the popup found it.
   int ComboPigCoins = 0;
@@ -89,10 +97,22 @@ class LevelCompleteUIController : public PopUp {
   bool extra_coins_open_ = false;
 
   PELLMAR_FIELDS(LevelNumber, LevelCompleteState, ComboPigEndLevelView, ComboPigProgressTweenTime, GoldenPigParts,
-                 NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer, BonusItemController, ProgressView)
+                 NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer, BonusItemController, ProgressView, CurrencyParticleController)
   PELLMAR_OPERATIONS(OnClickContinue, Skip, PigNoThanks, OnClickDoubleScoreRV, LoadNextLevel, InitializeScore,
                      StartComboPigProgress, RewardedAdsCoinsAdded, PigHide, StartProgress, ProgressFinished,
                      BigStarHitSelf, PlayLevelCompleteSFX, PlayStarSFX, PlayWalletCountSFX, PlayWalletMaxSFX)
 };
 
 }  // namespace Pellmar::UI
+
+namespace Pellmar {
+
+/// Marks the place that the end screen's particles fly to.
+class LevelCompleteParticleTrigger : public Component {
+  PELLMAR_CLASS(LevelCompleteParticleTrigger, Component)
+
+ public:
+  Ref<ParticleTarget> Collider() const { return Get<ParticleTarget>(); }
+};
+
+}  // namespace Pellmar

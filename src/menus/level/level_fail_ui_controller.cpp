@@ -131,6 +131,7 @@ void LevelFailUIController::SetLostItems() {
   if (crown.Unlocked() && crown.HasStreak()) AddLostItem(crown.GetStreakIcon(), static_cast<int>(crown.Streak()));
 
   LostItemsContainer->SetActive(!LostItems.empty());
+  if (NoLostItems) NoLostItems->SetActive(LostItems.empty());
   if (const auto layout = LostItemsContainer->Get<ConstrainedHorizontalLayout>()) layout->Refresh();
 }
 

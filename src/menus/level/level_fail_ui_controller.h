@@ -61,6 +61,8 @@ class LevelFailUIController : public PopUp {
   Ref<TessivAlphaNumericText> HeartLost;
   Ref<Node> LostItemsContainer;
   Template<BonusItemView> LostItemPrefab;
+  /// Takes the place of an empty list.
+  Ref<Node> NoLostItems;
   Ref<Economy::EconomyPurchaseButton> EconomyPurchaseButton;
   /// Moved over the tray.
   Ref<Node> CollectionTrayMask;
@@ -71,7 +73,7 @@ class LevelFailUIController : public PopUp {
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
-  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, EconomyPurchaseButton, CollectionTrayMask,
+  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, NoLostItems, EconomyPurchaseButton, CollectionTrayMask,
                  FreeButton)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
