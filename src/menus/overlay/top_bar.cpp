@@ -88,6 +88,7 @@ void TopBar::SetLevel(const LevelKey& level) {
   show(LevelSection, !endless);
   show(InfiniteLevelSection, endless);
   SetCharacter(level.PackID);
+  if (BooksCounter) BooksCounter->SetActive(Gameplay::LevelController::Instance()->CurrentLevelData().SpecialItemCount > 0);
 }
 
 void TopBar::SetCharacter(const std::string& pack_id) {

@@ -63,13 +63,15 @@ class TopBar : public Component {
   Ref<TessivAlphaNumericText> InfiniteLevelSection;
   Ref<Node> InfiniteBG;
   Ref<Pellmar::CharacterView> CharacterView;
+  /// Shown in the levels that hold books.
+  Ref<Node> BooksCounter;
   Ref<Node> HorizontalLayoutGroup;
 
   bool PreviousBarUpState = false;
   TopBarTransition current_state_ = TopBarTransition::MainMenu;
   TopBarTransition previous_state_ = TopBarTransition::MainMenu;
 
-  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, HorizontalLayoutGroup)
+  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, BooksCounter, HorizontalLayoutGroup)
   PELLMAR_OPERATIONS(Shown, Hidden, BringUp, BarToPreviousUpState, EnableInput, DisableInput, SetCharacter)
 };
 
