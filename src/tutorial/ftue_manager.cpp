@@ -160,7 +160,8 @@ void FTUEManager::ShowFirstLevel() {
 void FTUEManager::ShowCombo() {
   const Ref<FTUEView> view = ShowThemed(FTUEType::Combo);
   const auto bar = Scenes::Find<Progression::ComboBarView>();
-  if (view && bar) view->SetTarget(&bar->GetNode());
+  // The whole row, with the pig that the combo fills.
+  if (view && bar) view->SetTarget(bar->GetNode().Parent());
 }
 
 bool FTUEManager::ShowPowerUp(PowerUpType type) {

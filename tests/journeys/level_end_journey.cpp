@@ -125,6 +125,12 @@ TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
   }
 
   RunOutOfTime();
+  Tap("Paid");
+  Wait(1);
+  EXPECT_EQ(State()["popups"].Size(), 2) << "more coins are offered, and the level stays failed";
+  Send("back");
+  Wait(1);
+  EXPECT_TRUE(Shows(std::to_string(coins)));
   Send("back");
   WaitForText("You will lose");
   Send("back");

@@ -63,7 +63,10 @@ void PowerUpFreezeController::UsePowerUp() {
 }
 
 void PowerUpFreezeController::Resumed() {
-  if (frozen_ && !LevelController::Instance()->HasEnded()) CountDown();
+  if (!frozen_ || LevelController::Instance()->HasEnded()) return;
+  // Keep-playing has just started the bar.
+  Progression::ComboBarController::Instance()->StopBar();
+  CountDown();
 }
 
 void PowerUpFreezeController::CountDown() {
