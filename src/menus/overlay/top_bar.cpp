@@ -88,6 +88,7 @@ void TopBar::SetLevel(const LevelKey& level) {
   show(LevelSection, !endless);
   show(InfiniteLevelSection, endless);
   SetCharacter(level.PackID);
+  if (CharacterView) CharacterView->SetActive(!endless);
   if (BooksCounter) BooksCounter->SetActive(Gameplay::LevelController::Instance()->CurrentLevelData().SpecialItemCount > 0);
 }
 

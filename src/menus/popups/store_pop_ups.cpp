@@ -65,6 +65,11 @@ void StoreSuccessPopUp::ClaimPressed() {
   Close();
 }
 
+void StoreSuccessPopUp::OnSystemBackHandler() {
+  // Without the chest the coins would never reach their counter.
+  if (InputEnabled) ClaimPressed();
+}
+
 void StoreChestPopUp::Initialize(const Offers::IAPData& data) {
   MenuOverlayController::Instance()->BringTopBarUp(true);
   for (std::size_t i = 0; i < PowerUpsVFX.size(); ++i) {
@@ -87,7 +92,8 @@ void StoreChestPopUp::ShowCoins(const IAPReward* line) const {
 }
 
 void StoreChestPopUp::OnDisable() {
-  if (!App::IsQuitting()) MenuOverlayController::Instance()->BringTopBarUp(false);
+  // Not simply down: the popup of a failed level may lie beneath, with the bar above it.
+  if (!App::IsQuitting()) MenuOverlayController::Instance()->BringTopBarBackToPreviousState();
   Base::OnDisable();
 }
 

@@ -35,6 +35,7 @@ class StoreSuccessPopUp : public PopUp {
 
  public:
   void ClaimPressed();
+  void OnSystemBackHandler() override;
 
   PELLMAR_OPERATIONS(ClaimPressed)
 };
