@@ -97,7 +97,8 @@ class LevelCompleteUIController : public PopUp {
   bool extra_coins_open_ = false;
 
   PELLMAR_FIELDS(LevelNumber, LevelCompleteState, ComboPigEndLevelView, ComboPigProgressTweenTime, GoldenPigParts,
-                 NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer, BonusItemController, ProgressView, CurrencyParticleController)
+                 NormalPigConfeti, GoldenPigConfeti, GoldenPigTimer, BonusItemController, ProgressView,
+                 CurrencyParticleController)
   PELLMAR_OPERATIONS(OnClickContinue, Skip, PigNoThanks, OnClickDoubleScoreRV, LoadNextLevel, InitializeScore,
                      StartComboPigProgress, RewardedAdsCoinsAdded, PigHide, StartProgress, ProgressFinished,
                      BigStarHitSelf, PlayLevelCompleteSFX, PlayStarSFX, PlayWalletCountSFX, PlayWalletMaxSFX)

@@ -73,8 +73,8 @@ class LevelFailUIController : public PopUp {
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
-  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, NoLostItems, EconomyPurchaseButton, CollectionTrayMask,
-                 FreeButton)
+  PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, NoLostItems, EconomyPurchaseButton,
+                 CollectionTrayMask, FreeButton)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
 

@@ -89,7 +89,8 @@ void TopBar::SetLevel(const LevelKey& level) {
   show(InfiniteLevelSection, endless);
   SetCharacter(level.PackID);
   if (CharacterView) CharacterView->SetActive(!endless);
-  if (BooksCounter) BooksCounter->SetActive(Gameplay::LevelController::Instance()->CurrentLevelData().SpecialItemCount > 0);
+  if (BooksCounter)
+    BooksCounter->SetActive(Gameplay::LevelController::Instance()->CurrentLevelData().SpecialItemCount > 0);
 }
 
 void TopBar::SetCharacter(const std::string& pack_id) {
