@@ -142,8 +142,11 @@ void MainMenuTab::ClosePack() {
   CharacterItemsScreen->Close(false);
 }
 
-void MainMenuTab::OnPackOpen(bool open) const {
-  !open&& Packs().HasPack(CharacterItemsScreen -> CurrentPack()) ? ShowBars() : HideBars();
+void MainMenuTab::OnPackOpen(bool open) {
+  // A tap that ends just as the menu locks still opens the pack, and the flow then waits for it to be closed.
+  if (open && !MenuFlowController::AnimatingMenu) MainMenuInputEnabled(true);
+  if (open || !Packs().HasPack(CharacterItemsScreen->CurrentPack())) return HideBars();
+  ShowBars();
 }
 
 void MainMenuTab::ShowBars() const {

@@ -30,7 +30,7 @@ class MainMenuTab : public TabView {
  private:
   void OnEnable() override;
   void OnLevelBeginPopUp() const;
-  void OnPackOpen(bool open) const;
+  void OnPackOpen(bool open);
   void Settle();
   Routine TryShowMenuFlow();
 
