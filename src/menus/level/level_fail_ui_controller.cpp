@@ -22,12 +22,14 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::UI {
 namespace {
 
 using Analytics::AnalyticsManager;
+using BoxTower::BoxTowerController;
 using Economy::EconomySystemController;
 using Gameplay::CollectionTrayController;
 using Gameplay::CountdownTimerController;
@@ -52,6 +54,10 @@ std::string FailReasonName() {
 void SendOfferEvent(void (*log)(int level, int total_coins, int crown_level, bool near_miss)) {
   log(Level().CurrentLevelNumber(), EconomySystemController::Instance()->GetCurrency(Currency::Coins), 0,
       Gameplay::GoalCardTrayController::Instance()->TotalGoalTargetCount() < NearMissGoals);
+}
+
+bool TowerWouldFall() {
+  return BoxTowerController::Unlocked() && BoxTowerController::GetBoxesToFall() > 0;
 }
 
 void StartClocks() {
@@ -211,6 +217,7 @@ void LevelFailUIController::CloseClicked() {
       in_game.SetRetryCount(in_game.RetryCount() + 1);
       [[fallthrough]];
     case PopUpType::YouWillLose:
+      return TowerWouldFall() ? PassOnTo(PopUpType::TowerWillFall) : LoseLevel();
     case PopUpType::TowerWillFall:
       return LoseLevel();
     case PopUpType::LevelFail:
@@ -244,7 +251,7 @@ void LevelFailUIController::OnClickTryAgain() {
 
 void LevelFailUIController::OnClickHome() {
   Level().GoToHome();
-  const bool to_tower = Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite();
+  const bool to_tower = Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite() || BoxTowerController::Instance()->JustFallen;
   TabController::Instance()->ShowTab(to_tower ? TabType::BoxTower : TabType::Home);
   SetTopBar(TopBarTransition::EndLevelHeartsMainMenu);
   Close();
@@ -256,7 +263,9 @@ namespace Pellmar {
 
 PELLMAR_REGISTER(TowerWillFallPopUp)
 
-void TowerWillFallPopUp::ShowBoxes(int boxes_to_fall) {
+void TowerWillFallPopUp::Refresh() {
+  Base::Refresh();
+  const int boxes_to_fall = BoxTower::BoxTowerController::GetBoxesToFall();
   BoxesText->SetTextByValue(fmt::format("{} {}", boxes_to_fall, Tessiv::GetLocal("BOXES")));
 }
 

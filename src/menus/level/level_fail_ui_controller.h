@@ -87,7 +87,7 @@ class TowerWillFallPopUp : public Pellmar::UI::LevelFailUIController {
   PELLMAR_CLASS(TowerWillFallPopUp, Pellmar::UI::LevelFailUIController)
 
  public:
-  void ShowBoxes(int boxes_to_fall);
+  void Refresh() override;
 
  private:
   Ref<TessivTmpUiText> BoxesText;
