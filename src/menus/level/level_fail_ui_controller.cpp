@@ -7,6 +7,7 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_reward_references_config.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -22,7 +23,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::UI {
@@ -251,7 +251,8 @@ void LevelFailUIController::OnClickTryAgain() {
 
 void LevelFailUIController::OnClickHome() {
   Level().GoToHome();
-  const bool to_tower = Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite() || BoxTowerController::Instance()->JustFallen;
+  const bool to_tower =
+      Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite() || BoxTowerController::Instance()->JustFallen;
   TabController::Instance()->ShowTab(to_tower ? TabType::BoxTower : TabType::Home);
   SetTopBar(TopBarTransition::EndLevelHeartsMainMenu);
   Close();
