@@ -9,6 +9,7 @@ namespace Pellmar::Progression {
 
 using Gameplay::LevelPacksModel;
 
+PELLMAR_REGISTER(ScoreSystemView)
 PELLMAR_REGISTER(ScoreSystemController)
 
 void ScoreSystemController::UpdateScore(const std::vector<ScoredItem>& items) {

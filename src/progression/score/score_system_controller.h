@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene_singleton.h"
+#include "engine/text/text.h"
 #include "progression/score/score_system_model.h"
 
 namespace Pellmar::Progression {
@@ -11,11 +12,29 @@ struct ScoredItem {
   ItemCategory Category = ItemCategory::None;
 };
 
+/// The places for a level's scores. The game shows no score, so refreshing leaves them as they are.
+class ScoreSystemView : public Component {
+  PELLMAR_CLASS(ScoreSystemView, Component)
+
+ public:
+  Ref<Text> TotalScore;
+  Ref<Text> ExtraItemsScore;
+  Ref<Text> GoalItemsScore;
+  Ref<Text> CharacterItemsScore;
+  Ref<Text> TimeLeftScore;
+
+  void Refresh(const ScoreSystemModel& /*model*/) {}
+
+  PELLMAR_FIELDS(TotalScore, ExtraItemsScore, GoalItemsScore, CharacterItemsScore, TimeLeftScore)
+};
+
 /// The score of the level that is being played. It is never saved. An entry that does not exist is worth 0.
 class ScoreSystemController : public SceneSingleton<ScoreSystemController> {
   PELLMAR_CLASS(ScoreSystemController, SceneSingleton<ScoreSystemController>)
 
  public:
+  Ref<ScoreSystemView> View;
+
   /// For every level.
   void Initialize() { model_ = {}; }
   ScoreSystemModel& Model() { return model_; }
