@@ -26,9 +26,10 @@ PELLMAR_REGISTER(CharacterItemDescription)
 void CharacterPopUp::SetCharacterData(const CharacterData& data) {
   Title->SetText(data.CharacterID);
   TitleLabel->Color = data.GetColor();
-  if (JournalColor) JournalColor->Color = data.GetColor();
-  if (Avatar) Avatar->Sprite = data.Avatar;
-  if (Figure) Figure->SetCharacter(data.CharacterID);
+  JournalColor->Color = data.GetColor();
+  Figure->SetCharacter(data.CharacterID);
+  // The last farewell comes when the endless pack is already the current one.
+  Figure->SetAlpha(1);
 }
 
 void CharacterStartPopUp::SetCharacterData(const CharacterData& data) {

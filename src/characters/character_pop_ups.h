@@ -7,7 +7,7 @@
 
 namespace Pellmar {
 
-/// What the three popups about a neighbour share: a name, a portrait, a figure and surfaces in their colour.
+/// What the three popups about a neighbour share: a name, a figure and surfaces in their colour.
 class CharacterPopUp : public PopUp {
   PELLMAR_CLASS(CharacterPopUp, PopUp)
 
@@ -17,12 +17,10 @@ class CharacterPopUp : public PopUp {
  private:
   Ref<Image> TitleLabel;
   Ref<Text> Title;
-  /// These three may be left out.
   Ref<Image> JournalColor;
-  Ref<Image> Avatar;
   Ref<CharacterView> Figure;
 
-  PELLMAR_FIELDS(TitleLabel, Title, JournalColor, Avatar, Figure)
+  PELLMAR_FIELDS(TitleLabel, Title, JournalColor, Figure)
 };
 
 /// A neighbour asks for help. Closing it leads on to the next level.

@@ -21,11 +21,11 @@ struct Rule {
 /// The first rule with one of a control's words decides.
 const Rule Rules[] = {
     {Never, {"pause", "debug"}},
-    {-60, {"video", "watch", "settings"}},
+    {-60, {"video", "watch", "settings", "closedpack"}},
     {90, {"free", "claim", "collect", "tryagain", "try again", "retry"}},
     {-80, {"purchase", "buy", "icons/coin"}},
     {80, {"playbutton", "play", "continue", "start"}},
-    {50, {"nothanks", "no thanks", "giveup", "give up", "later", "close", "skip", "okay", "next", "tap"}},
+    {50, {"nothanks", "no thanks", "giveup", "give up", "later", "close", "skip", "okay", "next", "tap", "openpack"}},
     {10, {"home"}},
 };
 

@@ -49,10 +49,15 @@ void CharacterItem::Bind(int item_index, const Ref<CharacterPack>& parent) {
 
 void CharacterItem::RefreshState(bool force_update_text) {
   const CharacterItemState state = Collection().GetState(parent_->PackIndex(), item_index_);
+  const bool was_locked = current_state_ == CharacterItemState::Locked;
   SetState(state, true);
   DebugExtensions::Log(this, fmt::format("{}, {}, {}, {}", GetNode().Name(), parent_->PackID(), state,
                                          DebugExtensions::FlagText(force_update_text)));
-  if (state == CharacterItemState::Unlocking && force_update_text) ShowCurrentStars(true);
+  if (state == CharacterItemState::Unlocking && (force_update_text || was_locked)) {
+    // A star that has yet to land is not counted.
+    const int stars = Progression::MetaProgressionSystemController::Instance()->PreviousStars();
+    ShowStars(stars, CharacterItemsController::CurrentRequiredStars(), true);
+  }
   if (state != CharacterItemState::Unlocked) return;
 
   // In a closed pack the last star has yet to land.

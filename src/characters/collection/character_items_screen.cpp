@@ -80,6 +80,7 @@ void CharacterItemsScreen::PackHidden() {
 }
 
 void CharacterItemsScreen::SetInputEnabled(bool enabled) {
+  input_enabled_ = enabled;
   ClosedPackInteractionTrigger->SetInputEnabled(enabled);
   OpenPackInteractionTrigger->SetInputEnabled(enabled);
 }
@@ -135,11 +136,14 @@ void CharacterItemsScreen::PackChanged(int pack, bool try_show_bars) {
 }
 
 void CharacterItemsScreen::OnSwiped(SwipeDirection direction) {
+  if (!input_enabled_) return;
   if (direction == SwipeDirection::Right) ShowPrevious(true);
   if (direction == SwipeDirection::Left) ShowNext(true, false);
 }
 
 void CharacterItemsScreen::OnClicked() {
+  // A press from before the input was switched off still ends in a tap or a swipe.
+  if (!input_enabled_) return;
   const double now = Clock::UnscaledTime();
   if (lastClickTime && now - *lastClickTime < cooldownTimeClick) return;
   if (current_pack_ == LastView() && Gameplay::LevelController::Instance()->AllLevelCompleted()) return;

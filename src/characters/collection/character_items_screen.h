@@ -80,6 +80,7 @@ class CharacterItemsScreen : public SceneSingleton<CharacterItemsScreen> {
   std::optional<double> lastClickTime;
   int current_pack_ = 0;
   bool initialized_ = false;
+  bool input_enabled_ = true;
 
   PELLMAR_FIELDS(ClosedPackInteractionTrigger, OpenPackInteractionTrigger, ScrollDots, cooldownTimeClick)
 };

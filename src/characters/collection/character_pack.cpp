@@ -19,6 +19,9 @@ void CharacterPack::OnEnable() {
 void CharacterPack::OnDisable() {
   sliding_ = false;
   Get<Animator>()->SetBool("Show", false);
+  // Coming back open, it would collect a new keepsake before its star had flown.
+  Get<Animator>()->SetBool("Open", false);
+  if (backpack_) backpack_->Get<Animator>()->SetBool("Open", false);
 }
 
 std::span<const Ref<CharacterItem>> CharacterPack::CharacterItemsOnBackPack() const {
