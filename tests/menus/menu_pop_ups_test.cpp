@@ -107,7 +107,7 @@ TEST_F(MenuPopUpsTest, AGiftOpensSkipsAndClosesByThreeTapsAndStartsAfreshNextTim
     RunSeconds(1);
     Back();
     EXPECT_EQ(gift->GetAllInChildren<Rewards::RewardView>(Search::All).size(), 2);
-    EXPECT_FALSE(Shows("75"));
+    EXPECT_FALSE(Shows("75") || Shows("+75"));
     Click("TapButton", 0.1);
     Click("TapButton", 0.5);
     EXPECT_TRUE(Shows("75"));

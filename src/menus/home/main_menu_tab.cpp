@@ -117,14 +117,17 @@ void MainMenuTab::OnAnimationFinished(bool new_pack) {
 
 void MainMenuTab::Settle() {
   MenuFlowController::AnimatingMenu = false;
-  // The flow waits for an open pack, so the player must be able to close it.
-  MainMenuInputEnabled(!MenuFlowController::ShouldShowPopUp() || CharacterItemsScreen->IsCracterPackOpen());
+  MainMenuInputEnabled(!MenuFlowController::ShouldShowPopUp());
   MenuFlowCR.Stop();
   MenuFlowCR = StartRoutine(TryShowMenuFlow());
 }
 
 Routine MainMenuTab::TryShowMenuFlow() {
-  co_await Until([] { return MenuFlowController::CanShowFloatingButtons(); });
+  do {
+    // The flow waits for an open pack, so the player must be able to close it.
+    if (CharacterItemsScreen->IsCracterPackOpen()) MainMenuInputEnabled(true);
+    co_await NextFrame();
+  } while (!MenuFlowController::CanShowFloatingButtons());
   if (MenuFlowController::ShouldShowPopUp()) MainMenuInputEnabled(false);
   Bars().ShowFloatingButtons(false);
   MenuFlowController::TryShowFlaotingButtonsParticles();

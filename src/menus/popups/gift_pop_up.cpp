@@ -16,9 +16,14 @@ void GiftPopUp::OnEnable() {
   // The back key waits for the animation of the opened box to allow it.
   hiding_ = InputEnabled = SystemBackButton = false;
   Listen(Get<SystemBackHandler>()->OnSystemBack, &PopUp::OnSystemBackHandler);
-  RewardedPowerUpsTransform->DestroyChildren();
-  RewardViews.clear();
   Listen(TapButton->Clicked, &GiftPopUp::OnTapped);
+}
+
+// Left until the next show, the old views would wake up with it and play their effects again.
+void GiftPopUp::OnDisable() {
+  for (const auto& view : std::exchange(RewardViews, {})) {
+    if (view) view->GetNode().Destroy();
+  }
 }
 
 Ref<GiftPopUp> GiftPopUp::Init(std::vector<Reward> tier_rewards, std::string reason) {

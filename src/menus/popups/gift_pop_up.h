@@ -41,6 +41,7 @@ class GiftPopUp : public PopUp {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
 
   Ref<Button> TapButton;
   Ref<Node> RewardedPowerUpsTransform;
