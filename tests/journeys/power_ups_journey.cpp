@@ -1,0 +1,259 @@
+#include <map>
+
+#include "support/journey.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class PowerUpsJourney : public Journey {
+ protected:
+  /// A new player's way to the popup that begins this level.
+  void ReachLevelBegin(int level) {
+    Launch();
+    Send(fmt::format("advance {}", level - 1));
+    Send("reach home");
+    Tap("PlayButton");
+    WaitForPopUp("LevelBeginPopUp");
+  }
+
+  void ReachBoard(int level) {
+    ReachLevelBegin(level);
+    Send("reach board");
+    Wait(2);
+  }
+
+  int Inventory(const std::string& type) {
+    const Data save = Send("save");
+    for (const Data& entry : save["cloud"]["PowerUpsSaveData"]["PowerUpsData"].Items()) {
+      if (entry["PowerUpType"].AsString() == type) return entry["Inventory"].As<int>();
+    }
+    return 0;
+  }
+
+  float TimeLeft() { return Send("board")["time_left"].As<float>(); }
+  std::vector<std::string> Tray() { return Send("board")["tray"].As<std::vector<std::string>>(); }
+
+  int GoalsLeft() {
+    int left = 0;
+    for (const auto& [id, count] : Send("board")["goals"].As<OrderedMap<std::string, int>>()) left += count;
+    return left;
+  }
+
+  /// The board's items whose `key` has this value.
+  std::vector<Data> Items(const std::string& key, const std::string& value) {
+    const Data board = Send("board");
+    std::vector<Data> items;
+    for (const Data& item : board["items"].Items()) {
+      if (item[key].AsString() == value) items.push_back(item);
+    }
+    return items;
+  }
+
+  /// Taps the first of them that is in sight, and gives its id.
+  std::string TapItem(const std::string& key, const std::string& value) {
+    for (const Data& item : Items(key, value)) {
+      if (item["x"].IsNull()) continue;
+      Send(fmt::format("tap {} {}", item["x"].As<int>(), item["y"].As<int>()));
+      return item["id"].AsString();
+    }
+    ADD_FAILURE() << "No " << value << " is in sight";
+    return {};
+  }
+
+  /// Of the items that no goal card asks for, largest first.
+  std::vector<int> ExtraGroupSizes() {
+    std::map<std::string, int> groups;
+    for (const Data& item : Items("type", "Extra")) groups[item["id"].AsString()] += item["category"] == Data("Common");
+    std::vector<int> sizes;
+    for (const auto& [id, size] : groups) sizes.push_back(size);
+    std::ranges::sort(sizes, std::greater());
+    return sizes;
+  }
+
+  std::vector<std::string> Controls() {
+    const Data ui = Send("ui");
+    std::vector<std::string> names;
+    for (const Data& control : ui["controls"].Items()) names.push_back(control["name"].AsString());
+    return names;
+  }
+
+  float SecondsSpentIn(double seconds) {
+    const float before = TimeLeft();
+    Wait(seconds);
+    return before - TimeLeft();
+  }
+};
+
+TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
+  Launch();
+  Send("reach board");
+  WaitFor("tutorial", "Level1");
+  Wait(1);
+  for (int twin = 0; twin < 3; ++twin) {
+    const std::vector<Data> items = Items("category", "Common");
+    ASSERT_EQ(std::ranges::count_if(items, [](const Data& item) { return !item["x"].IsNull(); }), 1);
+    ASSERT_FALSE(items[6]["x"].IsNull());
+    TapItem("category", "Common");
+  }
+  WaitFor("tutorial", Data());
+  EXPECT_EQ(Send("attempt")["won"], Data(true));
+
+  Tap("Continue");
+  WaitFor("tutorial", "Combo");
+  EXPECT_EQ(State()["level"], Data(2));
+  EXPECT_EQ(SecondsSpentIn(2), 0);
+  Tap("Got it!");
+  WaitFor("playing", true);
+  EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
+}
+
+TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
+  ReachLevelBegin(3);
+  Tap("Content/Play");
+  WaitFor("tutorial", "Magnet");
+  EXPECT_EQ(SecondsSpentIn(2), 0);
+  Send("back");
+  EXPECT_THAT(Controls(), ElementsAre("Magnet"));
+  EXPECT_EQ(State()["playing"], Data(false));
+
+  const int stock = Inventory("Magnet");
+  const int goals = GoalsLeft();
+  Tap("Magnet");
+  WaitFor("tutorial", Data());
+  EXPECT_NEAR(SecondsSpentIn(1.5), 1.5, 0.05);
+  EXPECT_EQ(GoalsLeft(), goals - 3);
+  EXPECT_EQ(Inventory("Magnet"), stock);
+
+  for (int left = stock - 1; left >= 0; --left) {
+    Tap("Magnet");
+    Tap("Magnet");
+    EXPECT_EQ(Inventory("Magnet"), left);
+    Wait(1.1);
+  }
+  const int coins = State()["coins"].As<int>();
+  Tap("Magnet");
+  WaitForPopUp("PowerUpPurchasePopUp");
+  EXPECT_EQ(SecondsSpentIn(1), 0);
+  EXPECT_TRUE(Shows("+3"));
+  Tap("Buy");
+  WaitFor("playing", true);
+  EXPECT_EQ(Inventory("Magnet"), 3);
+  EXPECT_LT(State()["coins"].As<int>(), coins);
+  EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
+
+  Launch();
+  Send("level 3");
+  WaitFor("playing", true);
+  EXPECT_TRUE(State()["tutorial"].IsNull());
+}
+
+TEST_F(PowerUpsJourney, UndoFreezeAndShuffleActOnTheTrayTheClockAndTheHeap) {
+  ReachBoard(10);
+  const int undos = Inventory("Undo");
+  Tap("Undo");
+  EXPECT_EQ(Inventory("Undo"), undos);
+  const int goals = GoalsLeft();
+  const std::string extra = TapItem("type", "Extra");
+  TapItem("type", "Goal");
+  Wait(1);
+  Tap("Undo");
+  Wait(1);
+  EXPECT_THAT(Tray(), ElementsAre(extra));
+  EXPECT_EQ(GoalsLeft(), goals);
+  EXPECT_EQ(Inventory("Undo"), undos - 1);
+
+  Tap("Freeze");
+  float still = SecondsSpentIn(1);
+  for (int pause = 0; pause < 2; ++pause) {
+    Send("back");
+    Wait(10);
+    Send("back");
+    still += SecondsSpentIn(1.8);
+  }
+  EXPECT_EQ(still, 0);
+  EXPECT_NEAR(SecondsSpentIn(1.4), 1, 0.15);
+
+  const int shuffles = Inventory("Shuffle");
+  const std::vector<Data> before = Items("category", "Common");
+  Tap("Shuffle");
+  Wait(1.7);
+  Tap("Shuffle");
+  EXPECT_EQ(Inventory("Shuffle"), shuffles - 1);
+  Wait(0.4);
+  const std::vector<Data> after = Items("category", "Common");
+  ASSERT_EQ(after.size(), before.size());
+  int unmoved = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) unmoved += !after[i]["x"].IsNull() && after[i]["x"] == before[i]["x"];
+  EXPECT_LT(unmoved, 3);
+  Tap("Shuffle");
+  EXPECT_EQ(Inventory("Shuffle"), shuffles - 2);
+}
+
+TEST_F(PowerUpsJourney, AFreezeWaitsThroughAQuitThatIsTakenBackAndEndsWithItsLevel) {
+  ReachBoard(10);
+  Tap("Freeze");
+  Send("back");
+  Tap("Home");
+  Wait(10);
+  Tap("Continue");
+  WaitFor("playing", true);
+  EXPECT_EQ(SecondsSpentIn(4), 0);
+  EXPECT_GT(SecondsSpentIn(2), 0.5);
+
+  Tap("Freeze");
+  Send("level 10");
+  WaitFor("playing", true);
+  EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
+  const int freezes = Inventory("Freeze");
+  Tap("Freeze");
+  EXPECT_EQ(Inventory("Freeze"), freezes - 1);
+}
+
+TEST_F(PowerUpsJourney, ABoosterIsTaughtOnItsPopUpAndBothFireAtTheStartOfALevel) {
+  ReachLevelBegin(12);
+  Wait(2);
+  Send("back");
+  EXPECT_EQ(State()["tutorial"], Data("ExtraTime"));
+  EXPECT_THAT(Controls(), ElementsAre("Body"));
+  Tap("ExtraTime/Body");
+  WaitFor("tutorial", Data());
+  const int clocks = Inventory("ExtraTime");
+  Send("advance 1");
+  EXPECT_EQ(Inventory("ExtraTime"), clocks);
+
+  Send("reach home");
+  const int rockets = Inventory("RemoveItems");
+  const int hourglasses = Inventory("ExtraTime");
+  for (const char* control : {"PlayButton", "RemoveItems/Body", "ExtraTime/Body", "Content/Play"}) Tap(control);
+  WaitForPopUp("BoosterRevealPopUp");
+  const float time = TimeLeft();
+  const std::vector<int> groups = ExtraGroupSizes();
+  Send("back");
+  WaitFor("playing", true);
+  EXPECT_NEAR(TimeLeft(), time + 60, 0.5);
+  EXPECT_EQ(ExtraGroupSizes(), std::vector(groups.begin() + 2, groups.end()));
+  EXPECT_EQ(Inventory("RemoveItems"), rockets - 1);
+  EXPECT_EQ(Inventory("ExtraTime"), hourglasses - 1);
+}
+
+TEST_F(PowerUpsJourney, AStreakOfTwoDropsTwoOfEachBoosterToBeTapped) {
+  ReachBoard(33);
+  Wait(3);
+  EXPECT_EQ(Items("id", "BO_ExtraTime").size(), 2);
+  EXPECT_EQ(Items("id", "BO_RemoveItems").size(), 2);
+
+  const float time = TimeLeft();
+  TapItem("id", "BO_ExtraTime");
+  EXPECT_NEAR(TimeLeft(), time + 30, 0.2);
+  const std::vector<int> groups = ExtraGroupSizes();
+  TapItem("id", "BO_RemoveItems");
+  Wait(3);
+  EXPECT_EQ(ExtraGroupSizes(), std::vector(groups.begin() + 1, groups.end()));
+  EXPECT_THAT(Tray(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
