@@ -129,7 +129,6 @@ TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
 
   for (int left = stock - 1; left >= 0; --left) {
     Tap("Magnet");
-    Tap("Magnet");
     EXPECT_EQ(Inventory("Magnet"), left);
     Wait(1.1);
   }
