@@ -52,11 +52,11 @@ bool IsDue(PowerUpType type) {
   return IsDue(type, LevelController::Instance()->CurrentLevelNumber());
 }
 
-/// The one on the screen.
+/// The one on the screen; empty when it has nothing in stock, since the forced tap could then never end the tutorial.
 template <class T>
 Ref<T> ButtonOf(PowerUpType type) {
   for (const Ref<T>& button : Scenes::FindAll<T>()) {
-    if (button->Type() == type) return button;
+    if (button->Type() == type) return button->InStock() ? button : nullptr;
   }
   Log::Error("<FTUEManager> No button for {}", type);
   return nullptr;

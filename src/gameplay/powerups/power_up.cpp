@@ -28,17 +28,13 @@ FTUEType TutorialOf(PowerUpType type) {
 }
 
 void PowerUp::OnCreate() {
-  LevelController::OnLevelBeginLoad.Subscribe(this, [this] {
-    hide_after_win_.Stop();
-    SetActive(false, true);
-  });
+  LevelController::OnLevelBeginLoad.Subscribe(this, &Self::OnLevelBeginLoad);
   GameplayController::GampeplayStart.Subscribe(this, &Self::GameplayStart);
   LevelController::OnLevelComplete.Subscribe(this, &Self::LevelCompleted);
 }
 
 void PowerUp::OnEnable() {
   Listen(PowerUpsController::OnPowerUpUsesSet, &Self::OnUsesSet);
-  Listen(LevelController::OnLevelBeginLoad, &Self::UpdateOverlay);
   SetNumberOfUses(NumberOfUses());
 }
 
@@ -125,6 +121,13 @@ void PowerUp::SetActive(bool state, bool instant) {
   if (state) SetActive(true);
   animator->SetBool("Instant", instant);
   animator->SetBool("Show", state);
+}
+
+void PowerUp::OnLevelBeginLoad() {
+  hide_after_win_.Stop();
+  SetActive(false, true);
+  // The last effect may have ended unheard, while the page was hidden.
+  Reactivate();
 }
 
 void PowerUp::GameplayStart() {

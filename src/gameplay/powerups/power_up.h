@@ -72,6 +72,7 @@ class PowerUp : public Component {
 
  private:
   void OnUsesSet(PowerUpType type, int uses);
+  void OnLevelBeginLoad();
   void GameplayStart();
   void LevelCompleted();
   OverlayType ChooseOverlay() const;

@@ -163,7 +163,9 @@ void MainMenuTab::HideBars() const {
   Bars().HideOverlay(false);
 }
 
-void MainMenuTab::OnLevelBeginPopUp() const {
+void MainMenuTab::OnLevelBeginPopUp() {
+  // A pack left open would collect the next keepsake a second time when the player comes back.
+  if (CharacterItemsScreen->IsCracterPackOpen()) ClosePack();
   if (Packs().IsCurrentInfinite()) return TabController::Instance()->ShowTab(TabType::BoxTower);
   CharacterItemsScreen->ShowCurrent(true);
 }

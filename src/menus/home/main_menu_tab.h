@@ -29,7 +29,7 @@ class MainMenuTab : public TabView {
 
  private:
   void OnEnable() override;
-  void OnLevelBeginPopUp() const;
+  void OnLevelBeginPopUp();
   void OnPackOpen(bool open);
   void Settle();
   Routine TryShowMenuFlow();
