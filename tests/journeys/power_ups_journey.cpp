@@ -111,7 +111,13 @@ TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
 }
 
 TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
-  ReachLevelBegin(3);
+  Launch();
+  Send("advance 2");
+  Tap("Continue");
+  WaitForPopUp("CharacterNewPopUp");
+  Tap("Continue");
+  WaitFor("tutorial", "StarProgress");
+  Tap("PlayButton");
   Tap("Content/Play");
   WaitFor("tutorial", "Magnet");
   EXPECT_EQ(SecondsSpentIn(2), 0);
