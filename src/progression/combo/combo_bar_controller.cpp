@@ -3,7 +3,6 @@
 #include "config/config_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "gameplay/levels/level_packs_model.h"
-#include "gameplay/powerups/effects/freeze_controller.h"
 #include "menus/level/pause_popup.h"
 
 namespace Pellmar::Progression {
@@ -72,8 +71,6 @@ void ComboBarController::ItemsMatched() {
 
 void ComboBarController::OnUpdate() {
   if (!model_.IsActive || model_.BarFill <= 0 || Locked()) return;
-  // Keep-playing starts the bar, also in the middle of a freeze.
-  if (PowerUpFreezeController::Instance()->IsFrozen()) return;
   // A bar that lands on exactly 0 would never drain again, and would keep its multiplier.
   if (model_.RemoveFromBar(model_.DepletionPerSecond() * Clock::Delta() * BarSpeed) || model_.BarFill == 0) {
     model_.MultiplierReset();
