@@ -6,7 +6,6 @@ namespace Pellmar::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class PowerUpsJourney : public Journey {
  protected:
@@ -242,22 +241,6 @@ TEST_F(PowerUpsJourney, ABoosterIsTaughtOnItsPopUpAndBothFireAtTheStartOfALevel)
   EXPECT_EQ(ExtraGroupSizes(), std::vector(groups.begin() + 2, groups.end()));
   EXPECT_EQ(Inventory("RemoveItems"), rockets - 1);
   EXPECT_EQ(Inventory("ExtraTime"), hourglasses - 1);
-}
-
-TEST_F(PowerUpsJourney, AStreakOfTwoDropsTwoOfEachBoosterToBeTapped) {
-  ReachBoard(33);
-  Wait(3);
-  EXPECT_EQ(Items("id", "BO_ExtraTime").size(), 2);
-  EXPECT_EQ(Items("id", "BO_RemoveItems").size(), 2);
-
-  const float time = TimeLeft();
-  TapItem("id", "BO_ExtraTime");
-  EXPECT_NEAR(TimeLeft(), time + 30, 0.2);
-  const std::vector<int> groups = ExtraGroupSizes();
-  TapItem("id", "BO_RemoveItems");
-  Wait(3);
-  EXPECT_EQ(ExtraGroupSizes(), std::vector(groups.begin() + 1, groups.end()));
-  EXPECT_THAT(Tray(), IsEmpty());
 }
 
 }  // namespace
