@@ -53,8 +53,8 @@ void ChapterJournalPopUp::BuildRows(const LevelKey& level, int current_chapter) 
     CharacterSectionView->Refresh(*character);
   const ChapterPackData* pack = ChapterController::GetChapterPackData(level.PackID);
   if (pack == nullptr) return;
-  // The prologue does not count.
-  ChaptersCompletedTextMesh->SetText(fmt::format("{}/{}", current_chapter, pack->NumOfChapters() - 1));
+  const auto numbered = std::ranges::count(pack->ChapterDatas, false, &ChapterData::Prologue);
+  ChaptersCompletedTextMesh->SetText(fmt::format("{}/{}", current_chapter, numbered));
   for (ChapterData chapter : pack->ChapterDatas) {
     chapter.PackID = level.PackID;
     AddRow(chapter, current_chapter);
