@@ -28,6 +28,7 @@ TEST_F(MenuJourney, ANewPlayerStartsInLevelOneAndComesBackToHomeWithEverythingKe
   Launch();
   WaitFor("scene", "Main");
   EXPECT_EQ(State()["tab"].AsString(), "Game");
+  WaitForPopUp("IntroStoryPopup");
   Send("advance 3");
   ReachHome();
   const Data before = State();

@@ -124,7 +124,7 @@ void MainMenuTab::Settle() {
 
 Routine MainMenuTab::TryShowMenuFlow() {
   do {
-    // The flow waits for an open pack, so the player must be able to close it.
+    // The player must be able to close an open pack, also one that a tap opened just as the menu locked.
     if (CharacterItemsScreen->IsCracterPackOpen()) MainMenuInputEnabled(true);
     co_await NextFrame();
   } while (!MenuFlowController::CanShowFloatingButtons());
@@ -145,9 +145,7 @@ void MainMenuTab::ClosePack() {
   CharacterItemsScreen->Close(false);
 }
 
-void MainMenuTab::OnPackOpen(bool open) {
-  // A tap that ends just as the menu locks still opens the pack, and the flow then waits for it to be closed.
-  if (open && !MenuFlowController::AnimatingMenu) MainMenuInputEnabled(true);
+void MainMenuTab::OnPackOpen(bool open) const {
   if (open || !Packs().HasPack(CharacterItemsScreen->CurrentPack())) return HideBars();
   ShowBars();
 }

@@ -30,7 +30,7 @@ class MainMenuTab : public TabView {
  private:
   void OnEnable() override;
   void OnLevelBeginPopUp();
-  void OnPackOpen(bool open);
+  void OnPackOpen(bool open) const;
   void Settle();
   Routine TryShowMenuFlow();
 
