@@ -1,6 +1,7 @@
 // The real program: in a window, with a mouse, and when it cannot start.
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "support/journey.h"
@@ -45,6 +46,40 @@ class WindowJourney : public Journey {
   Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {}};
   std::string display_;
 };
+
+TEST_F(WindowJourney, LevelOneIsWonWithTheMouse) {
+  // The first level stands still, so the driver can tell where the mouse has to go.
+  Launch();
+  Send("reach board");
+  std::vector<std::pair<int, int>> taps;
+  WaitUntil("nine taps", [&] {
+    const Data board = Send("board");
+    const auto& items = board["items"].Items();
+    const auto free = std::ranges::find_if(items, [](const Data& item) { return !item["x"].IsNull(); });
+    if (free == items.end()) return false;
+    taps.emplace_back((*free)["x"].AsInt(), (*free)["y"].AsInt());
+    Send(fmt::format("tap {} {}", taps.back().first, taps.back().second));
+    Wait(0.5);
+    return taps.size() == 9;
+  });
+
+  const TemporaryFolder folder;
+  Process game = Play(folder.Path());
+  auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
+  const auto is_won = [&] { return folder.Read("analytics/app.jsonl").find("level_complete") != std::string::npos; };
+  const auto deadline = std::chrono::steady_clock::now() + 90s;
+  // The same clicks get through the story, and until the tutorial's first item is hit they take nothing.
+  for (std::size_t next = 0; !is_won() && std::chrono::steady_clock::now() < deadline; ++next) {
+    std::apply([this](int x, int y) { Click(x, y); }, taps[next % taps.size()]);
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_TRUE(is_won());
+
+  // The window system turns this signal into the same event as the window's close button.
+  game.Signal(SIGTERM);
+  EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
+  EXPECT_EQ(game.Wait(), 0);
+}
 
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
