@@ -14,8 +14,9 @@ std::vector<const MenuChainEntry*>& Entries() {
 
 }  // namespace
 
-MenuChainEntry::MenuChainEntry(MenuChainStep step, std::function<bool()> is_due, std::function<bool()> show)
-    : step_(step), is_due_(std::move(is_due)), show_(std::move(show)) {
+MenuChainEntry::MenuChainEntry(MenuChainStep step, std::function<bool()> is_due, std::function<bool()> show,
+                               Asked asked)
+    : step_(step), is_due_(std::move(is_due)), show_(std::move(show)), asked_(asked) {
   Entries().insert(std::ranges::upper_bound(Entries(), step, {}, &MenuChainEntry::step_), this);
 }
 
@@ -28,7 +29,9 @@ bool MenuChainEntry::IsAnyDue() {
 }
 
 bool MenuChainEntry::ShowFirstDue() {
-  return std::ranges::any_of(Entries(), [](const MenuChainEntry* entry) { return entry->is_due_() && entry->show_(); });
+  return std::ranges::any_of(Entries(), [](const MenuChainEntry* entry) {
+    return (entry->asked_ == Asked::Always || entry->is_due_()) && entry->show_();
+  });
 }
 
 }  // namespace Pellmar

@@ -31,9 +31,12 @@ enum class MenuChainStep {
 ///     const MenuChainEntry Package(MenuChainStep::DailyPackage, IsPackageDue, ShowPackage);
 class MenuChainEntry {
  public:
-  /// `is_due` changes nothing. `show` is called only when it holds, and tells whether it has shown or started anything;
-  /// if not, the next step is asked.
-  MenuChainEntry(MenuChainStep step, std::function<bool()> is_due, std::function<bool()> show);
+  enum class Asked { WhenDue, Always };
+
+  /// `is_due` changes nothing. `show` is called as `asked` says, and tells whether it has shown or started anything; if
+  /// not, the next step is asked.
+  MenuChainEntry(MenuChainStep step, std::function<bool()> is_due, std::function<bool()> show,
+                 Asked asked = Asked::WhenDue);
   MenuChainEntry(const MenuChainEntry&) = delete;
   MenuChainEntry& operator=(const MenuChainEntry&) = delete;
   ~MenuChainEntry();
@@ -46,6 +49,7 @@ class MenuChainEntry {
   MenuChainStep step_;
   std::function<bool()> is_due_;
   std::function<bool()> show_;
+  Asked asked_;
 };
 
 }  // namespace Pellmar

@@ -13,10 +13,18 @@ PELLMAR_REGISTER(FloatingButtonPlace)
 PELLMAR_REGISTER(FloatingButtonsColumn)
 
 void FloatingButtonsColumn::OnCreate() {
-  std::vector<Template<FloatingButtonPlace>> buttons = Template<FloatingButtonPlace>::InFolder(Folder);
-  std::erase_if(buttons, [this](const auto& button) { return button.Peek()->Side != Side; });
-  std::ranges::stable_sort(buttons, {}, [](const auto& button) { return button.Peek()->Order; });
-  for (const auto& button : buttons) button.Instantiate(Buttons);
+  for (const auto& button : Template<FloatingButtonPlace>::InFolder(Folder)) {
+    if (button.Peek()->Side == Side) Add(button);
+  }
+}
+
+Ref<FloatingButtonPlace> FloatingButtonsColumn::Add(const Template<FloatingButtonPlace>& source) const {
+  const auto above = std::ranges::count_if(Buttons->Children(), [&](const Ref<Node>& other) {
+    return other->Get<FloatingButtonPlace>()->Order <= source.Peek()->Order;
+  });
+  const Ref<FloatingButtonPlace> button = source.Instantiate(Buttons);
+  button->GetNode().SetSiblingIndex(static_cast<int>(above));
+  return button;
 }
 
 void FloatingButtonsColumn::OnLateUpdate() {

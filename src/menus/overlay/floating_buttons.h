@@ -23,6 +23,10 @@ class FloatingButtonPlace : public Component {
 class FloatingButtonsColumn : public Component {
   PELLMAR_CLASS(FloatingButtonsColumn, Component)
 
+ public:
+  /// Makes a button, below those of its own and lower orders.
+  Ref<FloatingButtonPlace> Add(const Template<FloatingButtonPlace>& source) const;
+
  private:
   void OnCreate() override;
   void OnLateUpdate() override;

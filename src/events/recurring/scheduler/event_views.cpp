@@ -23,6 +23,15 @@ PELLMAR_REGISTER(EventFloatingButtonView)
 PELLMAR_REGISTER(EventPopUpView)
 PELLMAR_REGISTER(EventsProgressBar)
 
+void ShowTimeLeft(TessivTmpUiText& text, const IEventsController& events, const std::string& event_id) {
+  const EventState state = events.GetEventsState(event_id);
+  if (state == EventState::Live) {
+    text.SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(events.TimeUntilEventEnd(event_id)));
+  } else {
+    text.SetTextByKey(state == EventState::Completed ? TessivKeys::COMPLETED : TessivKeys::FINISHED);
+  }
+}
+
 void EventFloatingButtonView::OnEnable() {
   Base::OnEnable();
   Listen(EventsController().OnEventStateChanged, &Self::EventStateChanged);
@@ -65,6 +74,10 @@ void EventFloatingButtonView::EventStateChanged(const std::string& event_id, Eve
 
 void EventFloatingButtonView::SetCanClaim(bool can_claim) {
   if (Has(EventAnimator, "CanClaim")) EventAnimator->SetBool("CanClaim", can_claim);
+}
+
+void EventFloatingButtonView::AddToEvent() {
+  if (Has(EventAnimator, "Added")) EventAnimator->SetTrigger("Added");
 }
 
 void EventFloatingButtonView::SetEventState(EventState state) const {
@@ -132,13 +145,7 @@ void EventPopUpView::SetEventState(EventState state) {
 }
 
 void EventPopUpView::TimerUpdate() {
-  const EventState state = GetEventState();
-  if (state == EventState::Live) {
-    TimerText->SetTextByValue(
-        TimeExtensions::FromTimeSpanToString2Components(EventsController().TimeUntilEventEnd(EventID)));
-  } else {
-    TimerText->SetTextByKey(state == EventState::Completed ? TessivKeys::COMPLETED : TessivKeys::FINISHED);
-  }
+  ShowTimeLeft(*TimerText, EventsController(), EventID);
 }
 
 void EventsProgressBar::SetProgress(float progress, float seconds) const {

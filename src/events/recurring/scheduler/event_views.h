@@ -14,8 +14,12 @@ namespace Pellmar::RecurringEvents {
 
 PELLMAR_ENUM(FloatingButtonSide, Left, Right)
 
+/// Writes the time left of a live event; otherwise that it is completed or finished.
+void ShowTimeLeft(TessivTmpUiText& text, const IEventsController& events, const std::string& event_id);
+
 /// The base of an event's button on the main menu. Its `EventAnimator` is given whichever it has of the integer
-/// "EventState", the bool "CanClaim" and the trigger "Claim".
+/// "EventState", the bool "CanClaim" and the triggers "Claim" and "Added". Its template extends
+/// "Events/FloatingButton".
 class EventFloatingButtonView : public CorvaneButton {
   PELLMAR_CLASS(EventFloatingButtonView, CorvaneButton)
 
@@ -40,6 +44,8 @@ class EventFloatingButtonView : public CorvaneButton {
   virtual void SetCanClaim(bool can_claim);
   virtual void ResetLevelCollectedObjects() {}
   virtual void Refresh() { RefreshEventState(); }
+  /// The button's gulp when something lands on it.
+  virtual void AddToEvent();
 
   EventState GetEventState() const { return EventsController().GetEventsState(EventID); }
   void RefreshEventState() const { SetEventState(GetEventState()); }
