@@ -1,0 +1,203 @@
+#include "events/boxtower/tab/box_tower_tab.h"
+
+#include "characters/chapters/chapter_controller.h"
+#include "core/extensions/debug_extensions.h"
+#include "events/boxtower/popups/box_tower_pop_ups.h"
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/world/box_tower_world.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "gameplay/themes/background_controller.h"
+#include "menus/home/menu_flow_controller.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "menus/popups/gift_pop_up.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/widgets/layout_widgets.h"
+
+namespace Pellmar::BoxTower {
+namespace {
+
+using Gameplay::LevelPacksModel;
+
+BoxTowerController& Rules() {
+  return *BoxTowerController::Instance();
+}
+
+MenuOverlayController& Bars() {
+  return *MenuOverlayController::Instance();
+}
+
+bool IsChapterPending() {
+  return ChapterController::Instance()->NeedsUpdate();
+}
+
+/// Something is about to be shown that the player should not walk away from.
+bool IsAnythingPending() {
+  return MenuFlowController::ShouldShowPopUp() || ChapterController::Instance()->IsChapterEnd() || Rules().JustFallen ||
+         Rules().JustEndedContest || Rules().JustStartedContest || BoxTowerController::MilestoneReached();
+}
+
+bool HaveBoxesChanged() {
+  return Rules().LevelCollectedBoxes() > 0 || Rules().LevelFallenBoxes() > 0 ||
+         (Rules().JustFallen && BoxTowerController::TotalSecuredBoxes() > 0);
+}
+
+void ShowContestChange() {
+  BoxTowerController& rules = Rules();
+  if (std::exchange(rules.JustEndedContest, false) && std::exchange(rules.JustLeveledUp, false)) {
+    const auto popup = PopUpsManager::ShowPopUp<BoxTowerMilestonePopUp>();
+    if (popup) popup->Initialize(rules.LevelUpRewards);
+    rules.LevelUpRewards.clear();
+  } else if (rules.JustStartedContest) {
+    NewChallengePopUp::Announce();
+  }
+}
+
+}  // namespace
+
+PELLMAR_REGISTER(BoxTowerTab)
+
+void BoxTowerTab::OnEnable() {
+  Listen(Rules().OnContestChanged, [this] { StartRoutine(TryShowBoxTowerStartEndPopUps()); });
+  Listen(Rules().OnNewContest, &BoxTowerTab::NewContest);
+  Listen(BoxTowerMilestoneProgressView->OnVerticalToggled,
+         [](bool vertical) { vertical ? Bars().HideFloatingButtons(false) : TryShowFloatingButtons(); });
+
+  if (!BoxTowerWorld) BoxTowerWorld = Scenes::Find<BoxTower::BoxTowerWorld>(Search::All);
+  if (!BoxTowerWorld) return DebugExtensions::LogError(this, "The scene has no world");
+  CorvaneEventTrigger& area = *BoxTowerScrollableArea;
+  Listen(area.OnPressedDown, [this](Vec2 position) { BoxTowerWorld->OnStartTouch(position); });
+  Listen(area.OnDraging, [this](Vec2 scrolled) { BoxTowerWorld->OnDragged(scrolled); });
+  Listen(area.OnPressedUp, [this] { BoxTowerWorld->OnEndTouch(BoxTowerScrollableArea->CurrentDelta); });
+  Listen(Rules().OnSupportCrafted, &BoxTowerTab::OnSupportCrafted);
+}
+
+void BoxTowerTab::OnLateUpdate() {
+  if (BoxTowerWorld) BoxTowerWorld->FitToPage(Box().Size(), Get<SlidingPanel>()->X);
+}
+
+void BoxTowerTab::Initialize() {
+  Base::Initialize();
+  if (BoxTowerWorld) {
+    BoxTowerWorld->SetActive(true);
+    BoxTowerWorld->Initialize();
+  }
+  if (const auto background = Scenes::Find<BackgroundController>(Search::All))
+    background->Initialize(LevelPacksModel::Instance()->CurrentLevel(), true);
+  BoxTowerMilestoneProgressView->Initialize();
+}
+
+void BoxTowerTab::Show(bool instant, TabDirection direction) {
+  Base::Show(instant, direction);
+  LevelPacksModel::Instance()->IsCurrentInfinite() ? ShowOverlay(instant) : HideOverlay(instant);
+  Bars().HideFloatingButtons(instant);
+  // No flow runs on the locked page, so nothing would switch the input on again.
+  TabInputEnabled(!BoxTowerController::Unlocked() || !IsAnythingPending());
+}
+
+void BoxTowerTab::Hide(bool instant, TabDirection direction) {
+  // All of them, or a flow that ends while the page slides out would start the menu's over the next page.
+  StopAllRoutines();
+  MenuFlowController::StopCoroutines();
+  Base::Hide(instant, direction);
+  // The flow that would have lifted this has just been stopped, and the other pages share it.
+  Bars().EnableInput(true);
+}
+
+void BoxTowerTab::OnShown() {
+  if (Shown) return;
+  Base::OnShown();
+  if (BoxTowerController::Unlocked()) StartRoutine(AnimationFlow());
+}
+
+void BoxTowerTab::OnHidden() {
+  if (BoxTowerWorld) BoxTowerWorld->SetActive(false);
+  Base::OnHidden();
+}
+
+void BoxTowerTab::TabInputEnabled(bool enabled) {
+  Bars().EnableInput(enabled);
+  SetInputEnabled(enabled);
+}
+
+void BoxTowerTab::OnAnimationStarted() {
+  SetInputEnabled(false);
+  Animating = true;
+}
+
+void BoxTowerTab::OnAnimationFinished() {
+  SetInputEnabled(true);
+  MenuFlowCR.Stop();
+  MenuFlowCR = StartRoutine(TryShowMenuFlow());
+  Animating = false;
+}
+
+Routine BoxTowerTab::AnimationFlow() {
+  OnAnimationStarted();
+  co_await Seconds(FlowInterval);
+  if (IsChapterPending()) {
+    co_await Until([] { return !IsChapterPending(); });
+    co_await Seconds(FlowInterval);
+  }
+  BoxTowerMilestoneProgressView->SetShow(true);
+  if (BoxTowerWorld && HaveBoxesChanged()) {
+    BoxTowerWorld->TryCheckTowerOfBoxes();
+    co_await Until([this] {
+      return BoxTowerWorld->TowerOfDoneBoxesAnimating() && BoxTowerMilestoneProgressView->IsBarDoneAnimating();
+    });
+    co_await Seconds(FlowInterval);
+  }
+  if (BoxTowerWorld && Rules().SupportsNeedUpdate()) {
+    BoxTowerWorld->TryCraftSupport();
+    co_await Until([this] { return BoxTowerWorld->IsSupportDoneCrafting(); });
+    co_await Seconds(FlowInterval);
+  }
+  co_await Seconds(FlowInterval);
+  OnAnimationFinished();
+}
+
+Routine BoxTowerTab::TryShowMenuFlow() {
+  TabInputEnabled(!MenuFlowController::ShouldShowPopUp());
+  co_await Until([] { return MenuFlowController::CanShowFloatingButtons(); });
+  TryShowFloatingButtons();
+  MenuFlowController::TryShowFlaotingButtonsParticles();
+  co_await MenuFlowController::TryShowPopUps();
+  TabInputEnabled(true);
+}
+
+Routine BoxTowerTab::TryShowBoxTowerStartEndPopUps() {
+  co_await Until([this] { return CanShowPopUps(); });
+  OnAnimationStarted();
+  BoxTowerMilestoneProgressView->ContestEnd();
+  co_await Until([this] { return BoxTowerMilestoneProgressView->IsBarDoneAnimating(); });
+  ShowContestChange();
+  OnAnimationFinished();
+}
+
+bool BoxTowerTab::CanShowPopUps() const {
+  return !Animating && !IsChapterPending() && !PopUpsManager::IsOpen<PopUps::GiftPopUp>();
+}
+
+bool BoxTowerTab::CanShowFlaotingButtons() const {
+  const auto& bar = *BoxTowerMilestoneProgressView;
+  return CanShowPopUps() && !PopUpsManager::PopUpOpen() && !bar.IsShowingVertical && bar.IsBarDoneAnimating();
+}
+
+void BoxTowerTab::TryShowFloatingButtons() {
+  Bars().ShowFloatingButtons(false);
+}
+
+void BoxTowerTab::Refresh() const {
+  if (BoxTowerWorld) BoxTowerWorld->Refresh();
+  BoxTowerMilestoneProgressView->Refresh();
+}
+
+void BoxTowerTab::NewContest() const {
+  if (BoxTowerWorld) BoxTowerWorld->NewContest();
+  BoxTowerMilestoneProgressView->Initialize();
+}
+
+void BoxTowerTab::OnSupportCrafted() {
+  BoxTowerWorld->TryCraftSupport();
+}
+
+}  // namespace Pellmar::BoxTower

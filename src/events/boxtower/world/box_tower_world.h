@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "events/boxtower/world/box_tower_layout.h"
+#include "events/boxtower/world/box_tower_supports.h"
+#include "events/boxtower/world/tower_of_boxes.h"
+#include "ui/scrolling/scroller.h"
+
+namespace Pellmar::BoxTower {
+
+/// Scrolls between the tower's foot and its top.
+class BoxTowerCamera : public Scroller {
+  PELLMAR_CLASS(BoxTowerCamera, Scroller)
+
+ public:
+  Ref<Engine::Camera> Camera() const { return Get<Engine::Camera>(); }
+  /// Goes to the top.
+  void Initialize(const TowerOfBoxes& tower_of_boxes, bool instant);
+
+ private:
+  void OnCreate() override;
+
+  /// The lowest position, above the tower's foot.
+  float CameraOffset = 0;
+
+  PELLMAR_FIELDS(CameraOffset)
+};
+
+/// The scene behind the Box Tower page, and that page's one way of driving it. A unit is 100 of the page's.
+class BoxTowerWorld : public Component {
+  PELLMAR_CLASS(BoxTowerWorld, Component)
+
+ public:
+  void Initialize();
+  void NewContest();
+  /// Glides to the top of a tower that has grown.
+  void Refresh() const;
+
+  // The steps of the page's flow, each with the question whether it is over.
+  void TryCheckTowerOfBoxes() const { TowerOfBoxes->TryCheckBoxes(); }
+  bool TowerOfDoneBoxesAnimating() const { return !TowerOfBoxes->Animating; }
+  void TryCraftSupport() const;
+  bool IsSupportDoneCrafting() const { return !BoxTowerSupportContainerView->Animating; }
+
+  void OnStartTouch(Vec2 position) const { BoxTowerCamera->OnStartTouch(position); }
+  /// The world follows the finger.
+  void OnDragged(Vec2 scrolled) const { BoxTowerCamera->OnDrag(-scrolled); }
+  void OnEndTouch(Vec2 mouse_delta) const { BoxTowerCamera->OnEndTouch(mouse_delta); }
+
+  /// Lies exactly under a page of that size, which has slid sideways by `slide` of its widths.
+  void FitToPage(Vec2 page_size, float slide) const;
+  /// The point, in front of the tower, that shows where a node of the interface does.
+  Vec3 PointUnder(const Node& interface_node) const;
+
+ private:
+  void BuildAroundTower() const;
+
+  Ref<BoxTower::BoxTowerCamera> BoxTowerCamera;
+  Ref<BoxTower::TowerOfBoxes> TowerOfBoxes;
+  Ref<BoxTower::BoxTowerLayout> BoxTowerLayout;
+  Ref<BoxTower::BoxTowerSupportContainerView> BoxTowerSupportContainerView;
+  /// Shown once the event is unlocked.
+  Ref<Node> DecorObjects;
+  /// Cuts the scenery to the page's width.
+  Ref<Node> Window;
+  Vec3 Gravity{0};
+
+  PELLMAR_FIELDS(BoxTowerCamera, TowerOfBoxes, BoxTowerLayout, BoxTowerSupportContainerView, DecorObjects, Window,
+                 Gravity)
+};
+
+}  // namespace Pellmar::BoxTower

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/render/cell_grid.h"
+#include "engine/tween/curve.h"
+#include "events/boxtower/world/box_tower_box.h"
+
+namespace Pellmar::BoxTower {
+
+/// The stack of boxes, in rows from the bottom. A rebuild shows the tower as the player last saw it, and `TryCheckBoxes`
+/// then plays what has happened since. The counts are the controller's, and the lengths of the rows are saved.
+class TowerOfBoxes : public Component {
+  PELLMAR_CLASS(TowerOfBoxes, Component)
+
+ public:
+  struct Cell {
+    int Column = 0;
+    int Row = 0;
+
+    bool operator==(const Cell&) const = default;
+  };
+
+  Ref<CellGrid> Grid;
+  int MaxRowLength = 3;
+
+  /// Those that stand, bottom first.
+  std::vector<Ref<BoxTowerBox>> Boxes;
+  /// While the changes play.
+  bool Animating = false;
+
+  /// Flicks are made under `world`.
+  void Initialize(Ref<Node> world);
+  void InitializeBoxes();
+  void NewContest();
+  void ClearBoxes();
+
+  void TryCheckBoxes() { StartRoutine(CheckBoxes()); }
+  void PlaceNewBoxes();
+  /// Flies the next pending bonus box in from a position in the tower's world; the caller lowers the pending count.
+  void ShootNewBox(Vec3 from_position, float time, const Curve& ease, bool todo_box);
+  void RemoveFallenBoxes();
+  void SupportFlickerAnimation() const { SpawnFlick(TopBox(), {}); }
+  void SupportRetracted(float retract_time);
+  /// Ends the rows with the last secured box, so that the next one stands on top of the support.
+  void UpdateBoxTowerDistribution() const;
+
+  /// Lays out further rows when the index needs them.
+  Cell GetBoxDistribution(int index) const;
+  /// In the tower's own space. An unsecured box gets another jitter each time.
+  Vec3 GetBoxPosition(const BoxTowerBox& box, int index) const;
+  /// The world position of the highest slot that is or will be filled.
+  Vec3 TowerTop() const;
+  Ref<BoxTowerBox> TopBox() const { return Boxes.empty() ? nullptr : Boxes.back(); }
+  static int BoxDistributionCount();
+
+  // For testers. Neither changes the tower's height.
+  void Flick() const;
+  void TestPlaceObjectsWithGrid();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { Animating = false; }
+
+  Routine CheckBoxes();
+  int BoxCount() const { return static_cast<int>(Boxes.size()); }
+  Ref<BoxTowerBox> AddBox(int index, bool todo_box);
+  void Place(const BoxTowerBox& box, int index, bool turned) const;
+  Vec3 SlotCenter(int index) const;
+  void SpawnFlick(const Ref<BoxTowerBox>& beside, std::vector<Ref<BoxTowerBox>> to_knock) const;
+
+  Template<FingerFlickView> FlickTemplate;
+  /// In degrees about the vertical.
+  float MaxBoxRotation = 25;
+  int TestBoxes = 0;
+
+  Ref<Node> BoxTowerWorld;
+  int BoxesInSession = 0;
+
+  PELLMAR_FIELDS(Grid, MaxRowLength, FlickTemplate, MaxBoxRotation, TestBoxes)
+};
+
+}  // namespace Pellmar::BoxTower
