@@ -24,6 +24,7 @@
 #include "services/ads/ad_controller.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/tabs/tab_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -58,6 +59,7 @@ void GameController::InitializeData() {
   Contest::ContestsSystemController::Instance()->Initialize();
   Player::FakePlayersController::Initialize();
   Player::PlayerDataSystemController::Instance()->Initialize();
+  BoxTower::BoxTowerController::Instance()->Initialize();
   Progression::GameOverExploitController::Instance()->Initialize();
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Rewards {
 namespace {
@@ -100,6 +101,8 @@ void EvaluateReward(const Reward& reward, const std::string& reason, const std::
   } else if (IsCoins(type)) {
     EconomySystemController::Instance()->GainCoins(reward.Count(), update_visuals);
     AnalyticsManager::LogCoinsReceived(Level(), reward.Count(), "Coins", reason);
+  } else if (type == RewardType::BoxTower_Box) {
+    BoxTower::BoxTowerController::Instance()->AddTowerHeight(reward.Count());
   }
 }
 

@@ -15,6 +15,7 @@
 #include "progression/combo/combo_bar_controller.h"
 #include "progression/score/score_system_controller.h"
 #include "progression/upgrades/upgrade_progression_system_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -184,7 +185,9 @@ void GameplayController::EventItemCollected(const Ref<Item>& item) {
 void GameplayController::BoxTowerItemCollected(const Ref<Item>& item) {
   if (IdField(*item, 1) != "Board") return item->Reset();
   PlayTap(HapticPreset::MediumImpact);
-  Tray().CollectExtraItem(item, ItemCollectionTime, "VFX/TowerItem_Collect", AudioConsts::GAMEPLAY_PICKUP_EVENT);
+  BoxTower::BoxTowerController::Instance()->CollectLevelBoard(1);
+  const Template<Effect> effect(BoxTower::BoxTowerController::GetBoardEffect());
+  Tray().CollectExtraItem(item, ItemCollectionTime, effect, AudioConsts::GAMEPLAY_PICKUP_EVENT);
   Model.RemoveItem(item);
 }
 

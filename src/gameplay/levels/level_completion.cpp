@@ -12,6 +12,7 @@
 #include "progression/score/score_system_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -28,6 +29,13 @@ int PayOutPig() {
   pig.AddGoldenPigBaseCoins();
   if (pig.Full() && !pig.CanWatchAd()) pig.AddGoldenPigCoins(pig.ExtraCoins());
   return coins;
+}
+
+void GetBoxTowerProgress(LevelDifficulty difficulty) {
+  using Tower = BoxTower::BoxTowerController;
+  if (!Tower::Unlocked() || !Tower::ContestLive()) return;
+  Tower::Instance()->AddTowerHeight(Tower::GetLevelBoxes(difficulty));
+  Tower::Instance()->AddCollectedBoardItems();
 }
 
 }  // namespace
@@ -80,6 +88,7 @@ void LevelController::LevelCompleteRewards() {
   Progression::StreakCrownController::Instance()->GainStreak();
   const int coins = PayOutPig();
   ChapterController::Instance()->TryClaimChapterEndReward(current_level_);
+  GetBoxTowerProgress(CurrentLevelDifficulty());
   LogLevelCompleteEvents(coins);
   if (!IsInfinite()) {
     MetaProgressionSystemController& meta = *MetaProgressionSystemController::Instance();

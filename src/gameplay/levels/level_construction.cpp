@@ -17,6 +17,7 @@
 #include "progression/upgrades/upgrade_configs.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/widgets/canvas_utilities.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -174,6 +175,13 @@ int LevelController::SpawnEventItems(const Template<>& source, int count, ItemTy
     SpawnItem(source, current_spawn_points_[index], false, type, category)->SetID(id).DoBright();
   }
   return count;
+}
+
+void LevelController::SpawnBoxTowerItems() {
+  using Tower = BoxTower::BoxTowerController;
+  const bool wanted = Tower::Unlocked() && Tower::ContestLive() && Tower::SupportCraftingFTUE();
+  const int boards = wanted ? Tower::GetLevelBoards(CurrentLevelDifficulty()) : 0;
+  CurrentBoardsCount = SpawnEventItems(Tower::GetBoardItem(), boards, ItemType::None, ItemCategory::BoxTower, "BT_Board");
 }
 
 void LevelController::SpawnSpecialItems(const LevelKey& level, const LevelData& level_data) {

@@ -33,10 +33,12 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
 
+using BoxTower::BoxTowerController;
 using BoxTower::LevelGeneratorController;
 
 constexpr float PiecesSoundDelay = 1;
@@ -64,6 +66,11 @@ bool IsAboutToLeave(const Ref<Item>& item, const ItemList& tray) {
   if (category == ItemCategory::Special || category == ItemCategory::Event || category == ItemCategory::BoxTower)
     return true;
   return std::ranges::count_if(tray, [&](const Ref<Item>& other) { return other->ID == item->ID; }) == MatchSize;
+}
+
+void ForgetTowerGains() {
+  BoxTowerController::Instance()->ResetLevelCollectedBoards();
+  BoxTowerController::Instance()->ResetLevelCollectedBoxes();
 }
 
 void PlayMusic(const std::string& pack_id) {
@@ -190,6 +197,7 @@ void LevelController::LogLoad() const {
 
 void LevelController::ResetLevelCounters() {
   ComboPigController::Instance()->ResetCoins();
+  ForgetTowerGains();
   Progression::ComboBarController::Instance()->Initialize();
   BooksCounterController::Instance()->Initialize();
   Progression::ScoreSystemController::Instance()->Initialize();
@@ -219,6 +227,7 @@ bool LevelController::CanConstructLevel() {
 void LevelController::LevelLoaded() {
   if (phase_ == LevelPhase::Loading) phase_ = LevelPhase::Playing;
   OnLevelLoaded.Raise(current_level_);
+  SpawnBoxTowerItems();
   Routines::Start(TrySpawnLevelPowerUps(), level_span_.Watch());
   OnLevelStarted.Raise(current_level_);
 }
@@ -269,6 +278,10 @@ void LevelController::LevelLost() {
   OnLevelLost.Raise(fail_reason_, current_level_);
   LivesSystemController::Instance()->LoseLife();
   Progression::StreakCrownController::Instance()->LoseStreak();
+  if (BoxTowerController::Unlocked()) {
+    ForgetTowerGains();
+    BoxTowerController::Instance()->TowerFall();
+  }
   LogLevelFailedEvent(fail_reason_);
 }
 

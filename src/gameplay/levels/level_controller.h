@@ -173,6 +173,7 @@ class LevelController : public SceneSingleton<LevelController> {
 
   Routine ConstructLevel(LevelKey level, LevelData level_data);
   void ShowItems(bool is_first_level);
+  void SpawnBoxTowerItems();
   Routine TrySpawnLevelPowerUps();
   static bool CanSpawnBoosters();
   Routine DropStreakBoosters(int crowns);

@@ -5,6 +5,7 @@
 #include "core/coroutine_manager.h"
 #include "menus/home/menu_chain.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::MenuFlowController {
 namespace {
@@ -45,7 +46,7 @@ bool CanShowFloatingButtons() {
 }
 
 bool CanShowPopUps() {
-  return CanShowParticles() && !ShowingFloatingButtonParticles;
+  return CanShowParticles() && !ShowingFloatingButtonParticles && !BoxTower::BoxTowerController::Instance()->SupportCrafting();
 }
 
 void TryShowFlaotingButtonsParticles() {

@@ -1,6 +1,7 @@
 #include "menus/level/bonus_items.h"
 
 #include "core/extensions/ui_extensions.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::UI {
 
@@ -30,6 +31,11 @@ void ConstrainedHorizontalLayout::Refresh() {
 
 void BonusItemController::Initialize() {
   ClearView();
+  using Tower = BoxTower::BoxTowerController;
+  if (Tower::Unlocked()) {
+    if (const int boxes = Tower::Instance()->LevelCollectedBoxes()) SpawnBonusItem(Tower::GetBoxesIcon(), boxes);
+    if (const int boards = Tower::Instance()->LevelCollectedBoards()) SpawnBonusItem(Tower::GetBoardsIcon(), boards);
+  }
   ConstrainedHorizontalLayout->Refresh();
 }
 

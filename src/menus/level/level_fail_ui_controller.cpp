@@ -135,6 +135,12 @@ void LevelFailUIController::SetLostItems() {
     AddLostItem(Config<Rewards::TierRewardReferencesConfig>().AssetsOf(RewardType::Lives_Count).Icon, 1);
   auto& crown = *Progression::StreakCrownController::Instance();
   if (crown.Unlocked() && crown.HasStreak()) AddLostItem(crown.GetStreakIcon(), static_cast<int>(crown.Streak()));
+  using Tower = BoxTower::BoxTowerController;
+  if (Tower::Unlocked()) {
+    const auto& level = *Gameplay::LevelController::Instance();
+    AddLostItem(Tower::GetBoxesIcon(), Tower::GetLevelBoxes(level.CurrentLevelDifficulty()));
+    AddLostItem(Tower::GetBoardsIcon(), level.CurrentBoardsCount);
+  }
 
   LostItemsContainer->SetActive(!LostItems.empty());
   if (NoLostItems) NoLostItems->SetActive(LostItems.empty());

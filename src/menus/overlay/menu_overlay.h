@@ -3,6 +3,10 @@
 #include "menus/overlay/main_menu_play_button.h"
 #include "ui/tabs/tab_view.h"
 
+namespace Pellmar::BoxTower {
+class BoxTowerContestButton;
+}  // namespace Pellmar::BoxTower
+
 namespace Pellmar {
 
 /// The play button and the floating buttons, over the Home and Box Tower pages.
@@ -18,11 +22,12 @@ class MenuOverlay : public TabOverlay {
 
  private:
   Ref<UI::MainMenuPlayButton> PlayButton;
+  Ref<BoxTower::BoxTowerContestButton> BoxTowerContestButton;
   /// Its bool "BoxTower" makes room beside the play button.
   Ref<Engine::Animator> ButtonsAnimator;
   Ref<TabOverlay> FloatingButtons;
 
-  PELLMAR_FIELDS(PlayButton, ButtonsAnimator, FloatingButtons)
+  PELLMAR_FIELDS(PlayButton, BoxTowerContestButton, ButtonsAnimator, FloatingButtons)
 };
 
 }  // namespace Pellmar

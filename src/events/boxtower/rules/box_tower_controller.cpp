@@ -8,6 +8,8 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
+#include "core/extensions/list_extensions.h"
+#include "events/boxtower/rules/box_tower_level_view.h"
 
 namespace Pellmar::BoxTower {
 namespace {
@@ -27,6 +29,8 @@ void RequestWrite() {
 }  // namespace
 
 PELLMAR_REGISTER(BoxTowerController)
+PELLMAR_REGISTER(BoxTowerLevelView)
+PELLMAR_REGISTER(BoxTowerReferencesConfig)
 
 void BoxTowerController::Initialize() {
   Model = {};
@@ -34,11 +38,29 @@ void BoxTowerController::Initialize() {
     CheckNewContest();
     if (ContestLive()) UpdatePlayerData();
   }
+  RefreshView();
   initialized_ = true;
+}
+
+void BoxTowerController::RefreshView() const {
+  if (View) View->Refresh(SaveData());
 }
 
 const BoxTowerConfigs& BoxTowerController::Config() {
   return Pellmar::Config<BoxTowerConfigs>();
+}
+
+const BoxTowerReferencesConfig& BoxTowerController::ReferencesConfig() {
+  return Pellmar::Config<BoxTowerReferencesConfig>();
+}
+
+Template<> BoxTowerController::GetBoxTowerBox(int seed, bool todo_box) {
+  const BoxTowerReferencesConfig& references = ReferencesConfig();
+  return todo_box ? references.TodoBox : ListExtensions::RandomItem(references.BoxTowerBoxes, -1, -1, seed);
+}
+
+Template<> BoxTowerController::GetBoxTowerWallObject(int seed) {
+  return ListExtensions::RandomItem(ReferencesConfig().BoxTowerWallObjects, -1, -1, seed);
 }
 
 BoxTowerSaveData& BoxTowerController::SaveData() {
@@ -73,6 +95,7 @@ void BoxTowerController::SetTowerHeight(int height) {
   TakeLarger(save.HeighestTower, height);
   UpdatePlayerData();
   OnBoxesChanged();
+  RefreshView();
 }
 
 void BoxTowerController::ResetBoxTowerDistribution() {
@@ -114,6 +137,7 @@ bool BoxTowerController::TryToIncreaseTowerLevel(std::vector<Reward>& rewards) {
   ++SaveData().CurrentWeeklyTowerLevel;
   Model.UnshownRewards.push_back(rewards);
   Rewards::TierRewardController::EvaluateRewards(rewards, "BoxTowerMilestone");
+  RefreshView();
   RequestWrite();
   return true;
 }

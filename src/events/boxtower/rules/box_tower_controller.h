@@ -5,8 +5,11 @@
 #include "events/boxtower/rules/box_tower_configs.h"
 #include "save/records/box_tower_save_data.h"
 #include "types/reward.h"
+#include "events/boxtower/rules/box_tower_references_config.h"
 
 namespace Pellmar::BoxTower {
+
+class BoxTowerLevelView;
 
 /// What the tower's views still have to show. None of it is saved.
 struct BoxTowerModel {
@@ -51,6 +54,8 @@ class BoxTowerController : public SceneSingleton<BoxTowerController> {
   /// The last level check of the ended contest, and its rewards.
   bool JustLeveledUp = false;
   std::vector<Reward> LevelUpRewards;
+  /// May be left out.
+  Ref<BoxTowerLevelView> View;
 
   void Initialize();
   bool Initialized() const { return initialized_; }
@@ -58,6 +63,16 @@ class BoxTowerController : public SceneSingleton<BoxTowerController> {
   static BoxTowerSaveData& SaveData();
   static bool Unlocked();
   static int StartLevel() { return Config().UnlockLevel; }
+
+  static const BoxTowerReferencesConfig& ReferencesConfig();
+  static const Template<>& GetBoardItem() { return ReferencesConfig().BoardItem; }
+  static const Template<>& GetBoardEffect() { return ReferencesConfig().BoardEffect; }
+  static const Template<>& GetBoxItem() { return ReferencesConfig().BoxItem; }
+  static const Asset<Sprite>& GetBoxesIcon() { return ReferencesConfig().BoxesIcon; }
+  static const Asset<Sprite>& GetBoardsIcon() { return ReferencesConfig().BoardsIcon; }
+  /// One seed always gives the same.
+  static Template<> GetBoxTowerBox(int seed, bool todo_box);
+  static Template<> GetBoxTowerWallObject(int seed);
 
   static int Height() { return SaveData().CurrentHeight; }
   static int HeighestTower() { return SaveData().HeighestTower; }
@@ -157,6 +172,7 @@ class BoxTowerController : public SceneSingleton<BoxTowerController> {
   void StartWeeklyContest();
   void EndWeeklyContest(int final_place);
   void ResetWeek();
+  void RefreshView() const;
 
   BoxTowerModel Model;
   bool initialized_ = false;

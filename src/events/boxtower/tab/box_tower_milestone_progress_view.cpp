@@ -160,7 +160,7 @@ void BoxTowerMilestoneProgressView::ShowBoxTowerContestInfo() const {
 void BoxTowerMilestoneProgressView::ShowTowerLevelFTUE() const {
   FTUE::FTUEController& tutorial = *FTUE::FTUEController::Instance();
   if (const auto open = tutorial.IsFTUEOpen(FTUEType::TowerLevel)) return open->Close();
-  tutorial.ShowFTUE(FTUEType::TowerLevel, FTUE::FTUECanvasType::Overlay, true);
+  tutorial.ShowFTUE(FTUEType::TowerLevel, FTUECanvasType::Overlay, true);
 }
 
 }  // namespace Pellmar::BoxTower

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/chapters/chapter_progress_view.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "ui/tabs/tab_view.h"
 
