@@ -54,17 +54,17 @@ TEST_F(LevelFailTest, UnsecuredBoxesBringOneMoreWarningBeforeTheLifeIsTaken) {
   EXPECT_EQ(Lives().Lives(), lives - 1);
 }
 
-TEST_F(LevelFailTest, TheLossesListTheStreakButNoLifeWhileLivesAreUnlimited) {
+TEST_F(LevelFailTest, TheLossesListTheStreakAndTheBoxesButNoLifeWhileLivesAreUnlimited) {
   EnterLevel();
   Progression::StreakCrownController::Instance()->GainStreak(2);
   QuitFromPause();
-  EXPECT_EQ(Scenes::FindAll<BonusItemView>().size(), 2);
+  EXPECT_EQ(Scenes::FindAll<BonusItemView>().size(), 3);
   Click("Resume");
 
   Lives().SinkLives(Lives().Lives());
   Lives().GainInfinte(TimeSpan::FromSeconds(600));
   QuitFromPause();
-  ASSERT_EQ(Scenes::FindAll<BonusItemView>().size(), 1);
+  ASSERT_EQ(Scenes::FindAll<BonusItemView>().size(), 2);
   EXPECT_EQ(Scenes::Find<BonusItemView>()->GetInChildren<Text>()->Value, "2");
   Back();
   EXPECT_TRUE(CanTap("TryAgain"));
