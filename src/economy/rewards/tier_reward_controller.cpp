@@ -7,10 +7,10 @@
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_reward_references_config.h"
 #include "economy/rewards/tier_rewards_helper.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "services/analytics/analytics_manager.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Rewards {
 namespace {

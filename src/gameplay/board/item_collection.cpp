@@ -7,6 +7,7 @@
 #include "effects/effects_controller.h"
 #include "effects/particle_effects.h"
 #include "engine/particles/particle_target.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
 #include "gameplay/powerups/effects/pick_ups.h"
@@ -15,7 +16,6 @@
 #include "progression/combo/combo_bar_controller.h"
 #include "progression/score/score_system_controller.h"
 #include "progression/upgrades/upgrade_progression_system_controller.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

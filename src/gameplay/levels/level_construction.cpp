@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/board/play_area.h"
 #include "gameplay/levels/level_controller.h"
@@ -17,7 +18,6 @@
 #include "progression/upgrades/upgrade_configs.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/widgets/canvas_utilities.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -181,7 +181,8 @@ void LevelController::SpawnBoxTowerItems() {
   using Tower = BoxTower::BoxTowerController;
   const bool wanted = Tower::Unlocked() && Tower::ContestLive() && Tower::SupportCraftingFTUE();
   const int boards = wanted ? Tower::GetLevelBoards(CurrentLevelDifficulty()) : 0;
-  CurrentBoardsCount = SpawnEventItems(Tower::GetBoardItem(), boards, ItemType::None, ItemCategory::BoxTower, "BT_Board");
+  CurrentBoardsCount =
+      SpawnEventItems(Tower::GetBoardItem(), boards, ItemType::None, ItemCategory::BoxTower, "BT_Board");
 }
 
 void LevelController::SpawnSpecialItems(const LevelKey& level, const LevelData& level_data) {

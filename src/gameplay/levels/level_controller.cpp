@@ -12,6 +12,7 @@
 #include "core/extensions/debug_extensions.h"
 #include "core/extensions/string_extensions.h"
 #include "economy/lives/lives_system_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -33,7 +34,6 @@
 #include "ui/loading_screen_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

@@ -3,9 +3,9 @@
 #include "characters/chapters/chapter_controller.h"
 #include "characters/collection/character_items_screen.h"
 #include "core/coroutine_manager.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "menus/home/menu_chain.h"
 #include "ui/popups/pop_ups_manager.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::MenuFlowController {
 namespace {
@@ -46,7 +46,8 @@ bool CanShowFloatingButtons() {
 }
 
 bool CanShowPopUps() {
-  return CanShowParticles() && !ShowingFloatingButtonParticles && !BoxTower::BoxTowerController::Instance()->SupportCrafting();
+  return CanShowParticles() && !ShowingFloatingButtonParticles &&
+         !BoxTower::BoxTowerController::Instance()->SupportCrafting();
 }
 
 void TryShowFlaotingButtonsParticles() {

@@ -3,9 +3,9 @@
 #include "contests/system/contests_system_controller.h"
 #include "core/scene_singleton.h"
 #include "events/boxtower/rules/box_tower_configs.h"
+#include "events/boxtower/rules/box_tower_references_config.h"
 #include "save/records/box_tower_save_data.h"
 #include "types/reward.h"
-#include "events/boxtower/rules/box_tower_references_config.h"
 
 namespace Pellmar::BoxTower {
 

@@ -81,7 +81,8 @@ void CraftSupportFloatingButton::OnEnable() {
 void CraftSupportFloatingButton::ShowOrHide() {
   if (!Rules::Unlocked() || !Rules::SupportCraftingFTUE()) return Hide(true);
   // Its text still holds the tutorial's stand-in stock.
-  if (!GetNode().IsActiveSelf()) ShowBoards(std::max(0, Rules::BoxTowerBoards() - Rules::Instance()->LevelCollectedBoards()));
+  if (!GetNode().IsActiveSelf())
+    ShowBoards(std::max(0, Rules::BoxTowerBoards() - Rules::Instance()->LevelCollectedBoards()));
   Show(true);
 }
 

@@ -76,7 +76,8 @@ void BoxTowerWorld::FitToPage(Vec2 page_size, float slide) const {
 Vec3 BoxTowerWorld::PointUnder(const Node& interface_node) const {
   const auto cameras = Camera::All();
   const auto viewer = std::ranges::find_if(cameras, [&](const Camera* each) { return each->Sees(interface_node); });
-  const Vec2 seen_at = viewer != cameras.end() ? Vec2((*viewer)->WorldToViewport(interface_node.Position())) : Vec2(0.5F);
+  const Vec2 seen_at =
+      viewer != cameras.end() ? Vec2((*viewer)->WorldToViewport(interface_node.Position())) : Vec2(0.5F);
   return BoxTowerCamera->Camera()->ViewportToWorld({seen_at, EntryDistance});
 }
 

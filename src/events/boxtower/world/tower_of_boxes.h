@@ -6,8 +6,9 @@
 
 namespace Pellmar::BoxTower {
 
-/// The stack of boxes, in rows from the bottom. A rebuild shows the tower as the player last saw it, and `TryCheckBoxes`
-/// then plays what has happened since. The counts are the controller's, and the lengths of the rows are saved.
+/// The stack of boxes, in rows from the bottom. A rebuild shows the tower as the player last saw it, and
+/// `TryCheckBoxes` then plays what has happened since. The counts are the controller's, and the lengths of the rows are
+/// saved.
 class TowerOfBoxes : public Component {
   PELLMAR_CLASS(TowerOfBoxes, Component)
 
