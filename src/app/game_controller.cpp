@@ -25,6 +25,8 @@
 #include "services/ads/ad_controller.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/tabs/tab_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 
@@ -60,6 +62,7 @@ void GameController::InitializeData() {
   Player::FakePlayersController::Initialize();
   Player::PlayerDataSystemController::Instance()->Initialize();
   BoxTower::BoxTowerController::Instance()->Initialize();
+  BoxTower::ToDoListController::Instance()->Initialize();
   Progression::GameOverExploitController::Instance()->Initialize();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/scene_singleton.h"
 #include "gameplay/generator/level_generator_model.h"
+#include "types/to_do_type.h"
 
 namespace Pellmar::BoxTower {
 
@@ -24,7 +25,12 @@ class LevelGeneratorController : public SceneSingleton<LevelGeneratorController>
   int CurrrentSeed() const { return seed_; }
   Pellmar::LevelDifficulty CurrrentLevelDifficulty() const { return difficulty_; }
 
+  /// Adds the items that today's tasks still ask for.
+  void SpawnToDoItems(Gameplay::LevelData& level);
+
  private:
+  void SpawnToDoItemsByType(Gameplay::LevelData& level, ToDoType type);
+
   std::optional<LevelGeneratorModel> model_;
   int seed_ = 0;
   Pellmar::LevelDifficulty difficulty_{};

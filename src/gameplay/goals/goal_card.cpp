@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/text/text.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/items/item_icon.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
 
 namespace Pellmar::Gameplay {
@@ -33,13 +34,7 @@ void GoalCardView::Refresh(const GoalCardModel& model, bool is_dark) {
 }
 
 void GoalCardView::CreatePreview(const GoalCardModel& model, const Template<>& source) {
-  ItemPreview = source.Instantiate(ObjectiveSlot);
-  ItemPreview->Get<Item>()->SetupForGoal();
-  ItemPreview->SetLocalPosition(Vec3(model.Offset2D.x, model.Offset2D.z, 0) * CanvasUnitsPerOffset);
-  ItemPreview->Child(0)->SetLocalRotation(NoRotation);
-  ItemPreview->Child(0)->SetLocalScale(1);
-  ItemPreview->SetLocalScale(defaultGoalScale * model.ScaleMultiplier2D);
-  ItemPreview->SetLocalRotation(FromEuler(defaultGoalRotation) * FromEuler(model.Rotation2D));
+  ItemPreview = SpawnItemIcon(source, ObjectiveSlot, model.Offset2D * CanvasUnitsPerOffset, model.Rotation2D, defaultGoalScale * model.ScaleMultiplier2D);
 }
 
 void GoalCardView::ShowCount(int count) {

@@ -29,7 +29,6 @@ class GoalCardView : public Component {
 
  public:
   static constexpr Vec3 defaultGoalScale{45};
-  static constexpr Vec3 defaultGoalRotation{-90, 0, 0};
 
   std::string ItemID;
   /// What goal particles aim at.

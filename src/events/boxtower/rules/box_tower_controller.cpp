@@ -10,6 +10,9 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
+#include "core/extensions/list_extensions.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/rules/box_tower_level_view.h"
 
 namespace Pellmar::BoxTower {
 namespace {
@@ -319,6 +322,7 @@ void BoxTowerController::UpdateContesTempVariables() {
 
 void BoxTowerController::TestEventEnd() const {
   Contests::TestEventEnd(CurrentContestID());
+  ToDoListController::Instance()->ReplaceAllTasks();
   OnTestContestEnd();
 }
 

@@ -11,6 +11,9 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "menus/popups/gift_pop_up.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/todo/to_do_list_screens.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/widgets/layout_widgets.h"
 
 namespace Pellmar::BoxTower {
@@ -59,6 +62,7 @@ PELLMAR_REGISTER(BoxTowerTab)
 void BoxTowerTab::OnEnable() {
   Listen(Rules().OnContestChanged, [this] { StartRoutine(TryShowBoxTowerStartEndPopUps()); });
   Listen(Rules().OnNewContest, &BoxTowerTab::NewContest);
+  Listen(ToDoListController::Instance()->OnTaskComplete, &BoxTowerTab::Refresh);
   Listen(BoxTowerMilestoneProgressView->OnVerticalToggled,
          [](bool vertical) { vertical ? Bars().HideFloatingButtons(false) : TryShowFloatingButtons(); });
 
@@ -151,6 +155,11 @@ Routine BoxTowerTab::AnimationFlow() {
     co_await Until([this] { return BoxTowerWorld->IsSupportDoneCrafting(); });
     co_await Seconds(FlowInterval);
   }
+  if (BoxTowerWorld && ToDoListController::NeedsUpdate()) {
+    BoxTowerWorld->TryAnimateToDoList();
+    co_await Until([this] { return BoxTowerWorld->ToDoListDoneAnimating(); });
+    co_await Seconds(FlowInterval);
+  }
   co_await Seconds(FlowInterval);
   OnAnimationFinished();
 }
@@ -198,6 +207,25 @@ void BoxTowerTab::NewContest() const {
 
 void BoxTowerTab::OnSupportCrafted() {
   BoxTowerWorld->TryCraftSupport();
+  if (!FTUE::FTUEController::FTUESeen(FTUEType::DailyBox)) StartRoutine(ToDoListFTUEFlow());
+}
+
+Routine BoxTowerTab::ToDoListFTUEFlow() {
+  TabInputEnabled(false);
+  co_await Until([this] { return BoxTowerWorld->IsSupportDoneCrafting(); });
+  const auto view = FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::DailyBox, FTUECanvasType::Overlay, true).As<ToDoListFTUE>();
+  if (!view) {
+    DebugExtensions::LogError(this, "The to-do list has no tutorial view");
+    OnToDoListFTUEClosed();
+    co_return;
+  }
+  view->OnClosed.Once(this, [this] { OnToDoListFTUEClosed(); });
+  view->Initialize();
+}
+
+void BoxTowerTab::OnToDoListFTUEClosed() {
+  TabInputEnabled(true);
+  BoxTowerWorld->ShowToDoList();
 }
 
 }  // namespace Pellmar::BoxTower

@@ -33,6 +33,7 @@ class BoxTowerTab : public TabView {
   void Refresh() const;
   void ShowOverlay(bool instant) const { Overlay->Show(instant); }
   void HideOverlay(bool instant) const { Overlay->Hide(instant); }
+  void TestFTUE() { StartRoutine(ToDoListFTUEFlow()); }
 
  private:
   void OnEnable() override;
@@ -41,6 +42,8 @@ class BoxTowerTab : public TabView {
   Routine AnimationFlow();
   Routine TryShowMenuFlow();
   Routine TryShowBoxTowerStartEndPopUps();
+  Routine ToDoListFTUEFlow();
+  void OnToDoListFTUEClosed();
   void NewContest() const;
   void OnSupportCrafted();
 

@@ -1,6 +1,8 @@
 #include "events/boxtower/world/box_tower_world.h"
 
 #include "engine/physics/physics.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/todo/to_do_list_view.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::BoxTower {
@@ -38,6 +40,7 @@ void BoxTowerWorld::Initialize() {
   for (const auto& flick : GetAllInChildren<FingerFlickView>()) flick->DestroyMe();
   TowerOfBoxes->Initialize(GetNode());
   BuildAroundTower();
+  if (ToDoListView) ToDoListView->SetActive(ToDoListController::Unlocked());
 }
 
 void BoxTowerWorld::NewContest() {
@@ -61,6 +64,18 @@ void BoxTowerWorld::Refresh() const {
 void BoxTowerWorld::TryCraftSupport() const {
   TowerOfBoxes->UpdateBoxTowerDistribution();
   BoxTowerSupportContainerView->TrySpawnSupport();
+}
+
+void BoxTowerWorld::TryAnimateToDoList() const {
+  ToDoListView->AnimateCompleted();
+}
+
+bool BoxTowerWorld::ToDoListDoneAnimating() const {
+  return !ToDoListView->Animating();
+}
+
+void BoxTowerWorld::ShowToDoList() const {
+  ToDoListView->SetActive(true);
 }
 
 void BoxTowerWorld::FitToPage(Vec2 page_size, float slide) const {

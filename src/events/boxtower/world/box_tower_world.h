@@ -8,6 +8,8 @@
 
 namespace Pellmar::BoxTower {
 
+class ToDoListView;
+
 /// Scrolls between the tower's foot and its top.
 class BoxTowerCamera : public Scroller {
   PELLMAR_CLASS(BoxTowerCamera, Scroller)
@@ -41,6 +43,9 @@ class BoxTowerWorld : public Component {
   bool TowerOfDoneBoxesAnimating() const { return !TowerOfBoxes->Animating; }
   void TryCraftSupport() const;
   bool IsSupportDoneCrafting() const { return !BoxTowerSupportContainerView->Animating; }
+  void TryAnimateToDoList() const;
+  bool ToDoListDoneAnimating() const;
+  void ShowToDoList() const;
 
   void OnStartTouch(Vec2 position) const { BoxTowerCamera->OnStartTouch(position); }
   /// The world follows the finger.
@@ -59,13 +64,15 @@ class BoxTowerWorld : public Component {
   Ref<BoxTower::TowerOfBoxes> TowerOfBoxes;
   Ref<BoxTower::BoxTowerLayout> BoxTowerLayout;
   Ref<BoxTower::BoxTowerSupportContainerView> BoxTowerSupportContainerView;
+  /// On the page.
+  Ref<BoxTower::ToDoListView> ToDoListView;
   /// Shown once the event is unlocked.
   Ref<Node> DecorObjects;
   /// Cuts the scenery to the page's width.
   Ref<Node> Window;
   Vec3 Gravity{0};
 
-  PELLMAR_FIELDS(BoxTowerCamera, TowerOfBoxes, BoxTowerLayout, BoxTowerSupportContainerView, DecorObjects, Window,
+  PELLMAR_FIELDS(BoxTowerCamera, TowerOfBoxes, BoxTowerLayout, BoxTowerSupportContainerView, ToDoListView, DecorObjects, Window,
                  Gravity)
 };
 

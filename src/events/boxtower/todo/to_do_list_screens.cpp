@@ -1,0 +1,50 @@
+#include "events/boxtower/todo/to_do_list_screens.h"
+
+#include "audio/audio_manager.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/todo/to_do_list_view.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "menus/overlay/bottom_bar_notification_view.h"
+
+namespace Pellmar {
+
+/// The badge of the Box Tower's button: the finished tasks that the player has yet to see.
+class BoxTowerNotificationView : public Menu::BottomBarNotificationView {
+  PELLMAR_CLASS(BoxTowerNotificationView, Menu::BottomBarNotificationView)
+
+ public:
+  void Refresh() override {
+    const auto unseen = std::ranges::count_if(BoxTower::ToDoListController::TodaysTasks(), [](const ToDoSaveData* task) {
+      return task->IsCompleted() && !task->SeenAnimation;
+    });
+    unseen > 0 ? Show(static_cast<int>(unseen)) : Hide();
+  }
+};
+
+PELLMAR_REGISTER(BoxTowerNotificationView)
+PELLMAR_REGISTER(ToDoListCompletePopUp)
+PELLMAR_REGISTER(ToDoListFTUE)
+
+void ToDoListCompletePopUp::AppearSound() {
+  Base::AppearSound();
+  AudioManager::PlaySFX(AudioConsts::BOX_TOWER_TO_DO_COMPLETE_FINAL);
+}
+
+void ToDoListCompletePopUp::TestToDoListPopUp() {
+  SetActive(true);
+  Initialize({Reward(RewardType::PowerUp_Magnet, RewardCategory::Quantity, 2)});
+}
+
+void ToDoListFTUE::Initialize() const {
+  ToDoListView->Initialize(BoxTower::ToDoListController::Instance()->Model(), true);
+  ToDoListView->Refresh();
+  MenuOverlayController::Instance()->BringTopBarUp(true);
+}
+
+void ToDoListFTUE::OnDisable() {
+  Base::OnDisable();
+  // It may be gone already when the scene is torn down.
+  if (const auto overlay = Scenes::Find<MenuOverlayController>()) overlay->BringTopBarBackToPreviousState();
+}
+
+}  // namespace Pellmar

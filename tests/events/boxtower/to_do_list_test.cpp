@@ -1,0 +1,148 @@
+#include "engine/time/wall_clock.h"
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/todo/to_do_list_screens.h"
+#include "events/boxtower/todo/to_do_view.h"
+#include "gameplay/generator/level_generator_controller.h"
+#include "gameplay/items/item.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/powerups/power_ups_controller.h"
+#include "support/menu_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using BoxTower::BoxTowerController;
+using BoxTower::BoxTowerToDoConfig;
+using BoxTower::ToDoListController;
+using BoxTower::ToDoListModel;
+using Gameplay::LevelController;
+
+class ToDoListTest : public MenuTest {
+ protected:
+  static ToDoListController& List() { return *ToDoListController::Instance(); }
+  static BoxTowerSaveData& Record() { return ToDoListModel::SaveData(); }
+  static void Add(ToDoType type, int target, const std::string& actor = {}) {
+    const auto& task = *FindEntry(ToDoListModel::Config().ToDoTasks, &BoxTower::ToDoTask::ToDoType, type);
+    Record().CreateTask(task.ID, target, type, task.ToDoAction, WallClock::LocalNow(), actor);
+  }
+  /// On the Home page, with the tower in play and the list empty.
+  static void EnterWithNoTasks() {
+    Config<BoxTower::BoxTowerConfigs>().UnlockLevel = 1;
+    Record().BoxTowerFTUE = true;
+    EnterMenu();
+    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+    BoxTowerController::Instance()->JustStartedContest = false;
+    List().ClearToDoList();
+  }
+  static void ShowTab(TabType tab, double seconds) {
+    TabController::Instance()->ShowTab(tab, true);
+    RunSeconds(seconds);
+  }
+};
+
+TEST_F(ToDoListTest, EveryDayGetsItsTasksWithOneLevelTaskAtMost) {
+  for (const bool endless : {false, true}) {
+    if (endless) WinLevels(380);
+    std::set<ToDoType> drawn;
+    for (int day = 0; day < 60; ++day) {
+      WallClock::Skip(TimeSpan::FromDays(1));
+      List().Initialize();
+      ASSERT_EQ(Record().ActiveTaskCount(), 3) << "day " << day;
+      int level_tasks = 0;
+      for (const ToDoSaveData* task : List().TodaysTasks()) {
+        drawn.insert(task->ToDoType);
+        level_tasks += task->ID.ends_with("_LEVELS") ? 1 : 0;
+      }
+      EXPECT_LE(level_tasks, 1);
+    }
+    EXPECT_EQ(drawn.size(), endless ? 14U : 11U);
+  }
+}
+
+TEST_F(ToDoListTest, FinishedTasksCountTowardsTheLimitAndASmallPoolEndsTheDraw) {
+  Add(ToDoType::Coins, 0);
+  Add(ToDoType::Chapter, 1);
+  List().Initialize();
+  EXPECT_EQ(Record().TodaysTaskCount(), 3);
+  Config<BoxTowerToDoConfig>().ToDoTasks.resize(1);
+  List().ReplaceAllTasks();
+  EXPECT_EQ(Record().TodaysTaskCount(), 1);
+  EXPECT_EQ(List().TryReplaceTask("ANY_ITEMS"), nullptr);
+}
+
+TEST_F(ToDoListTest, AFailedSwapLosesNothing) {
+  WinLevels(380);
+  Add(ToDoType::Chapter, 2);
+  Add(ToDoType::Milestone, 1);
+  Add(ToDoType::EasyLevel, 2);
+  List().Initialize();
+  // The only hard tasks left are level tasks, and one of those is active.
+  EXPECT_EQ(List().TryReplaceTask("CHAPTER"), nullptr);
+  EXPECT_EQ(List().TryReplaceTask("GONE"), nullptr);
+  EXPECT_EQ(Record().TodaysTaskCount(), 3);
+  EXPECT_EQ(Record().TotalDailyTasksReplaced, 0);
+}
+
+TEST_F(ToDoListTest, PowerUpsCountOnlyWhenNoFailureComesBeforeTheWin) {
+  EnterWithNoTasks();
+  Add(ToDoType::PowerUp, 2, "Magnet");
+  const auto use = [](PowerUpType type) { Gameplay::PowerUpsController::OnPowerUpUsed(type); };
+  use(PowerUpType::Magnet);
+  LevelController::OnLevelFail({});
+  use(PowerUpType::Undo);
+  use(PowerUpType::Magnet);
+  EXPECT_EQ(Record().Tasks[0].Progress, 0);
+  LevelController::OnLevelComplete();
+  EXPECT_EQ(Record().Tasks[0].Progress, 1);
+  for (int i = 0; i < 3; ++i) use(PowerUpType::Magnet);
+  LevelController::OnLevelComplete();
+  EXPECT_EQ(Record().Tasks[0].Progress, 4);
+  EXPECT_EQ(BoxTowerController::Height(), 1);
+}
+
+TEST_F(ToDoListTest, AGeneratedRoundHoldsTheItemsThatATaskStillNeeds) {
+  const auto generate = [] { return BoxTower::LevelGeneratorController::Instance()->GenerateLevel(1, PlayerSkill::Average); };
+  const auto plain = generate().Items.size();
+  Add(ToDoType::ItemGroup, 12, "Toys");
+  Add(ToDoType::Item, 9, "AU_Teapot.Blue");
+  Record().Tasks[0].Progress = 9;
+  const auto items = generate().Items;
+  ASSERT_EQ(items.size(), plain + 2);
+  EXPECT_EQ(items[plain].ID, "AU_Teapot.Blue");
+  EXPECT_EQ(items[plain].Count, 9);
+  EXPECT_THAT(items.back().ItemGroups, testing::Contains(ItemGroup::Toys));
+  EXPECT_EQ(items.back().Count, 3);
+}
+
+TEST_F(ToDoListTest, CardsThatFinishTogetherShootABoxEachAndPayTheListOnce) {
+  EnterWithNoTasks();
+  Add(ToDoType::Item, 3, "AU_Teapot.Blue");
+  Add(ToDoType::Chapter, 1);
+  ShowTab(TabType::BoxTower, 2);
+  List().UpdateTaskProgress(ToDoType::Item, 1);
+  EXPECT_EQ(Scenes::Find<BoxTower::ToDoView>()->GetAllInChildren<Gameplay::Item>().size(), 1U);
+
+  int popups = 0;
+  PopUpsManager::OnPopupShow.Subscribe(&List(), [&] { ++popups; });
+  List().UpdateTaskProgress(ToDoType::Chapter, 1);
+  List().UpdateTaskProgress(ToDoType::Item, 2);
+  RunSeconds(3);
+  EXPECT_THAT(Record().ToDoBoxesIndex, testing::ElementsAre(0, 1));
+  EXPECT_TRUE(PopUpsManager::IsOpen<ToDoListCompletePopUp>());
+  EXPECT_EQ(popups, 1);
+  PopUpsManager::OnPopupShow.Unsubscribe(&List());
+}
+
+TEST_F(ToDoListTest, ARestartBeforeTheLastAnimationStillPaysTheList) {
+  EnterWithNoTasks();
+  Config<BoxTowerToDoConfig>().DailyTaskLimit = 1;
+  Add(ToDoType::Chapter, 1);
+  List().UpdateTaskProgress(ToDoType::Chapter, 1);
+  List().Initialize();
+  ShowTab(TabType::BoxTower, 1);
+  EXPECT_TRUE(PopUpsManager::IsOpen<ToDoListCompletePopUp>());
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
