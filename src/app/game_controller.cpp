@@ -10,6 +10,7 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/recurring/scheduler/events_manager.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -25,8 +26,6 @@
 #include "services/ads/ad_controller.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/tabs/tab_controller.h"
-#include "events/boxtower/todo/to_do_list_controller.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::Gameplay {
 

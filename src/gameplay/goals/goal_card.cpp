@@ -34,7 +34,8 @@ void GoalCardView::Refresh(const GoalCardModel& model, bool is_dark) {
 }
 
 void GoalCardView::CreatePreview(const GoalCardModel& model, const Template<>& source) {
-  ItemPreview = SpawnItemIcon(source, ObjectiveSlot, model.Offset2D * CanvasUnitsPerOffset, model.Rotation2D, defaultGoalScale * model.ScaleMultiplier2D);
+  ItemPreview = SpawnItemIcon(source, ObjectiveSlot, model.Offset2D * CanvasUnitsPerOffset, model.Rotation2D,
+                              defaultGoalScale * model.ScaleMultiplier2D);
 }
 
 void GoalCardView::ShowCount(int count) {

@@ -102,7 +102,9 @@ TEST_F(ToDoListTest, PowerUpsCountOnlyWhenNoFailureComesBeforeTheWin) {
 }
 
 TEST_F(ToDoListTest, AGeneratedRoundHoldsTheItemsThatATaskStillNeeds) {
-  const auto generate = [] { return BoxTower::LevelGeneratorController::Instance()->GenerateLevel(1, PlayerSkill::Average); };
+  const auto generate = [] {
+    return BoxTower::LevelGeneratorController::Instance()->GenerateLevel(1, PlayerSkill::Average);
+  };
   const auto plain = generate().Items.size();
   Add(ToDoType::ItemGroup, 12, "Toys");
   Add(ToDoType::Item, 9, "AU_Teapot.Blue");

@@ -7,12 +7,10 @@
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_reward_controller.h"
 #include "events/boxtower/rules/box_tower_level_view.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
-#include "core/extensions/list_extensions.h"
-#include "events/boxtower/todo/to_do_list_controller.h"
-#include "events/boxtower/rules/box_tower_level_view.h"
 
 namespace Pellmar::BoxTower {
 namespace {

@@ -4,16 +4,16 @@
 #include "core/extensions/debug_extensions.h"
 #include "events/boxtower/popups/box_tower_pop_ups.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/boxtower/todo/to_do_list_screens.h"
 #include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/themes/background_controller.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "menus/popups/gift_pop_up.h"
-#include "ui/popups/pop_ups_manager.h"
-#include "events/boxtower/todo/to_do_list_controller.h"
-#include "events/boxtower/todo/to_do_list_screens.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/popups/pop_ups_manager.h"
 #include "ui/widgets/layout_widgets.h"
 
 namespace Pellmar::BoxTower {
@@ -213,7 +213,8 @@ void BoxTowerTab::OnSupportCrafted() {
 Routine BoxTowerTab::ToDoListFTUEFlow() {
   TabInputEnabled(false);
   co_await Until([this] { return BoxTowerWorld->IsSupportDoneCrafting(); });
-  const auto view = FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::DailyBox, FTUECanvasType::Overlay, true).As<ToDoListFTUE>();
+  const auto view =
+      FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::DailyBox, FTUECanvasType::Overlay, true).As<ToDoListFTUE>();
   if (!view) {
     DebugExtensions::LogError(this, "The to-do list has no tutorial view");
     OnToDoListFTUEClosed();

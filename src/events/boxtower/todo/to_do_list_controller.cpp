@@ -74,7 +74,8 @@ bool ToDoListController::NeedsUpdate() {
   });
 }
 
-void ToDoListController::UpdateTaskProgress(ToDoType target_type, int progress, bool schedule, const std::string& actor) {
+void ToDoListController::UpdateTaskProgress(ToDoType target_type, int progress, bool schedule,
+                                            const std::string& actor) {
   if (!model_ || !InPlay()) return;
   const ToDoSaveData* task = ToDoListModel::GetActiveTask(target_type, actor);
   if (task == nullptr) return;

@@ -82,10 +82,10 @@ bool ToDoListModel::CanUseTask(const ToDoTask& task) const {
   const bool hard_level = IsEndless() || task.ToDoType != ToDoType::VeryHardLevel;
   const bool level = !IsLevelTask(task.ToDoType) || !ActiveContainsLevelTask();
   const bool usable = items && hard_level && level;
-  DebugExtensions::Log(
-      this, fmt::format("CanUseTask for {}:\nItem/Group condition: {}\nHard level condition: {}\n"
-                        "Level task condition: {}\nFinal result: {}",
-                        task.ID, FlagText(items), FlagText(hard_level), FlagText(level), FlagText(usable)));
+  DebugExtensions::Log(this,
+                       fmt::format("CanUseTask for {}:\nItem/Group condition: {}\nHard level condition: {}\n"
+                                   "Level task condition: {}\nFinal result: {}",
+                                   task.ID, FlagText(items), FlagText(hard_level), FlagText(level), FlagText(usable)));
   return usable;
 }
 
@@ -105,7 +105,8 @@ void ToDoListModel::UpdateTasks() const {
     const ToDoTask* task = DrawUsable([this] { return AvailableTasks(); }, count + 1);
     if (task == nullptr) return;
     const std::string actor = DrawActor(task->ToDoType);
-    SaveData().CreateTask(task->ID, task->Target.Value(), task->ToDoType, task->ToDoAction, WallClock::LocalNow(), actor);
+    SaveData().CreateTask(task->ID, task->Target.Value(), task->ToDoType, task->ToDoAction, WallClock::LocalNow(),
+                          actor);
     RequestWrite();
   }
 }

@@ -3,8 +3,8 @@
 #include "audio/audio_manager.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/boxtower/todo/to_do_list_view.h"
-#include "menus/overlay/menu_overlay_controller.h"
 #include "menus/overlay/bottom_bar_notification_view.h"
+#include "menus/overlay/menu_overlay_controller.h"
 
 namespace Pellmar {
 
@@ -14,9 +14,9 @@ class BoxTowerNotificationView : public Menu::BottomBarNotificationView {
 
  public:
   void Refresh() override {
-    const auto unseen = std::ranges::count_if(BoxTower::ToDoListController::TodaysTasks(), [](const ToDoSaveData* task) {
-      return task->IsCompleted() && !task->SeenAnimation;
-    });
+    const auto unseen =
+        std::ranges::count_if(BoxTower::ToDoListController::TodaysTasks(),
+                              [](const ToDoSaveData* task) { return task->IsCompleted() && !task->SeenAnimation; });
     unseen > 0 ? Show(static_cast<int>(unseen)) : Hide();
   }
 };

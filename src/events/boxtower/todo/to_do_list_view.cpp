@@ -48,7 +48,8 @@ void ToDoInfoDropDownView::Hide(bool play_sfx) {
 
 void ToDoInfoDropDownView::Refresh() const {
   const std::vector<ToDoSaveData*> tasks = ToDoListModel::TodaysTasks();
-  for (std::size_t i = 0; i < Checklist.size(); ++i) Checklist[i]->SetActive(i < tasks.size() && tasks[i]->RewardClaimed);
+  for (std::size_t i = 0; i < Checklist.size(); ++i)
+    Checklist[i]->SetActive(i < tasks.size() && tasks[i]->RewardClaimed);
   const auto claimed = std::ranges::count_if(tasks, &ToDoSaveData::RewardClaimed);
   for (const Ref<Text>& text : ProgressTextMeshes) text->SetText(fmt::format("{}/{}", claimed, tasks.size()));
 
@@ -97,7 +98,8 @@ void ToDoListView::Initialize(Ref<ToDoListModel> model, bool force) {
   Model = model;
   ToDoInfoDropDownView = Scenes::Find<BoxTower::ToDoInfoDropDownView>(Search::All);
   const std::vector<ToDoSaveData*> tasks = ToDoListModel::TodaysTasks();
-  for (std::size_t i = 0; i < std::min(tasks.size(), TaskViews.size()); ++i) TaskViews[i]->Initialize(*tasks[i], model, force);
+  for (std::size_t i = 0; i < std::min(tasks.size(), TaskViews.size()); ++i)
+    TaskViews[i]->Initialize(*tasks[i], model, force);
 }
 
 void ToDoListView::Refresh() const {

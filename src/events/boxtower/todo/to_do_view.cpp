@@ -64,7 +64,8 @@ void ToDoView::Refresh() {
   if (pictured) SetIcon(*task);
   Description->SetActive(described);
   if (described)
-    Description->SetTextByKey(task->ToDoType == ToDoType::ItemGroup ? StringExtensions::ToUpper(task->Actor) : task->ID);
+    Description->SetTextByKey(task->ToDoType == ToDoType::ItemGroup ? StringExtensions::ToUpper(task->Actor)
+                                                                    : task->ID);
   for (const Ref<Text>& counter : CounterTextMeshes) {
     counter->GetNode().Parent()->SetActive(left > 0 && Contains(config.EnableCounter, task->ToDoType));
     counter->SetNumber(left);

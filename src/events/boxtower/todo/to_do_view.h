@@ -13,7 +13,8 @@ struct RewardedAdInfo;
 
 namespace Pellmar::BoxTower {
 
-/// The card of one task. Its "Completed" animation calls `ShootBox` and then `OnCompleted`, and "Hide" must wait for it.
+/// The card of one task. Its "Completed" animation calls `ShootBox` and then `OnCompleted`, and "Hide" must wait for
+/// it.
 class ToDoView : public Component {
   PELLMAR_CLASS(ToDoView, Component)
 
@@ -71,7 +72,8 @@ class ToDoView : public Component {
   /// From the start of the animation until its box has left.
   bool holds_box_ = false;
 
-  PELLMAR_FIELDS(Icon, Title, Description, CheckGO, CounterTextMeshes, Animator, Box, HorizontalLayoutGroup, ShootTime, Ease)
+  PELLMAR_FIELDS(Icon, Title, Description, CheckGO, CounterTextMeshes, Animator, Box, HorizontalLayoutGroup, ShootTime,
+                 Ease)
   PELLMAR_OPERATIONS(ShootBox, OnCompleted, OnClicked, TryReplaceWithAd, RefreshReplacedTask, TestReplace)
 };
 

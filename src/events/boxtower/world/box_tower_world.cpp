@@ -1,9 +1,9 @@
 #include "events/boxtower/world/box_tower_world.h"
 
 #include "engine/physics/physics.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/boxtower/todo/to_do_list_view.h"
-#include "events/boxtower/rules/box_tower_controller.h"
 
 namespace Pellmar::BoxTower {
 namespace {

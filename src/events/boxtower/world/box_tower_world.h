@@ -72,8 +72,8 @@ class BoxTowerWorld : public Component {
   Ref<Node> Window;
   Vec3 Gravity{0};
 
-  PELLMAR_FIELDS(BoxTowerCamera, TowerOfBoxes, BoxTowerLayout, BoxTowerSupportContainerView, ToDoListView, DecorObjects, Window,
-                 Gravity)
+  PELLMAR_FIELDS(BoxTowerCamera, TowerOfBoxes, BoxTowerLayout, BoxTowerSupportContainerView, ToDoListView, DecorObjects,
+                 Window, Gravity)
 };
 
 }  // namespace Pellmar::BoxTower
