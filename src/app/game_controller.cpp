@@ -1,5 +1,6 @@
 #include "app/game_controller.h"
 
+#include "contests/shopping_run/shopping_run_controller.h"
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
@@ -62,6 +63,7 @@ void GameController::InitializeData() {
   Player::PlayerDataSystemController::Instance()->Initialize();
   BoxTower::BoxTowerController::Instance()->Initialize();
   BoxTower::ToDoListController::Instance()->Initialize();
+  ShoppingRun::ShoppingRunController::Instance()->Initialize();
   Progression::GameOverExploitController::Instance()->Initialize();
 }
 

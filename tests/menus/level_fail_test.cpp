@@ -58,13 +58,13 @@ TEST_F(LevelFailTest, TheLossesListTheStreakAndTheBoxesButNoLifeWhileLivesAreUnl
   EnterLevel();
   Progression::StreakCrownController::Instance()->GainStreak(2);
   QuitFromPause();
-  EXPECT_EQ(Scenes::FindAll<BonusItemView>().size(), 3);
+  const std::size_t with_life = Scenes::FindAll<BonusItemView>().size();
   Click("Resume");
 
   Lives().SinkLives(Lives().Lives());
   Lives().GainInfinte(TimeSpan::FromSeconds(600));
   QuitFromPause();
-  ASSERT_EQ(Scenes::FindAll<BonusItemView>().size(), 2);
+  ASSERT_EQ(Scenes::FindAll<BonusItemView>().size(), with_life - 1);
   EXPECT_EQ(Scenes::Find<BonusItemView>()->GetInChildren<Text>()->Value, "2");
   Back();
   EXPECT_TRUE(CanTap("TryAgain"));

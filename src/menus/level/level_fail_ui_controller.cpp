@@ -1,5 +1,6 @@
 #include "menus/level/level_fail_ui_controller.h"
 
+#include "contests/shopping_run/shopping_run_controller.h"
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
 #include "core/extensions/debug_extensions.h"
@@ -141,6 +142,9 @@ void LevelFailUIController::SetLostItems() {
     AddLostItem(Tower::GetBoxesIcon(), Tower::GetLevelBoxes(level.CurrentLevelDifficulty()));
     AddLostItem(Tower::GetBoardsIcon(), level.CurrentBoardsCount);
   }
+  using Run = ShoppingRun::ShoppingRunController;
+  if (Run::Unlocked() && Run::ContestLive() && Run::RoundState() != ShoppingRun::RoundState::Won)
+    AddLostItem(Run::GreenTrollySprite(), Run::Rank());
 
   LostItemsContainer->SetActive(!LostItems.empty());
   if (NoLostItems) NoLostItems->SetActive(LostItems.empty());

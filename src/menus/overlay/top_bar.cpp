@@ -1,5 +1,8 @@
 #include "menus/overlay/top_bar.h"
 
+#include "contests/players/player_data_system_controller.h"
+#include "contests/views/player_data_view.h"
+#include "core/coroutine_manager.h"
 #include "characters/character_views.h"
 #include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
@@ -9,6 +12,8 @@
 
 namespace Pellmar {
 namespace {
+
+constexpr float ProfileRefreshDelay = 0.5F;
 
 enum class Sorting { Unchanged, AbovePopUps, BelowPopUps };
 
@@ -38,6 +43,8 @@ PELLMAR_REGISTER(TopBar)
 void TopBar::OnEnable() {
   Listen(Gameplay::LevelController::OnLevelBeginLoad, &TopBar::SetLevel);
   Listen(Pellmar::UI::LevelCompleteUIController::OnPigHidden, &TopBar::PigHidden);
+  Listen(Player::PlayerDataSystemController::Instance()->OnSelfUpdate, &TopBar::RefreshPlayerDataView);
+  RefreshPlayerDataView();
 }
 
 void TopBar::Show(bool instant) {
@@ -45,6 +52,7 @@ void TopBar::Show(bool instant) {
   if (InfiniteBG) InfiniteBG->SetActive(Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite());
   if (instant) Shown();
   Animate(true, instant);
+  DelayedCallsManager::WaitForSeconds([this] { RefreshPlayerDataView(); }, ProfileRefreshDelay, this);
 }
 
 void TopBar::Hide(bool instant) {
@@ -95,6 +103,16 @@ void TopBar::SetLevel(const LevelKey& level) {
 
 void TopBar::SetCharacter(const std::string& pack_id) {
   if (CharacterView) CharacterView->SetCharacter(pack_id);
+}
+
+void TopBar::RefreshPlayerDataView() {
+  const auto& profiles = *Player::PlayerDataSystemController::Instance();
+  if (!PlayerDataView || !profiles.Initialized()) return;
+  const bool shown = Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() >=
+                     Player::PlayerDataSystemController::FTUELevel();
+  PlayerDataView->SetActive(shown);
+  if (shown) PlayerDataView->ShowSelf();
+  RebuildLayout();
 }
 
 void TopBar::Animate(bool show, bool instant) const {

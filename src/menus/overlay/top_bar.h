@@ -8,6 +8,9 @@
 namespace Pellmar {
 
 class CharacterView;
+namespace Player {
+class PlayerDataView;
+}  // namespace Player
 
 PELLMAR_ENUM(TopBarTransition, MainMenu, EndLevelMainMenu, TopBarEndLevelPigHide, PauseHearts, MainMenuGameplay,
              GameplayEndLevel, EndLevelGameplay, EndLevelHearts, EndLevelHeartsGameplay, EndLevelHeartsMainMenu)
@@ -52,6 +55,7 @@ class TopBar : public Component {
 
   void SetLevel(const LevelKey& level);
   void SetCharacter(const std::string& pack_id);
+  void RefreshPlayerDataView();
 
  private:
   void OnEnable() override;
@@ -65,13 +69,14 @@ class TopBar : public Component {
   Ref<Pellmar::CharacterView> CharacterView;
   /// Shown in the levels that hold books.
   Ref<Node> BooksCounter;
+  Ref<Player::PlayerDataView> PlayerDataView;
   Ref<Node> HorizontalLayoutGroup;
 
   bool PreviousBarUpState = false;
   TopBarTransition current_state_ = TopBarTransition::MainMenu;
   TopBarTransition previous_state_ = TopBarTransition::MainMenu;
 
-  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, BooksCounter, HorizontalLayoutGroup)
+  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, BooksCounter, PlayerDataView, HorizontalLayoutGroup)
   PELLMAR_OPERATIONS(Shown, Hidden, BringUp, BarToPreviousUpState, EnableInput, DisableInput, SetCharacter)
 };
 

@@ -1,5 +1,6 @@
 #include "menus/popups/level_begin_pop_up.h"
 
+#include "contests/shopping_run/shopping_run_controller.h"
 #include "audio/audio_manager.h"
 #include "core/coroutine_manager.h"
 #include "gameplay/levels/level_controller.h"
@@ -37,6 +38,7 @@ void LevelBeginPopUp::OnEnable() {
   Inititalize();
   MenuOverlayController::Instance()->BringTopBarUp(false);
   Listen(PlayButton->Clicked, &LevelBeginPopUp::OnPlayClicked);
+  Listen(OnOpen, &LevelBeginPopUp::ShowShoppingRunDetails);
 }
 
 void LevelBeginPopUp::Inititalize() {
@@ -63,6 +65,14 @@ void LevelBeginPopUp::Close() {
   leaving_ = true;
   InputLocked(true);
   Base::Close();
+  if (const Ref<PopUp> bar = std::exchange(ShoppingRunBottomBarPopUp, nullptr)) bar->Close();
+}
+
+void LevelBeginPopUp::ShowShoppingRunDetails() {
+  using Run = ShoppingRun::ShoppingRunController;
+  if (leaving_ || !Run::Unlocked() || !Run::ContestLive()) return;
+  ShoppingRunBottomBarPopUp = PopUpsManager::ShowPopUp(PopUpType::ShoppingRunBottomBar);
+  if (ShoppingRunBottomBarPopUp) ShoppingRunBottomBarPopUp->Initialize();
 }
 
 Routine LevelBeginPopUp::LoadLevelCoroutine() {

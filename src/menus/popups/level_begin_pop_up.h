@@ -28,11 +28,13 @@ class LevelBeginPopUp : public PopUp {
  private:
   void OnEnable() override;
   Routine LoadLevelCoroutine();
+  void ShowShoppingRunDetails();
 
   Ref<CvMultipleAlphaNumericTextTessiv> LevelNumberLabel;
   Ref<Button> PlayButton;
   Ref<Node> StreakCrownView;
 
+  Ref<PopUp> ShoppingRunBottomBarPopUp;
   bool leaving_ = false;
 
   PELLMAR_FIELDS(LevelDifficulty, LevelNumberLabel, PlayButton, StreakCrownView)

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "contests/shopping_run/shopping_run_views.h"
+#include "ui/popups/pop_up.h"
+
+namespace Pellmar::ShoppingRun {
+
+/// Announces a round. Every way of closing it leads to the race.
+class ShoppingRunPopUp : public PopUp {
+  PELLMAR_CLASS(ShoppingRunPopUp, PopUp)
+
+ public:
+  void Refresh() const;
+  void RefreshTimer() const { ShowLiveTimer(TimerText); }
+  void OnClickContinue() { Close(); }
+  void Close() override;
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override { RefreshTimer(); }
+
+  Ref<CorvaneButton> PlayButton;
+  Ref<TessivTmpUiText> TimerText;
+  Ref<TessivAlphaNumericText> RoundText;
+
+  PELLMAR_FIELDS(PlayButton, TimerText, RoundText)
+};
+
+/// The race. Its gift previews the round's rewards, and pays them once the round is won.
+/// It is opened through `ShoppingRunController::OpenContestPopUp`.
+class ShoppingRunContestPopUp : public PopUp {
+  PELLMAR_CLASS(ShoppingRunContestPopUp, PopUp)
+
+ public:
+  static constexpr const char* CLAIMED = "Claimed";
+
+  using PopUp::Initialize;
+  void Initialize(const std::string& contest_id);
+  void Refresh() const;
+  void RefreshTimer() const;
+  void SetState(RoundState state) const;
+  void EventStateChanged(const std::string& contest_id, ContestState state) const;
+  void AppearSound() override;
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+  void GiftButtonClicked();
+  void GiftCloseClicked() const;
+  void ClaimRound();
+  void GiftPopUpClosed();
+
+  Ref<Animator> ContestAnimator;
+  Ref<TessivTmpUiText> TimerText;
+  Ref<TessivAlphaNumericText> RoundText;
+  Ref<TessivAlphaNumericText> ExplanationText;
+  Ref<CorvaneButton> GiftButton;
+  Ref<CorvaneButton> GiftCloseButton;
+  Ref<CorvaneButton> InformationButton;
+  Ref<ShoppingRun::ShoppingRunRewardsView> ShoppingRunRewardsView;
+  /// The first is the player's.
+  std::vector<Ref<ContestView>> ContestViews;
+
+  std::string ContestID;
+  bool Initialized = false;
+
+  PELLMAR_FIELDS(ContestAnimator, TimerText, RoundText, ExplanationText, GiftButton, GiftCloseButton, InformationButton,
+                 ShoppingRunRewardsView, ContestViews)
+};
+
+/// The standings under the level-begin popup, which opens and closes it. It takes no taps and no back key.
+class BottomBarPopUp : public PopUp {
+  PELLMAR_CLASS(BottomBarPopUp, PopUp)
+
+ public:
+  static constexpr const char* SHOW_TRIGGER = "Show";
+  static constexpr const char* HIDE_TRIGGER = "Hide";
+
+  void Initialize() override;
+  void Show() const { PopUpAnimator->SetTrigger(SHOW_TRIGGER); }
+  void Hide() const { PopUpAnimator->SetTrigger(HIDE_TRIGGER); }
+  void ResetTriggers() const;
+
+ private:
+  Ref<ShoppingRun::BottomBarView> BottomBarView;
+
+  PELLMAR_FIELDS(BottomBarView)
+};
+
+}  // namespace Pellmar::ShoppingRun

@@ -1,0 +1,132 @@
+#include "contests/players/fake_players_controller.h"
+#include "contests/players/player_data_system_controller.h"
+#include "contests/shopping_run/shopping_run_controller.h"
+#include "engine/time/wall_clock.h"
+#include "support/level_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using Contest::ContestsSystemController;
+using Player::FakePlayersController;
+using Player::PlayerDataSystemController;
+using ShoppingRun::RoundState;
+using Race = ShoppingRun::ShoppingRunController;
+using Model = ShoppingRun::ShoppingRunModel;
+
+class ShoppingRunTest : public LevelTest {
+ protected:
+  ShoppingRunTest() {
+    WinLevels(Race::StartLevel() - 1);
+    Contests().Initialize();
+    FakePlayersController::Initialize();
+    PlayerDataSystemController::Instance()->Initialize();
+    Race::Instance()->Initialize();
+  }
+
+  static ContestsSystemController& Contests() { return *ContestsSystemController::Instance(); }
+  static void SetOpponent(int index, float score) {
+    FakePlayersController::GetPlayerScore(Race::UnsortedScores()[index].Tag, ContestType::ShoppingRun,
+                                          Race::CurrentContestID(), 0, false)
+        ->Value = score;
+  }
+};
+
+TEST_F(ShoppingRunTest, AnOpponentAtOrPastTheFinishTakesTheRoundEvenOnATie) {
+  Model::SetPlayerScore(3);
+  EXPECT_EQ(Race::RoundState(), RoundState::Won);
+  Model::LevelFailed();
+  Model::LevelCompleted();
+  EXPECT_EQ(Model::PlayerScore(), 3) << "a won round is safe";
+  for (const float score : {3.0F, 4.0F}) {
+    SetOpponent(1, score);
+    EXPECT_EQ(Race::RoundState(), RoundState::Finished);
+  }
+  Model::ResetRound();
+  EXPECT_EQ(Race::RoundState(), RoundState::Ongoing);
+  EXPECT_EQ(Race::RoundAttempts(), 1);
+  EXPECT_EQ(Race::CurrentRound(), 0);
+}
+
+TEST_F(ShoppingRunTest, MoreThanEightIdleHoursHandTheRoundToOneOpponent) {
+  WallClock::Skip(TimeSpan::FromHours(8));
+  Model::ReevaluateAdversariesScores();
+  EXPECT_EQ(Race::RoundState(), RoundState::Ongoing);
+  WallClock::Skip(TimeSpan::FromSeconds(2));
+  Model::ReevaluateAdversariesScores();
+  EXPECT_EQ(Race::RoundState(), RoundState::Finished);
+  EXPECT_LT(Race::SortedScores()[1].Score, 3);
+}
+
+TEST_F(ShoppingRunTest, AfterTheLastRoundNothingIsLeftToClaimUntilTheNextContest) {
+  const std::string first = Race::CurrentContestID();
+  EXPECT_EQ(*ContestsSystemController::TryGetContestEnd(first), DateTime(2027, 3, 3));
+  for (const auto& round : Race::Config().ShoppingRunRounds) {
+    std::set<RewardType> types;
+    for (const Reward& reward : Race::Rewards()) types.insert(reward.RewardType);
+    EXPECT_EQ(types.size(), round.RewardsTier.size());
+    Model::SetPlayerScore(round.NumberOfLevels);
+    Model::SetRoundComplete();
+  }
+  Model::SetRoundComplete();
+  EXPECT_EQ(Race::CurrentRound(), 3);
+  EXPECT_EQ(Race::ContestState(), ContestState::Ended);
+  EXPECT_EQ(Race::Rank(), 1);
+  EXPECT_TRUE(Race::Rewards().empty());
+
+  ContestsSystemController::DimsissContest(first);
+  Race::Instance()->CheckNewContest();
+  EXPECT_EQ(Race::CurrentContestID(), first);
+  WallClock::Skip(TimeSpan::FromDays(2));
+  Race::Instance()->CheckNewContest();
+  EXPECT_TRUE(Race::ContestLive());
+  EXPECT_EQ(Race::CurrentRound(), 0);
+}
+
+/// The shipped opponents can be beaten, but not always.
+class ContestBalanceTest : public ShoppingRunTest {
+ protected:
+  static constexpr int Trials = 200;
+  RandomStream luck_{7};
+};
+
+TEST_F(ContestBalanceTest, EachRoundIsHarderForAPlayerWhoWinsMostLevels) {
+  constexpr float WinRate = 0.85F;
+  constexpr std::array<Vec2, 3> Expected{{{0.6F, 0.9F}, {0.5F, 0.8F}, {0.3F, 0.6F}}};
+  for (int round = 0; round < std::ssize(Expected); ++round) {
+    int won = 0;
+    for (int trial = 0; trial < Trials; ++trial) {
+      Model::SaveData().CurrentRound = round;
+      SetOpponent(1, 100);
+      Model::ResetRound();
+      while (Race::RoundState() == RoundState::Ongoing) {
+        WallClock::Skip(TimeSpan::FromSeconds(luck_.Value()));
+        luck_.Value() < WinRate ? Model::LevelCompleted() : Model::LevelFailed();
+      }
+      won += Race::RoundState() == RoundState::Won ? 1 : 0;
+    }
+    const float share = static_cast<float>(won) / Trials;
+    EXPECT_THAT(share, testing::AllOf(testing::Gt(Expected[round].x), testing::Lt(Expected[round].y))) << round;
+  }
+}
+
+TEST_F(ContestBalanceTest, AFewLevelsADayReachThePodiumInSomeWeeks) {
+  constexpr int Weeks = 100;
+  std::vector<float> third_best;
+  for (int week = 0; week < Weeks; ++week) {
+    const std::string id = Contests().GetCurrentContest(ContestType::BoxTower);
+    WallClock::Skip(TimeSpan::FromDays(7));
+    third_best.push_back(Contests().GetContestPlayerScores(id, ContestType::BoxTower, true, 1)[2].Score);
+    ContestsSystemController::DimsissContest(id);
+  }
+  // A won level brings about three and a half boxes.
+  const auto podiums = [&](float wins_a_day) {
+    return std::ranges::count_if(third_best, [=](float score) { return wins_a_day * 7 * 3.5F > score; });
+  };
+  EXPECT_LT(podiums(2), 10);
+  EXPECT_THAT(podiums(3), testing::AllOf(testing::Gt(25), testing::Lt(65)));
+  EXPECT_GT(podiums(5), 90);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

@@ -1,0 +1,131 @@
+#include "support/journey.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+class ContestsJourney : public Journey {
+ protected:
+  /// Wins the next level and stops on the way to Home, before any popup of the menu.
+  void WinOneLevel() {
+    Send("reach board");
+    Send("win");
+    WaitForPopUp("LevelCompleteUIController");
+    Tap("Continue");
+  }
+  /// Closes the popups that come before this one.
+  void Await(const std::string& popup) {
+    WaitUntil(popup, [&] {
+      const std::string open = State()["popups"].ToJson();
+      if (open.find('"' + popup + '"') != std::string::npos) return true;
+      if (open != "[]") Send("back");
+      Wait(0.5);
+      return false;
+    });
+    Wait(1);
+  }
+  /// Every opponent of the shopping run gains at every level, or none does.
+  void SetOpponents(bool gaining) {
+    std::string levels;
+    for (const char* level : {"Low", "Average", "High"}) {
+      levels += fmt::format(R"({}{{"Level": "{}", "IncreaseScoreRange": [2, 2], "IncreaseScoreChance": [0, {}]}})",
+                            levels.empty() ? "" : ",", level, gaining ? 2 : 0);
+    }
+    DataFolder().Write("remote-config.json", fmt::format(R"({{"FakePlayerDataConfigs": {{"FakePlayerContestConfigs":
+        [{{"ContestType": "ShoppingRun", "FakePlayerConfigs": [{}]}}]}}}})",
+                                                         levels));
+  }
+  Data SavedRun() { return Send("save")["cloud"]["ShoppingRunSaveData"]; }
+};
+
+TEST_F(ContestsJourney, TheProfileIsIntroducedOnceAndKeptAcrossARestart) {
+  Launch();
+  Send("advance 17");
+  WinOneLevel();
+  Await("PlayerProfilePopUp");
+  EXPECT_TRUE(Shows("Mover#00000"));
+  Tap("Avatar_Fox");
+  Tap("EditName");
+  for (int erased = 0; erased < 10; ++erased) Send("erase");
+  Tap("Select");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Type at least 2 characters"));
+  Tap("EditName");
+  Send("type arta ");
+  Tap("Select");
+  WaitFor("popups", Data::ParseJson("[]"));
+
+  Launch();
+  Wait(6);
+  EXPECT_EQ(State()["popups"], Data::ParseJson("[]"));
+  EXPECT_TRUE(Shows("Marta"));
+  const Data cloud = Send("save")["cloud"];
+  EXPECT_EQ(cloud["PlayerDataSave"]["MyPlayerData"]["PlayerDisplayName"].AsString(), "Marta");
+  EXPECT_EQ(cloud["PlayerDataSave"]["MyPlayerData"]["PlayerIconID"].AsString(), "Avatar_Fox");
+  EXPECT_EQ(cloud["ProfileStatSaveData"].Get("AvatarChangedCount", 0), 1);
+  Tap("Row/Profile");
+  WaitForPopUp("PlayerProfilePopUp");
+}
+
+TEST_F(ContestsJourney, AWonRoundPaysOnceAndLeadsToTheNext) {
+  SetOpponents(false);
+  Launch();
+  Send("advance 13");
+  Send("reach home");
+  EXPECT_TRUE(Shows("Level 15"));
+  WinOneLevel();
+  Await("ShoppingRunPopUp");
+  EXPECT_TRUE(Shows("1d 13h"));
+  Tap("Content/Continue");
+  Tap("Content/Gift");
+  EXPECT_TRUE(CanTap("Preview"));
+  Wait(5.1);
+  EXPECT_FALSE(CanTap("Preview"));
+
+  Send("advance 3");
+  Send("reach home");
+  Tap("ShoppingRun");
+  Tap("Content/Gift");
+  WaitForPopUp("GiftPopUp");
+  EXPECT_EQ(SavedRun().Get("CurrentRound", 0), 1) << "before the gift is closed";
+  Tap("TapButton");
+  Wait(3);
+  Tap("TapButton");
+  WaitFor("popups", Data::ParseJson(R"(["ShoppingRunPopUp"])"));
+  EXPECT_TRUE(Shows("Round 2"));
+}
+
+TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
+  SetOpponents(true);
+  Launch();
+  Send("advance 15");
+  Send("reach board");
+  Tap("Pause");
+  Tap("Home");
+  WaitForPopUp("LevelFailUIController");
+  Wait(0.5);
+  Send("back");
+  Wait(1);
+  Send("back");
+  Send("reach home");
+  Tap("ShoppingRun");
+  Wait(1);
+  EXPECT_TRUE(Shows("Someone got there first"));
+  EXPECT_TRUE(Shows("0/3"));
+  Tap("Frame/Close");
+  Await("ShoppingRunPopUp");
+  EXPECT_TRUE(Shows("Round 1"));
+  Tap("Content/Continue");
+  Wait(1);
+  EXPECT_FALSE(Shows("3/3"));
+  EXPECT_EQ(SavedRun().Get("RoundAttempts", 0), 1);
+
+  Launch({.Now = "2027-03-04T10:00:00Z"});
+  Await("ShoppingRunContestPopUp");
+  EXPECT_TRUE(Shows("Finished"));
+  Send("back");
+  Await("ShoppingRunPopUp");
+  EXPECT_EQ(SavedRun().Get("RoundAttempts", -1), 0);
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
