@@ -1,11 +1,11 @@
 #include "app/game_controller.h"
 
-#include "contests/shopping_run/shopping_run_controller.h"
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "contests/players/fake_players_controller.h"
 #include "contests/players/player_data_system_controller.h"
+#include "contests/shopping_run/shopping_run_controller.h"
 #include "contests/system/contests_system_controller.h"
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_controller.h"

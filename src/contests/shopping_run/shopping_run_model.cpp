@@ -35,7 +35,8 @@ struct Adversary {
 std::vector<Adversary> Adversaries() {
   std::vector<Adversary> adversaries;
   for (const Contest::ContestantScore& entry : ShoppingRunModel::SortedScores()) {
-    auto* score = FakePlayersController::GetPlayerScore(entry.Tag, Race, ShoppingRunModel::ContestID(), ClockSeed, false);
+    auto* score =
+        FakePlayersController::GetPlayerScore(entry.Tag, Race, ShoppingRunModel::ContestID(), ClockSeed, false);
     if (score != nullptr) adversaries.push_back({FakePlayersController::GetFakePlayerData(entry.Tag)->Level, score});
   }
   return adversaries;
@@ -144,7 +145,8 @@ void ShoppingRunModel::SetContestUnlocked() {
 }
 
 void ShoppingRunModel::SetPlayerScore(int score) {
-  if (ContestLive()) PlayerDataSystemController::Instance()->SetPlayerScore(ContestID(), Race, static_cast<float>(score));
+  if (ContestLive())
+    PlayerDataSystemController::Instance()->SetPlayerScore(ContestID(), Race, static_cast<float>(score));
 }
 
 void ShoppingRunModel::LevelCompleted() {

@@ -153,8 +153,9 @@ bool BottomBarContestView::Initialize(const PlayerData& player_data) const {
 }
 
 void BottomBarView::InitializeContestViews() const {
-  FillContestants(BottomBarContestViews, Run::SortedScores(),
-                  [](BottomBarContestView& cell, const PlayerData& profile, int /*index*/) { cell.Initialize(profile); });
+  FillContestants(
+      BottomBarContestViews, Run::SortedScores(),
+      [](BottomBarContestView& cell, const PlayerData& profile, int /*index*/) { cell.Initialize(profile); });
   RefreshTimer();
 }
 

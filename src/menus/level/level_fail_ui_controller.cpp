@@ -1,8 +1,8 @@
 #include "menus/level/level_fail_ui_controller.h"
 
-#include "contests/shopping_run/shopping_run_controller.h"
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
+#include "contests/shopping_run/shopping_run_controller.h"
 #include "core/extensions/debug_extensions.h"
 #include "economy/coins/economy_buttons.h"
 #include "economy/coins/economy_system_controller.h"

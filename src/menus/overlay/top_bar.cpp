@@ -1,9 +1,9 @@
 #include "menus/overlay/top_bar.h"
 
+#include "characters/character_views.h"
 #include "contests/players/player_data_system_controller.h"
 #include "contests/views/player_data_view.h"
 #include "core/coroutine_manager.h"
-#include "characters/character_views.h"
 #include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
@@ -108,8 +108,8 @@ void TopBar::SetCharacter(const std::string& pack_id) {
 void TopBar::RefreshPlayerDataView() {
   const auto& profiles = *Player::PlayerDataSystemController::Instance();
   if (!PlayerDataView || !profiles.Initialized()) return;
-  const bool shown = Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() >=
-                     Player::PlayerDataSystemController::FTUELevel();
+  const bool shown =
+      Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() >= Player::PlayerDataSystemController::FTUELevel();
   PlayerDataView->SetActive(shown);
   if (shown) PlayerDataView->ShowSelf();
   RebuildLayout();

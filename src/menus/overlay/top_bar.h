@@ -76,7 +76,8 @@ class TopBar : public Component {
   TopBarTransition current_state_ = TopBarTransition::MainMenu;
   TopBarTransition previous_state_ = TopBarTransition::MainMenu;
 
-  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, BooksCounter, PlayerDataView, HorizontalLayoutGroup)
+  PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, BooksCounter, PlayerDataView,
+                 HorizontalLayoutGroup)
   PELLMAR_OPERATIONS(Shown, Hidden, BringUp, BarToPreviousUpState, EnableInput, DisableInput, SetCharacter)
 };
 

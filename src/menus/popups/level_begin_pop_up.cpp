@@ -1,7 +1,7 @@
 #include "menus/popups/level_begin_pop_up.h"
 
-#include "contests/shopping_run/shopping_run_controller.h"
 #include "audio/audio_manager.h"
+#include "contests/shopping_run/shopping_run_controller.h"
 #include "core/coroutine_manager.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
