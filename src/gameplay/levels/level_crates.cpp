@@ -7,6 +7,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -50,6 +51,8 @@ ItemList SelectContents(LevelController& level, const CrateData& crate, ItemList
 Routine Introduce(LevelController& level, Ref<JamesMechanicController> crate) {
   co_await Until([&] { return level.AreLevelPowerUpsSpawned(); });
   co_await Seconds(HeapFallSeconds);
+  // Over the pause popup the tutorial would leave nothing to tap.
+  co_await Until([] { return !PopUpsManager::PopUpOpen(); });
   if (crate && !crate->Model.Items.empty() && !level.HasEnded())
     crate->SetForFtue(level.SpawnPoint()->Position() + Direction::Up * TutorialLift);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
+#include "contests/views/box_tower_contest_pop_up.h"
 #include "core/extensions/int_extensions.h"
 #include "core/extensions/string_extensions.h"
 #include "events/boxtower/rules/box_tower_controller.h"
@@ -142,6 +143,12 @@ int BoxTowerContestButton::Rank() const {
 void BoxTowerContestButton::OnButtonClick() {
   Base::OnButtonClick();
   OnContestButtonPressed();
+  TryShowContestPopUP();
+}
+
+void BoxTowerContestButton::TryShowContestPopUP() const {
+  if (Contest::ContestsSystemController::HasContest(ContestID))
+    PopUpsManager::ShowPopUp<Contest::BoxTowerContestPopUp>()->Initialize(ContestID);
 }
 
 void BoxTowerContestButton::OnParticllesHit() const {

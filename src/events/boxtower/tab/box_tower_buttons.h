@@ -67,6 +67,7 @@ class BoxTowerContestButton : public CorvaneButton {
   /// From 1; less for a player who has none.
   int Rank() const;
   void CheckRankChanged() { CurrentRank = Rank(); }
+  void TryShowContestPopUP() const;
   void OnButtonClick() override;
 
  private:
