@@ -21,6 +21,10 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "ui/popups/pop_up.h"
 #include "ui/tabs/tab_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "config/config_controller.h"
+#include "events/boxtower/world/box_tower_world.h"
+#include "save/player_save.h"
 
 namespace Pellmar::Bench {
 
@@ -52,6 +56,8 @@ constexpr int FallingFrames = 200;
 constexpr int MostFramesToRest = 5000;
 constexpr int RestingFrames = 2000;
 constexpr int DrawnFrames = 60;
+constexpr int TowerBoxes = 1000;
+constexpr int LooseBoxes = 100;
 
 /// Adds up elapsed time, and the processor time of all threads.
 struct Stopwatch {
@@ -101,12 +107,16 @@ void LoadSampleUnderPopup() {
   Scenes::Current().FindDeep("Popup")->SetActive(true);
 }
 
-void LoadLevel() {
-  using namespace Gameplay;
+void LoadMain() {
   App::Quit();
   Scenes::LoadNow("Main");
   for (int i = 0; i < FallingFrames; ++i) Frame();
   for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+}
+
+void LoadLevel() {
+  using namespace Gameplay;
+  LoadMain();
   TabController::Instance()->ShowTab(TabType::Game, true);
   LevelController& level = *LevelController::Instance();
   level.LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS));
@@ -167,6 +177,49 @@ void Draw(benchmark::State& state, Loader load, Moment moment) {
   state.counters["heap_triangles"] = drawing.Triangles();
 }
 
+/// Every box but the top hundred is secured. Answers how long the page took to open.
+double LoadTower() {
+  using BoxTower::BoxTowerController;
+  LoadMain();
+  Gameplay::LevelController::Instance()->GoToHome();
+  Config<BoxTower::BoxTowerConfigs>().UnlockLevel = 1;
+  PlayerSave::Instance()->SetBoxTowerFTUE(true);
+  BoxTowerController& tower = *BoxTowerController::Instance();
+  tower.SetTowerHeight(TowerBoxes - LooseBoxes);
+  tower.TryBuildSupport(true);
+  tower.SupportsUpdate();
+  tower.SetTowerHeight(TowerBoxes);
+  Stopwatch opening;
+  opening.Time([] { TabController::Instance()->ShowTab(TabType::BoxTower, true); });
+  for (int i = 0; i < FallingFrames; ++i) Frame();
+  return opening.Milliseconds;
+}
+
+/// Whole frames, updated and drawn, of the tower scrolling past, against the largest level while its heap moves.
+void TowerAgainstLevel(benchmark::State& state) {
+  const auto whole_frame = [] {
+    Frame();
+    DrawFrame();
+  };
+  LoadLevel();
+  for (int i = 0; i < FallingFrames / 2; ++i) Frame();
+  DrawFrame();
+  Stopwatch level;
+  for (int i = 0; i < DrawnFrames; ++i) level.Time(whole_frame);
+
+  state.counters["open_ms"] = LoadTower();
+  const Ref<BoxTower::BoxTowerCamera> camera = Scenes::Find<BoxTower::BoxTowerCamera>();
+  DrawFrame();
+  Stopwatch tower;
+  for ([[maybe_unused]] const auto frame : state) {
+    camera->Move({0, -camera->MinMaxY.y / DrawnFrames});
+    tower.Time(whole_frame);
+  }
+  Compare(state, tower, level, 1);
+  state.counters["boxes"] = static_cast<double>(Scenes::FindAll<BoxTower::BoxTowerBox>().size());
+  state.counters["draw_calls"] = DrawStats::Current().DrawCalls;
+}
+
 BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample)->Iterations(FallingFrames);
 BENCHMARK_CAPTURE(UpdateAtRest, Sample, LoadSample)->Iterations(RestingFrames);
 BENCHMARK_CAPTURE(Draw, SampleMoving, LoadSample, Moment::Moving)->Iterations(DrawnFrames);
@@ -176,6 +229,7 @@ BENCHMARK_CAPTURE(UpdateWhileMoving, Level, LoadLevel)->Iterations(FallingFrames
 BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevel)->Iterations(RestingFrames);
 BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
+BENCHMARK(TowerAgainstLevel)->Iterations(DrawnFrames);
 
 void RunAll() {
   const std::filesystem::path assets = Assets::DefaultRoot();

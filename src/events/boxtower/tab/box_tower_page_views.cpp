@@ -24,16 +24,16 @@ void BoxTowerProgressView::Initialize() const {
 }
 
 std::optional<ChapterData> BoxTowerProgressView::BindChapter() const {
+  LevelPacksModel& packs = *LevelPacksModel::Instance();
   const std::optional<ChapterData> updated = ChapterController::Instance()->UpdatedChapter().Chapter;
-  if (updated && updated->PackID == LevelPacksModel::INFINITE_ID) {
+  if (updated && updated->PackID == LevelPacksModel::INFINITE_ID && packs.IsCurrentInfinite()) {
     ChapterProgressView->SetChapterData(*updated, false);
     ChapterProgressView->WaitToAdd();
     return updated;
   }
-  // Only Home's bar can show another pack's chapter, and this page's flow would wait for it for ever.
+  // No bar of this page would show it, and the page's flow would wait for it for ever.
   if (updated) ChapterController::Instance()->ChapterUpdated();
 
-  LevelPacksModel& packs = *LevelPacksModel::Instance();
   if (!packs.IsCurrentInfinite()) return std::nullopt;
   const std::optional<ChapterData> current = ChapterController::GetChapterDataByLevel(packs.CurrentLevel());
   if (current) ChapterProgressView->SetChapterData(*current, true);

@@ -1,0 +1,159 @@
+#include "events/boxtower/world/box_tower_world.h"
+
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/tab/box_tower_milestone_progress_view.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "support/menu_test.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using namespace BoxTower;
+using testing::ElementsAre;
+
+class TowerWorldTest : public MenuTest {
+ protected:
+  /// On Home, in a running contest whose first milestone is at 1000.
+  TowerWorldTest() {
+    EnterMenu();
+    BoxTowerConfigs& configs = Config<BoxTowerConfigs>();
+    configs.UnlockLevel = 1;
+    configs.BoxTowerLevelsData = {{{1, 1}, {Milestone::Kind::Fixed, 1000}, {0}}, {{2, 9}, {Milestone::Kind::Extra, 5}, {0}}};
+    Saved().SetBoxTowerFTUE(true);
+    Rules().SetSupportCraftingFTUE(true);
+    Rules().CheckNewContest();
+    Rules().UpdateContesTempVariables();
+  }
+
+  static BoxTowerController& Rules() { return *BoxTowerController::Instance(); }
+  static TowerOfBoxes& Tower() { return *Scenes::Find<TowerOfBoxes>(Search::All); }
+  static const std::vector<int>& Rows() { return Rules().SaveData().BoxTowerDistribution; }
+  static void Show(TabType type, double seconds) {
+    TabController::Instance()->ShowTab(type, true);
+    RunSeconds(seconds);
+  }
+  /// Leaves the page open and at rest on a tower with so many more boxes.
+  static void Grow(int boxes) {
+    Show(TabType::Home, 0.1);
+    Rules().AddTowerHeight(boxes);
+    Rules().ResetLevelCollectedBoxes();
+    Show(TabType::BoxTower, 2.5);
+  }
+  static void Secure() {
+    Rules().TryBuildSupport(true);
+    RunSeconds(1.5);
+  }
+  static int ShownBoxes() {
+    return static_cast<int>(
+        std::ranges::count_if(Tower().Boxes, [](const auto& box) { return box->MeshRenderer()->IsEnabled(); }));
+  }
+};
+
+TEST_F(TowerWorldTest, NewBoxesDropInTurnUnderACameraThatCanBeDraggedDown) {
+  Grow(30);
+  Show(TabType::Home, 0.1);
+  Rules().AddTowerHeight(5);
+  Show(TabType::BoxTower, 0.65);
+  for (int shown = 30; shown <= 35; ++shown) {
+    EXPECT_EQ(ShownBoxes(), shown);
+    RunSeconds(0.3);
+  }
+
+  Node& camera = Scenes::Find<BoxTowerCamera>()->GetNode();
+  const float top = camera.Position().y;
+  EXPECT_NEAR(top, Tower().TopBox()->GetNode().Position().y, 0.1);
+  RunSeconds(2);
+  Input::Press(0, {540, 900});
+  for (const float y : {1000.0F, 1100.0F, 1300.0F}) {
+    RunFrames();
+    Input::Move(0, {540, y});
+  }
+  RunFrames();
+  EXPECT_LT(camera.Position().y, top - 2);
+}
+
+TEST_F(TowerWorldTest, ASupportPacksItsBoxesAndAFallLeavesOnlyThose) {
+  Grow(5);
+  Secure();
+  EXPECT_THAT(Rows(), ElementsAre(3, 2));
+  EXPECT_NEAR(Tower().Boxes[1]->GetNode().LocalPosition().x, 0, 1e-4);
+  EXPECT_EQ(Tower().GetBoxDistribution(5), (TowerOfBoxes::Cell{0, 2}));
+
+  Grow(14);
+  Show(TabType::Home, 0.1);
+  Rules().AddBonusBox(1);
+  Rules().TowerFall();
+  Show(TabType::BoxTower, 1);
+  EXPECT_EQ(Tower().GetNode().ChildCount(), 20);
+  EXPECT_TRUE(Scenes::Find<FingerFlickView>());
+  RunSeconds(6);
+  EXPECT_EQ(Tower().GetNode().ChildCount(), 5) << "every knocked box reaches the floor";
+  EXPECT_THAT(Rows(), ElementsAre(3, 2));
+}
+
+TEST_F(TowerWorldTest, ABonusBoxIsShotOnceIntoItsSlot) {
+  Grow(4);
+  Rules().AddBonusBox(1);
+  for (int shot = 0; shot < 2; ++shot) {
+    Tower().ShootNewBox({0, -5, -3}, 0.5F, Ease::OutQuad, true);
+    Rules().SeenBonusBox(1);
+  }
+  RunSeconds(1);
+  ASSERT_EQ(Tower().Boxes.size(), 5);
+  EXPECT_NEAR(Tower().Boxes[4]->GetNode().Position().y, Tower().Boxes[3]->GetNode().Position().y, 0.01);
+  EXPECT_THAT(Rules().SaveData().ToDoBoxesIndex, ElementsAre(4));
+}
+
+TEST_F(TowerWorldTest, LeavingInTheMiddleOfAnAnimationHoldsNothingUp) {
+  Grow(0);
+  Secure();
+  EXPECT_TRUE(Rows().empty());
+
+  Grow(130);
+  Rules().TryBuildSupport(true);
+  EXPECT_EQ(Scenes::FindAll<BoxTowerSupportView>().size(), 4);
+  EXPECT_TRUE(Rules().SupportCrafting());
+  Show(TabType::Home, 0.1);
+  EXPECT_FALSE(Rules().SupportCrafting());
+
+  Rules().AddTowerHeight(4);
+  Show(TabType::BoxTower, 0.9);
+  Show(TabType::Store, 0.1);
+  Show(TabType::BoxTower, 3);
+  EXPECT_EQ(ShownBoxes(), 134);
+  EXPECT_TRUE(MenuOverlayController::InputEnabled());
+}
+
+TEST_F(TowerWorldTest, WaitingMilestonesAreAnnouncedAndPresentedOneByOne) {
+  Config<BoxTowerConfigs>().BoxTowerLevelsData.front().Milestone.TargetHeight = 3;
+  int reached = 0;
+  const Lifetime listening;
+  BoxTowerMilestoneProgressView::OnReached.Subscribe(listening.Watch(), [&] { ++reached; });
+  Rules().AddTowerHeight(4);
+  Grow(4);
+  for (int claimed = 0; claimed < 2; ++claimed) {
+    EXPECT_EQ(Rules().MilestoneRewardsClaimed(), claimed);
+    EXPECT_EQ(reached, claimed + 1);
+    Click("TapToClaim", 3.5);
+  }
+  EXPECT_EQ(Rules().MilestoneRewardsClaimed(), 2);
+  EXPECT_FALSE(PopUpsManager::PopUpOpen());
+}
+
+class EndlessTowerTest : public MenuTest {};
+
+TEST_F(EndlessTowerTest, TheGameOpensOnTheTowerWhoseChapterBarLeadsToTheJournal) {
+  Saved().SetBoxTowerFTUE(true);
+  EnterMenu(Gameplay::LevelPacksModel::TOTAL_LEVELS);
+  EXPECT_EQ(CurrentTab(), TabType::BoxTower);
+  for (int second = 0; second < 20 && !CanTap("Chapter"); ++second) {
+    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+    RunSeconds(1);
+  }
+  EXPECT_TRUE(Shows("Round 1"));
+  Click("Chapter");
+  EXPECT_TRUE(IsOpen(PopUpType::InfiniteChapterJournal));
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
