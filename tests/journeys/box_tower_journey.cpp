@@ -17,13 +17,9 @@ class BoxTowerJourney : public Journey {
     DataFolder().Write("remote-config.json", R"({"BoxTowerConfigs": {"UnlockLevel": 4}})");
     Launch();
     Send("advance 3");
-    WaitUntil("the unlock", [&] {
-      if (CanTap("Let’s Go!")) return true;
-      for (const char* control : {"Continue", "TapButton", "TapToClaim", "Tap"}) {
-        if (CanTap(control)) Tap(control);
-      }
-      return false;
-    });
+    Tap("Continue");
+    Tap("Let’s Pack!");
+    WaitForPopUp("BoxTowerUnlockedPopUp");
     Tap("Let’s Go!");
     WaitFor("tab", "BoxTower");
     WaitForText("Weekly Contest");

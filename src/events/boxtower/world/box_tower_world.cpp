@@ -13,7 +13,7 @@ constexpr float GlideSeconds = 0.5F;
 constexpr float FirstRangeY = 200;
 constexpr float SlackX = 0.5F;
 /// How far from the camera things enter from the interface.
-constexpr float EntryDistance = 4;
+constexpr float EntryDistance = 6;
 
 }  // namespace
 
