@@ -19,6 +19,7 @@ class BoxTowerJourney : public Journey {
     Send("advance 3");
     Tap("Continue");
     Tap("Let’s Pack!");
+    Tap("Close");
     WaitForPopUp("BoxTowerUnlockedPopUp");
     Tap("Let’s Go!");
     WaitFor("tab", "BoxTower");

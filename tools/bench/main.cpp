@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "bench/bare_loop.h"
+#include "config/config_controller.h"
 #include "engine/core/app.h"
 #include "engine/core/frame.h"
 #include "engine/core/input.h"
@@ -17,14 +18,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "save/player_save.h"
 #include "ui/popups/pop_up.h"
 #include "ui/tabs/tab_controller.h"
-#include "events/boxtower/rules/box_tower_controller.h"
-#include "config/config_controller.h"
-#include "events/boxtower/world/box_tower_world.h"
-#include "save/player_save.h"
 
 namespace Pellmar::Bench {
 

@@ -18,7 +18,8 @@ class TowerWorldTest : public MenuTest {
     EnterMenu();
     BoxTowerConfigs& configs = Config<BoxTowerConfigs>();
     configs.UnlockLevel = 1;
-    configs.BoxTowerLevelsData = {{{1, 1}, {Milestone::Kind::Fixed, 1000}, {0}}, {{2, 9}, {Milestone::Kind::Extra, 5}, {0}}};
+    configs.BoxTowerLevelsData = {{{1, 1}, {Milestone::Kind::Fixed, 1000}, {0}},
+                                  {{2, 9}, {Milestone::Kind::Extra, 5}, {0}}};
     Saved().SetBoxTowerFTUE(true);
     Rules().SetSupportCraftingFTUE(true);
     Rules().CheckNewContest();
