@@ -19,6 +19,13 @@
 #include "gameplay/powerups/power_ups_controller.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "localization/tessiv.h"
+#include "offers/banners/banner_offers_controller.h"
+#include "offers/chains/chain_offers_controller.h"
+#include "offers/firsttry/first_try_reward_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/package/daily_package_controller.h"
+#include "offers/prizes/daily_prize_controller.h"
+#include "offers/starter/starter_pack_controller.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "progression/streak/game_over_exploit_controller.h"
 #include "progression/streak/streak_crown_controller.h"
@@ -56,14 +63,21 @@ void GameController::InitializeData() {
   Progression::MetaProgressionSystemController::Instance()->Initialize();
   Progression::UpgradeProgressionSystemController::Instance()->Initialize();
   LevelPacksModel::Instance()->Initialize();
+  Offers::StarterPackController::Instance()->Initialize();
   Ads::AdController::Instance()->Initialize();
+  Offers::BannerOffersController::Instance()->Initialize();
   RecurringEvents::EventsManager::Instance()->Initialize();
+  Offers::DailyPackageController::Instance()->Initialize();
+  Offers::NeighborHelpController::Instance()->Initialize();
   Contest::ContestsSystemController::Instance()->Initialize();
   Player::FakePlayersController::Initialize();
   Player::PlayerDataSystemController::Instance()->Initialize();
   BoxTower::BoxTowerController::Instance()->Initialize();
   BoxTower::ToDoListController::Instance()->Initialize();
+  ChainOffers::ChainOffersController::Instance()->Initialize();
   ShoppingRun::ShoppingRunController::Instance()->Initialize();
+  for (const auto& prize : Scenes::FindAll<Offers::DailyPrizeController>()) prize->Initialize();
+  Offers::FirstTryRewardController::Instance()->Initialize();
   Progression::GameOverExploitController::Instance()->Initialize();
 }
 

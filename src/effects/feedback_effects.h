@@ -46,6 +46,11 @@ class FloatingTextEffect : public Effect {
 
   void Init(const std::string& text) { Text->SetText(text); }
   void Restart() { Get<Animator>()->SetTrigger(DEFAULT_STATE); }
+  /// From the beginning, whether or not it is playing.
+  void Replay() {
+    if (GetNode().IsActiveSelf()) Restart();
+    StartEffect();
+  }
 
   PELLMAR_FIELDS(Text)
 };

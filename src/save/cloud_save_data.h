@@ -7,6 +7,7 @@
 #include "save/records/character_level_packs_save.h"
 #include "save/records/contest_records.h"
 #include "save/records/daily_reward_records.h"
+#include "save/records/offer_records.h"
 #include "save/records/power_ups_save_data.h"
 #include "save/records/progression_records.h"
 #include "save/records/resource_records.h"
@@ -67,7 +68,9 @@ struct CloudSaveData : BaseSaveData {
   Save::LocalDataBase LocalDataBase;
   Save::PlayerDataSave PlayerDataSave;
   Save::FakePlayersSave FakePlayersSave;
+  Save::BannerOffersSaveData BannerOffersSaveData;
   Save::AdsSaveData AdsSaveData;
+  Save::ChainOffersSave ChainOffersSave;
 
   /// Whole days since `FirstDay`; -1 when that is no date.
   int Day() const;
@@ -106,7 +109,9 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::LocalDataBase, "LocalDataBase");
     visit(&Self::PlayerDataSave, "PlayerDataSave");
     visit(&Self::FakePlayersSave, "FakePlayersSave");
+    visit(&Self::BannerOffersSaveData, "BannerOffersSaveData", "BannerOffersSave");
     visit(&Self::AdsSaveData, "AdsSaveData");
+    visit(&Self::ChainOffersSave, "ChainOffersSave");
   }
 
   template <class List>

@@ -51,7 +51,7 @@ TEST_F(MenuJourney, PlayLeadsThroughTheLevelBeginPopUpAndTheCoverIntoTheLevel) {
   Tap("PlayButton");
   WaitForPopUp("LevelBeginPopUp");
   Wait(0.5);
-  Tap("Content/Play");
+  Tap("Buttons/Play");
   WaitForPopUp("TransitionScreenPopUp");
   Send("reach board");
   EXPECT_EQ(State()["level"], level);

@@ -117,7 +117,7 @@ TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
   Tap("Continue");
   WaitFor("tutorial", "StarProgress");
   Tap("PlayButton");
-  Tap("Content/Play");
+  Tap("Buttons/Play");
   WaitFor("tutorial", "Magnet");
   EXPECT_EQ(SecondsSpentIn(2), 0);
   Send("back");
@@ -231,7 +231,7 @@ TEST_F(PowerUpsJourney, ABoosterIsTaughtOnItsPopUpAndBothFireAtTheStartOfALevel)
   Send("reach home");
   const int rockets = Inventory("RemoveItems");
   const int hourglasses = Inventory("ExtraTime");
-  for (const char* control : {"PlayButton", "RemoveItems/Body", "ExtraTime/Body", "Content/Play"}) Tap(control);
+  for (const char* control : {"PlayButton", "RemoveItems/Body", "ExtraTime/Body", "Buttons/Play"}) Tap(control);
   WaitForPopUp("BoosterRevealPopUp");
   const float time = TimeLeft();
   const std::vector<int> groups = ExtraGroupSizes();

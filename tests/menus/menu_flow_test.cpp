@@ -74,7 +74,7 @@ TEST_F(MenuFlowTest, StartingALevelFromTheChainDropsTheRestAndLeavesThePauseButt
       });
   const OneOff next(MenuChainStep::ProfileIntroduction, PopUpType::Survey);
   EnterMenu();
-  Click("Content/Play", 5);
+  Click("Buttons/Play", 5);
   EXPECT_EQ(CurrentTab(), TabType::Game);
   EXPECT_TRUE(next.Due);
   EXPECT_TRUE(CanTap("Pause"));

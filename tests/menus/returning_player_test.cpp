@@ -42,7 +42,7 @@ TEST_F(ReturningPlayerTest, TheMenuMusicOutlastsAPageSwitchAndGivesWayToTheLevel
   Click("Buttons/BoxTower", 0.1);
   EXPECT_TRUE(IsHeard("music_menu"));
   OpenLevelBegin();
-  Click("Content/Play", 2.5);
+  Click("Buttons/Play", 2.5);
   EXPECT_FALSE(IsHeard("music_menu"));
   EXPECT_TRUE(IsHeard("music_gameplay_audrey"));
 }

@@ -21,7 +21,7 @@ struct Rule {
 /// The first rule with one of a control's words decides.
 const Rule Rules[] = {
     {Never, {"pause", "debug"}},
-    {-60, {"video", "watch", "settings", "closedpack", "playerdata", "playerprofile"}},
+    {-60, {"video", "watch", "settings", "closedpack", "playerdata", "playerprofile", "starterpack", "takeoffer"}},
     {90, {"free", "claim", "collect", "tryagain", "try again", "retry"}},
     {-80, {"purchase", "buy", "icons/coin"}},
     {80, {"playbutton", "play", "continue", "start"}},

@@ -8,6 +8,7 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "offers/firsttry/first_try_reward_controller.h"
 #include "progression/combo/combo_bar_controller.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "progression/score/score_system_controller.h"
@@ -36,6 +37,12 @@ void GetBoxTowerProgress(LevelDifficulty difficulty) {
   if (!Tower::Unlocked() || !Tower::ContestLive()) return;
   Tower::Instance()->AddTowerHeight(Tower::GetLevelBoxes(difficulty));
   Tower::Instance()->AddCollectedBoardItems();
+}
+
+void PayFirstTry(const LevelKey& level, LevelDifficulty difficulty) {
+  if (Offers::FirstTryRewardController::GetAttemptsForLevel(level) != 1) return;
+  const Offers::FirstTryRewardData bonus = Offers::FirstTryRewardController::GetRewardData(difficulty);
+  if (bonus.Active) Economy::EconomySystemController::Instance()->GainCoins(bonus.RewardAmount, false);
 }
 
 }  // namespace
@@ -95,6 +102,7 @@ void LevelController::LevelCompleteRewards() {
     meta.LevelCompleted();
     if (meta.JustUnlocked()) GetLevelUpRewards();
   }
+  PayFirstTry(current_level_, CurrentLevelDifficulty());
 }
 
 void LevelController::GetLevelUpRewards() {

@@ -14,6 +14,7 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/boosters/boosters_controller.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "progression/upgrades/upgrade_configs.h"
 #include "tutorial/ftue_controller.h"
@@ -217,7 +218,20 @@ Routine LevelController::TrySpawnLevelPowerUps() {
   }
   const Progression::StreakCrownController& crown = *Progression::StreakCrownController::Instance();
   if (crown.HasStreak()) co_await DropStreakBoosters(static_cast<int>(std::ceil(crown.Streak())));
+  if (Offers::NeighborHelpController::Instance()->UseHelp()) co_await DropNeighborHelp();
   level_power_ups_spawned_ = true;
+}
+
+Routine LevelController::DropNeighborHelp() {
+  constexpr std::array Set{"PO_Magnet", "PO_Undo", "PO_Freeze", "PO_Shuffle"};
+  co_await Seconds(NeighborHelpDelay);
+  for (int set = 0; set < Offers::NeighborHelpController::NumPowerUps(); ++set) {
+    for (const char* id : Set) {
+      if (id != Set.front()) co_await Seconds(NeighborHelpItemDelay);
+      DropPowerUp(id);
+      AudioManager::PlaySFX(AudioConsts::GAMEPLAY_PICKUP_BOOSTER);
+    }
+  }
 }
 
 Routine LevelController::DropStreakBoosters(int crowns) {

@@ -177,6 +177,7 @@ class LevelController : public SceneSingleton<LevelController> {
   Routine TrySpawnLevelPowerUps();
   static bool CanSpawnBoosters();
   Routine DropStreakBoosters(int crowns);
+  Routine DropNeighborHelp();
   void DropPowerUp(const std::string& id);
   /// Packs some of the board's items away; in level_crates.cpp.
   std::vector<Ref<Node>> SpawnJamesCrates(const LevelData& level_data, const std::vector<Vec3>& spawn_points);

@@ -5,6 +5,7 @@
 #include "core/coroutine_manager.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "menus/home/menu_chain.h"
+#include "offers/chains/chain_offers_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::MenuFlowController {
@@ -36,7 +37,7 @@ bool ShowingPopUps() {
 }
 
 bool CanShowParticles() {
-  if (AnimatingMenu || ShowingPopUps()) return false;
+  if (AnimatingMenu || ShowingPopUps() || ChainOffers::ChainOffersController::Instance()->IsShowing()) return false;
   return !ChapterController::Instance()->NeedsUpdate();
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/tray/collection_tray_controller.h"
 #include "menus/level/level_fail_ui_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "offers/banners/banner_offers_controller.h"
 #include "save/player_save.h"
 #include "ui/popups/pop_ups_manager.h"
 
@@ -58,13 +59,17 @@ Routine InGameUIController::ShowLevelFail(LevelFailReason reason) {
     CollectionTrayController::Instance()->LevelFailOutOfSpace();
   }
   co_await Seconds(LevelFailPopUpDelay - (out_of_space ? LevelFailTrayDelay : 0));
+  const Offers::BannerOfferConfig* offer =
+      Offers::BannerOffersController::Instance()->TryGetBannerOffer(Offers::BannerOfferPlacement::LevelLose);
   Log(fmt::format("ShowPopUp({})", EnumName(reason)));
-  ShowPopUp(out_of_space ? PopUpType::LevelFailOutOfSpace : PopUpType::LevelFailOutOfTime);
+  ShowPopUp(out_of_space ? PopUpType::LevelFailOutOfSpace : PopUpType::LevelFailOutOfTime, offer);
   MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::GameplayEndLevel);
 }
 
-Ref<LevelFailUIController> InGameUIController::ShowPopUp(PopUpType type) const {
-  return PopUpsManager::ShowPopUp(type).As<LevelFailUIController>();
+Ref<LevelFailUIController> InGameUIController::ShowPopUp(PopUpType type, const Offers::BannerOfferConfig* offer) const {
+  const auto popup = PopUpsManager::ShowPopUp(type).As<LevelFailUIController>();
+  if (popup) popup->Initialize(offer);
+  return popup;
 }
 
 void InGameUIController::Log(std::string_view message) const {

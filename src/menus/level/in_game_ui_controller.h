@@ -4,6 +4,10 @@
 #include "types/level_fail_reason.h"
 #include "ui/popups/pop_up_type.h"
 
+namespace Pellmar::Offers {
+struct BannerOfferConfig;
+}  // namespace Pellmar::Offers
+
 namespace Pellmar::UI {
 
 class LevelFailUIController;
@@ -18,7 +22,7 @@ class InGameUIController : public SceneSingleton<InGameUIController> {
   void SetRetryCount(int count) { retry_count_ = count; }
 
   /// Empty when no popup opened, or one of another class.
-  Ref<LevelFailUIController> ShowPopUp(PopUpType type) const;
+  Ref<LevelFailUIController> ShowPopUp(PopUpType type, const Offers::BannerOfferConfig* offer = nullptr) const;
   void Log(std::string_view message) const;
 
  private:

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "config/config_controller.h"
 #include "contests/shopping_run/shopping_run_controller.h"
+#include "core/coroutine_manager.h"
 #include "core/extensions/debug_extensions.h"
 #include "economy/coins/economy_buttons.h"
 #include "economy/coins/economy_system_controller.h"
@@ -18,6 +19,10 @@
 #include "menus/level/in_game_ui_controller.h"
 #include "menus/level/level_label.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "offers/banners/banner_offer_view.h"
+#include "offers/banners/banner_offers_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/neighbor/neighbor_help_views.h"
 #include "progression/combo/combo_bar_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
@@ -36,6 +41,9 @@ using Gameplay::CollectionTrayController;
 using Gameplay::CountdownTimerController;
 using Gameplay::LevelController;
 using Gameplay::LivesSystemController;
+using Offers::BannerOfferConfig;
+using Offers::BannerOfferPlacement;
+using Offers::BannerOffersController;
 using Progression::ComboBarController;
 
 constexpr float OutOfTimeSeconds = 60;
@@ -80,6 +88,11 @@ void LevelFailUIController::OnEnable() {
   ComboBarController::Instance()->StopBar();
   Listen(EconomySystemController::OnPurchased, &LevelFailUIController::OnPurchased);
   Listen(EconomySystemController::OnEconomySystemUpdate, &LevelFailUIController::Refresh);
+  if (NeighborsHelpButton) {
+    Listen(NeighborsHelpButton->OnPlay, &LevelFailUIController::OnNeighborHelpPlay);
+    Listen(NeighborsHelpButton->OnHelpClaimed, &LevelFailUIController::OnHelpClaimed);
+    NeighborsHelpButton->SetActive(Offers::NeighborHelpController::CanShow());
+  }
 
   free_offer_ = FreeButton && !PlayerSave::Instance()->GetFTUESeen(FTUEType::FreeRevive);
   if (free_offer_) {
@@ -87,6 +100,14 @@ void LevelFailUIController::OnEnable() {
     CvInputModule::Instance()->RestrictInput({&FreeButton->GetNode()});
   }
   Refresh();
+}
+
+void LevelFailUIController::Initialize(const BannerOfferConfig* offer) {
+  if (BannerOfferView) BannerOfferView->Initialize(free_offer_ ? nullptr : offer);
+}
+
+const BannerOfferConfig* LevelFailUIController::Offer() const {
+  return BannerOfferView ? BannerOfferView->BannerOfferConfig() : nullptr;
 }
 
 void LevelFailUIController::AppearSound() {
@@ -122,6 +143,9 @@ void LevelFailUIController::ShowKeepPlayingButtons() const {
 }
 
 void LevelFailUIController::PlaceTrayMask() const {
+  // A banner would hang over the lit tray.
+  CollectionTrayMask->SetActive(!BannerOffersController::Unlocked());
+  NoTrayMask->SetActive(BannerOffersController::Unlocked());
   // The tray is on another camera's canvas, so the screen is the only space that the two share.
   const Vec2 tray = ScreenRectOf(CollectionTrayController::Instance()->View->RectTransform()).Center();
   const auto place = GetInParents<Canvas>()->ScreenToLocal(*CollectionTrayMask->Parent(), tray);
@@ -222,14 +246,14 @@ void LevelFailUIController::CloseClicked() {
   switch (Type) {
     case PopUpType::LevelFailOutOfTime:
     case PopUpType::LevelFailOutOfSpace:
-      return PassOnTo(PopUpType::YouWillLose);
+      return PassOnTo(PopUpType::YouWillLose, Offer());
     case PopUpType::QuitLevel:
       in_game.SetRetryCount(in_game.RetryCount() + 1);
-      [[fallthrough]];
+      return GiveUp(BannerOffersController::Instance()->TryGetBannerOffer(BannerOfferPlacement::LevelFail));
     case PopUpType::YouWillLose:
-      return TowerWouldFall() ? PassOnTo(PopUpType::TowerWillFall) : LoseLevel();
+      return GiveUp(Offer() != nullptr && Offer()->ShowsAt(BannerOfferPlacement::LevelFail) ? Offer() : nullptr);
     case PopUpType::TowerWillFall:
-      return LoseLevel();
+      return LoseLevel(Offer());
     case PopUpType::LevelFail:
       return OnClickHome();
     default:
@@ -237,18 +261,26 @@ void LevelFailUIController::CloseClicked() {
   }
 }
 
-void LevelFailUIController::PassOnTo(PopUpType warning) {
+void LevelFailUIController::GiveUp(const BannerOfferConfig* offer) {
+  TowerWouldFall() ? PassOnTo(PopUpType::TowerWillFall, offer) : LoseLevel(offer);
+}
+
+void LevelFailUIController::PassOnTo(PopUpType warning, const BannerOfferConfig* offer) {
   Close();
-  InGameUIController::Instance()->ShowPopUp(warning);
+  InGameUIController::Instance()->ShowPopUp(warning, offer);
   SetTopBar(TopBarTransition::EndLevelHearts);
 }
 
-void LevelFailUIController::LoseLevel() {
+void LevelFailUIController::LoseLevel(const BannerOfferConfig* offer) {
   Level().LevelLost();
   const LivesSystemController& lives = *LivesSystemController::Instance();
   if (lives.Lives() <= 0 && !lives.Infinite()) return OnClickHome();
   Close();
-  InGameUIController::Instance()->ShowPopUp(PopUpType::LevelFail);
+  InGameUIController::Instance()->ShowPopUp(PopUpType::LevelFail, offer);
+}
+
+void LevelFailUIController::OnNeighborHelpPlay() {
+  DelayedCallsManager::WaitForEndOfFrame([this] { OnClickTryAgain(); }, this);
 }
 
 void LevelFailUIController::OnClickTryAgain() {

@@ -14,6 +14,11 @@ class CorvaneButton;
 namespace Pellmar::Economy {
 class EconomyPurchaseButton;
 }
+namespace Pellmar::Offers {
+class BannerOfferView;
+class NeighborHelpButtonView;
+struct BannerOfferConfig;
+}  // namespace Pellmar::Offers
 
 namespace Pellmar::UI {
 
@@ -27,6 +32,9 @@ class LevelFailUIController : public PopUp {
   PELLMAR_CLASS(LevelFailUIController, PopUp)
 
  public:
+  using PopUp::Initialize;
+  /// Shows the banner; null for none.
+  void Initialize(const Offers::BannerOfferConfig* offer);
   virtual void Refresh();
 
   void OnClickKeepPlaying();
@@ -45,6 +53,8 @@ class LevelFailUIController : public PopUp {
 
  private:
   void OnPurchased(const PurchaseData& purchase);
+  void OnNeighborHelpPlay();
+  void OnHelpClaimed() { InputLocked(true); }
 
   void ShowKeepPlayingButtons() const;
   void PlaceTrayMask() const;
@@ -54,8 +64,10 @@ class LevelFailUIController : public PopUp {
 
   void GiveMoreTime() const;
   void GiveMoreSpace() const;
-  void PassOnTo(PopUpType warning);
-  void LoseLevel();
+  const Offers::BannerOfferConfig* Offer() const;
+  void GiveUp(const Offers::BannerOfferConfig* offer);
+  void PassOnTo(PopUpType warning, const Offers::BannerOfferConfig* offer);
+  void LoseLevel(const Offers::BannerOfferConfig* offer);
 
   Ref<TessivAlphaNumericText> LevelNumber;
   Ref<TessivAlphaNumericText> HeartLost;
@@ -66,15 +78,19 @@ class LevelFailUIController : public PopUp {
   Ref<Economy::EconomyPurchaseButton> EconomyPurchaseButton;
   /// Moved over the tray.
   Ref<Node> CollectionTrayMask;
+  /// Takes its place once there are banners.
+  Ref<Node> NoTrayMask;
   /// It is its parent that is shown and hidden.
   Ref<CorvaneButton> FreeButton;
+  Ref<Offers::NeighborHelpButtonView> NeighborsHelpButton;
+  Ref<Offers::BannerOfferView> BannerOfferView;
 
   std::vector<Ref<BonusItemView>> LostItems;
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
   PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, NoLostItems, EconomyPurchaseButton,
-                 CollectionTrayMask, FreeButton)
+                 CollectionTrayMask, NoTrayMask, FreeButton, NeighborsHelpButton, BannerOfferView)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
 

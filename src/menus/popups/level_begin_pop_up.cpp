@@ -7,6 +7,12 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/level_label.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "offers/banners/banner_offer_view.h"
+#include "offers/banners/banner_offers_controller.h"
+#include "offers/firsttry/first_try_reward_controller.h"
+#include "offers/firsttry/first_try_reward_view.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/neighbor/neighbor_help_views.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_controller.h"
@@ -39,6 +45,9 @@ void LevelBeginPopUp::OnEnable() {
   MenuOverlayController::Instance()->BringTopBarUp(false);
   Listen(PlayButton->Clicked, &LevelBeginPopUp::OnPlayClicked);
   Listen(OnOpen, &LevelBeginPopUp::ShowShoppingRunDetails);
+  Listen(NeighborsHelpButton->OnPlay, &LevelBeginPopUp::OnPlayClicked);
+  Listen(NeighborsHelpButton->OnHelpClaimed, &LevelBeginPopUp::OnHelpClaimed);
+  ShowBonusTag();
 }
 
 void LevelBeginPopUp::Inititalize() {
@@ -46,6 +55,24 @@ void LevelBeginPopUp::Inititalize() {
   const LevelLabel label(Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber());
   LevelNumberLabel->SetTextByKey(label.Key, label.Number);
   StreakCrownView->SetActive(!Crown().Unlocked() || PlayerSave::Instance()->StreakFTUE());
+  InitializeBannerOffer(BannerOfferView->BannerOfferConfig());
+  NeighborsHelpButton->SetActive(Offers::NeighborHelpController::CanShow());
+}
+
+void LevelBeginPopUp::InitializeBannerOffer(const Offers::BannerOfferConfig* offer) const {
+  if (offer == nullptr)
+    offer = Offers::BannerOffersController::Instance()->TryGetBannerOffer(Offers::BannerOfferPlacement::LevelBegin);
+  BannerOfferView->Initialize(offer);
+}
+
+void LevelBeginPopUp::ShowBonusTag() const {
+  using Offers::FirstTryRewardController;
+  const Offers::FirstTryRewardData bonus = FirstTryRewardController::GetRewardData(LevelDifficulty);
+  const int attempts =
+      FirstTryRewardController::GetAttemptsForLevel(Gameplay::LevelPacksModel::Instance()->CurrentLevel());
+  if (attempts != 0 || !bonus.Active) return FirstTryRewardView->Hide();
+  FirstTryRewardView->Refresh(bonus.RewardAmount, bonus.BackgroundColor, true, false);
+  FirstTryRewardView->Show();
 }
 
 void LevelBeginPopUp::AppearSound() {
@@ -78,6 +105,7 @@ void LevelBeginPopUp::ShowShoppingRunDetails() {
 Routine LevelBeginPopUp::LoadLevelCoroutine() {
   AudioManager::PlaySFX(IsOnStreak() ? AudioConsts::UI_PRESS_START_STREAK : AudioConsts::PRESS_START);
   TabController::Instance()->ShowTab(TabType::Game);
+  BannerOfferView->ClearOffer();
   Close();
   co_await Until([] { return !IsTransitionRunning(); });
   Gameplay::LevelController::Instance()->LoadLevel();

@@ -5,6 +5,13 @@
 #include "ui/popups/pop_up.h"
 #include "ui/widgets/cv_multiple_text.h"
 
+namespace Pellmar::Offers {
+class BannerOfferView;
+class FirstTryRewardView;
+class NeighborHelpButtonView;
+struct BannerOfferConfig;
+}  // namespace Pellmar::Offers
+
 namespace Pellmar::PopUps {
 
 /// Comes before every level, and starts it. There is one template for each difficulty.
@@ -18,6 +25,9 @@ class LevelBeginPopUp : public PopUp {
   Pellmar::LevelDifficulty LevelDifficulty = Pellmar::LevelDifficulty::Easy;
 
   void Inititalize();
+  /// Asks for one when it is null.
+  void InitializeBannerOffer(const Offers::BannerOfferConfig* offer) const;
+  void ShowBonusTag() const;
   /// Once for each showing.
   void OnPlayClicked();
   void OnHelpClaimed() { InputLocked(true); }
@@ -33,11 +43,15 @@ class LevelBeginPopUp : public PopUp {
   Ref<CvMultipleAlphaNumericTextTessiv> LevelNumberLabel;
   Ref<Button> PlayButton;
   Ref<Node> StreakCrownView;
+  Ref<Offers::NeighborHelpButtonView> NeighborsHelpButton;
+  Ref<Offers::BannerOfferView> BannerOfferView;
+  Ref<Offers::FirstTryRewardView> FirstTryRewardView;
 
   Ref<PopUp> ShoppingRunBottomBarPopUp;
   bool leaving_ = false;
 
-  PELLMAR_FIELDS(LevelDifficulty, LevelNumberLabel, PlayButton, StreakCrownView)
+  PELLMAR_FIELDS(LevelDifficulty, LevelNumberLabel, PlayButton, StreakCrownView, NeighborsHelpButton, BannerOfferView,
+                 FirstTryRewardView)
 };
 
 }  // namespace Pellmar::PopUps

@@ -4,7 +4,10 @@
 #include "config/general_settings_config.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
+#include "economy/rewards/tier_rewards_helper.h"
 #include "gameplay/levels/level_controller.h"
+#include "offers/banners/banner_offer_view.h"
+#include "offers/banners/banner_offers_controller.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -39,7 +42,13 @@ void RefillLivesPopup::Refresh() {
     const bool affordable = EconomySystemController::Instance()->CanPurchase(Purchase::RefillLives);
     refillLivesRewardedAdButton->SetActive(loaded && !affordable);
   }
+  InitializeBannerView();
   InitializeTimer();
+}
+
+void RefillLivesPopup::InitializeBannerView() {
+  BannerOfferView->Initialize(Offers::BannerOffersController::TryGetBannerOffer(
+      [](const auto& offer) { return Rewards::TierRewardsHelper::IsLives(offer.Reward.RewardType); }));
 }
 
 void RefillLivesPopup::InitializeTimer() {

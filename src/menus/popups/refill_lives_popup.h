@@ -11,6 +11,10 @@ namespace Pellmar::Ads {
 struct RewardedAdInfo;
 }  // namespace Pellmar::Ads
 
+namespace Pellmar::Offers {
+class BannerOfferView;
+}  // namespace Pellmar::Offers
+
 namespace Pellmar::PopUps {
 
 /// Offers a life for a video, or all of them for coins, and counts down to the next free one.
@@ -22,6 +26,7 @@ class RefillLivesPopup : public PopUp {
   Event<> OnQuit;
 
   void Refresh();
+  void InitializeBannerView();
   void InitializeTimer();
   void OnQuitClick();
 
@@ -32,9 +37,10 @@ class RefillLivesPopup : public PopUp {
   void Refill(int lives, const std::string& reason);
 
   Ref<Node> refillLivesRewardedAdButton;
+  Ref<Offers::BannerOfferView> BannerOfferView;
   Ref<CvTimer> Timer;
 
-  PELLMAR_FIELDS(refillLivesRewardedAdButton, Timer)
+  PELLMAR_FIELDS(refillLivesRewardedAdButton, BannerOfferView, Timer)
   PELLMAR_OPERATIONS(OnQuitClick)
 };
 

@@ -16,6 +16,7 @@
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
 #include "tutorial/ftue_controller.h"
+#include "offers/prizes/daily_prize_controller.h"
 
 namespace Pellmar::BoxTower {
 namespace {
@@ -49,6 +50,7 @@ void ToDoListController::OnEnable() {
   Listen(Gameplay::CollectionTrayController::OnItemsMatched, &ToDoListController::OnItemsMatched);
   Listen(Gameplay::PowerUpsController::OnPowerUpUsed, &ToDoListController::OnPowerUpUsed);
   Listen(Economy::EconomySystemController::OnCurrencyChanged, &ToDoListController::OnCurrencyChanged);
+  Listen(Offers::DailyPrizeController::OnPrizeClaimed, [this] { UpdateTaskProgress(ToDoType::DailyPrize, 1); });
   Listen(ChapterController::Instance()->OnCompleted, [this] { UpdateTaskProgress(ToDoType::Chapter, 1); });
   Listen(BoxTowerMilestoneProgressView::OnReached, [this] { UpdateTaskProgress(ToDoType::Milestone, 1); });
   Listen(BoxTowerSupportView::OnRetract, [this] { UpdateTaskProgress(ToDoType::Support, 1); });

@@ -2,11 +2,14 @@
 
 #include "audio/audio_manager.h"
 #include "economy/coins/economy_system_controller.h"
+#include "economy/rewards/tier_rewards_helper.h"
 #include "engine/text/text.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "offers/banners/banner_offer_view.h"
+#include "offers/banners/banner_offers_controller.h"
 
 namespace Pellmar {
 
@@ -38,6 +41,9 @@ void PowerUpPurchasePopUp::OnEnable() {
   const PurchaseData* pack =
       EconomySystemController::GetPurchase(Economy::EconomySystemUtils::ToPurchase(PowerUpType()));
   CountText->SetText(fmt::format("+{}", pack != nullptr ? pack->Ammount : 0));
+  const RewardType type = Rewards::TierRewardsHelper::ToRewardType(PowerUpType());
+  BannerOfferView->Initialize(Offers::BannerOffersController::TryGetBannerOffer(
+      [type](const auto& offer) { return offer.Reward.RewardType == type; }));
 }
 
 void PowerUpPurchasePopUp::Closed() {

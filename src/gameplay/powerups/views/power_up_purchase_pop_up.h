@@ -8,6 +8,10 @@ namespace Pellmar::Engine {
 class Text;
 }  // namespace Pellmar::Engine
 
+namespace Pellmar::Offers {
+class BannerOfferView;
+}  // namespace Pellmar::Offers
+
 namespace Pellmar {
 
 struct PurchaseData;
@@ -28,8 +32,9 @@ class PowerUpPurchasePopUp : public PopUp {
   void OnPurchased(const PurchaseData& data);
 
   Ref<Text> CountText;
+  Ref<Offers::BannerOfferView> BannerOfferView;
 
-  PELLMAR_FIELDS(CountText)
+  PELLMAR_FIELDS(CountText, BannerOfferView)
 };
 
 }  // namespace Pellmar

@@ -1,0 +1,58 @@
+#include "offers/starter/starter_pack_controller.h"
+
+#include "config/config_controller.h"
+#include "gameplay/levels/level_packs_model.h"
+#include "save/player_save.h"
+
+namespace Pellmar::Offers {
+
+PELLMAR_REGISTER(StarterPackConfigs)
+PELLMAR_REGISTER(StarterPackController)
+
+void StarterPackModel::ShowOffer() {
+  StarterPackOfferedTime = WallClock::UtcNow();
+  StarterPackState = State::Shown;
+}
+
+void StarterPackController::Initialize() {
+  PlayerSave& save = *PlayerSave::Instance();
+  Model = {save.StarterPackState(), save.StarterPackOfferedTime(),
+           TimeSpan::FromHours(Config<StarterPackConfigs>().Hours)};
+  OnStarterPackTimerUpdate(Model);
+  Initialized = true;
+}
+
+bool StarterPackController::CanShowOffer() const {
+  return Initialized && Model.CanShowOffer() &&
+         Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() >= Config<StarterPackConfigs>().LevelToShow;
+}
+
+void StarterPackController::OnUpdate() {
+  if (!CanShowOffer()) return;
+  OnStarterPackTimerUpdate(Model);
+  if (TimeUntilOfferEnd() < TimeSpan::Zero()) ExpiredOffer();
+}
+
+void StarterPackController::ShowOffer() {
+  Model.ShowOffer();
+  SaveData();
+}
+
+void StarterPackController::CollectOffer() {
+  Model.CollectOffer();
+  OnOfferCollected();
+  SaveData();
+}
+
+void StarterPackController::ExpiredOffer() {
+  Model.OfferExpired();
+  OnOfferExpired();
+  SaveData();
+}
+
+void StarterPackController::SaveData() const {
+  PlayerSave::Instance()->SetStarterPackState(Model.StarterPackState);
+  PlayerSave::Instance()->SetStarterPackOfferedTime(Model.StarterPackOfferedTime);
+}
+
+}  // namespace Pellmar::Offers
