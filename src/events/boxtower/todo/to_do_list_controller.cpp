@@ -13,10 +13,10 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "gameplay/tray/collection_tray_controller.h"
+#include "offers/prizes/daily_prize_controller.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
 #include "tutorial/ftue_controller.h"
-#include "offers/prizes/daily_prize_controller.h"
 
 namespace Pellmar::BoxTower {
 namespace {
