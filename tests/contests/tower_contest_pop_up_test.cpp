@@ -35,7 +35,7 @@ TEST_F(TowerContestPopUpTest, ALiveContestShowsTheOwnRowOneChestAtATimeAndLeadsI
   Click("TowerRow");
   EXPECT_TRUE(IsOpen(PopUpType::PlayerProfile)) << "the last place has been scrolled into reach";
   Back();
-  Click("Buttons/Play");
+  Click("Content/Play");
   EXPECT_TRUE(IsOpen(PopUpType::LevelBegin));
   EXPECT_FALSE(IsOpen(PopUpType::BoxTowerWeeklyContest));
 }

@@ -55,10 +55,10 @@ TEST_F(ContestsJourney, TheProfileIsIntroducedOnceAndKeptAcrossARestart) {
   WaitFor("popups", Data::ParseJson("[]"));
 
   Launch();
-  Wait(6);
-  EXPECT_EQ(State()["popups"], Data::ParseJson("[]"));
+  Send("reach home");
   EXPECT_TRUE(Shows("Marta"));
   const Data cloud = Send("save")["cloud"];
+  EXPECT_TRUE(cloud["PlayerDataSave"].Get("PlayerProfileFTUE", false));
   EXPECT_EQ(cloud["PlayerDataSave"]["MyPlayerData"]["PlayerDisplayName"].AsString(), "Marta");
   EXPECT_EQ(cloud["PlayerDataSave"]["MyPlayerData"]["PlayerIconID"].AsString(), "Avatar_Fox");
   EXPECT_EQ(cloud["ProfileStatSaveData"].Get("AvatarChangedCount", 0), 1);

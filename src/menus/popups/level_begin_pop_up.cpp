@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "contests/shopping_run/shopping_run_controller.h"
+#include "contests/shopping_run/shopping_run_views.h"
 #include "core/coroutine_manager.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
@@ -98,6 +99,8 @@ void LevelBeginPopUp::Close() {
 void LevelBeginPopUp::ShowShoppingRunDetails() {
   using Run = ShoppingRun::ShoppingRunController;
   if (leaving_ || !Run::Unlocked() || !Run::ContestLive()) return;
+  const float banner_foot = BannerOfferView->Box().WorldCorners().front().y - Box().WorldCorners().front().y;
+  if (BannerOfferView->IsActiveAndEnabled() && banner_foot <= ShoppingRun::BottomBarView::VIEW_HEIGHT) return;
   ShoppingRunBottomBarPopUp = PopUpsManager::ShowPopUp(PopUpType::ShoppingRunBottomBar);
   if (ShoppingRunBottomBarPopUp) ShoppingRunBottomBarPopUp->Initialize();
 }
