@@ -32,6 +32,12 @@
 #include "progression/upgrades/upgrade_progression_system_controller.h"
 #include "save/player_save.h"
 #include "services/ads/ad_controller.h"
+#include "services/notifications/local_notification_controller.h"
+#include "services/online/survey_pop_up_controller.h"
+#include "services/online/user_tracking_controller.h"
+#include "services/social/social_service.h"
+#include "services/social/social_services_container.h"
+#include "debug/debug_controller.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/tabs/tab_controller.h"
 
@@ -40,6 +46,7 @@ namespace Pellmar::Gameplay {
 PELLMAR_REGISTER(GameController)
 
 void GameController::Initialize() {
+  CorvaneGames::Social::SocialService::Instance()->Initialize();
   LoadSave();
   AudioManager::Instance()->Initialize();
   ConfigController::Instance()->Init();
@@ -47,8 +54,12 @@ void GameController::Initialize() {
   TimeExtensions::Initialize();
   Ads::AdController::Instance()->Initialize();
   Ads::AdController::LoadFirstRewardedAd();
+  SurveyPopUpController::Instance()->Initialize();
   BoxTower::LevelGeneratorController::Instance()->Initialize();
   InitializeData();
+  Services::LocalNotificationController::Instance()->TryInitialize();
+  Pellmar::Social::SocialServicesContainer::Instance()->Initialize();
+  UserTrackingController::Instance()->Initialize();
   OpenFirstTab();
 }
 
@@ -79,6 +90,7 @@ void GameController::InitializeData() {
   for (const auto& prize : Scenes::FindAll<Offers::DailyPrizeController>()) prize->Initialize();
   Offers::FirstTryRewardController::Instance()->Initialize();
   Progression::GameOverExploitController::Instance()->Initialize();
+  Services::DebugController::Instance()->Initialize();
 }
 
 void GameController::LoadSave() {

@@ -76,7 +76,8 @@ class LevelEndJourney : public Journey {
     return interrupted;
   }
   void PaceInterstitials(int start_level) {
-    DataFolder().Write("remote-config.json", fmt::format(R"({{"AdsConfig": {{"_InterstitialData": {{
+    DataFolder().Write("remote-config.json", fmt::format(R"({{"RateScreenConfigs": {{"IsEnabled": false}},
+        "AdsConfig": {{"_InterstitialData": {{
         "_Mode": "LevelBased", "_StartLevel": {}, "_LevelDelay": 3, "_RewardedLevelsDelay": 2}}}}}})",
                                                          start_level));
   }

@@ -11,6 +11,8 @@ namespace Pellmar::Testing {
 class LogCapture {
  public:
   explicit LogCapture(Engine::Log::Level level = Engine::Log::Level::Error) {
+    // A launch switches it off.
+    Engine::Log::SetEnabled(true);
     Engine::Log::SetSink([this, level](Engine::Log::Level written, std::string_view line) {
       if (written == level) Lines.emplace_back(line);
     });

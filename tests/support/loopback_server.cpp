@@ -16,7 +16,12 @@ struct LoopbackServer::State {
     const Reply reply = Replies.contains(request.path) ? Replies[request.path] : Reply{.Status = 404};
     if (reply.Hangs) Stopped.wait(lock, [this] { return Stopping; });
     response.status = reply.Status;
-    response.set_content(reply.Body, "text/plain");
+    const auto send_half = [body = reply.Body](std::size_t, std::size_t, httplib::DataSink& sink) {
+      sink.write(body.data(), body.size());
+      return false;
+    };
+    reply.CutShort ? response.set_content_provider(reply.Body.size() * 2, "text/plain", send_half)
+                   : response.set_content(reply.Body, "text/plain");
     if (!reply.RedirectTo.empty()) response.set_redirect(reply.RedirectTo);
   }
 

@@ -15,6 +15,8 @@ class LoopbackServer {
     std::string RedirectTo{};
     /// Never answers, so that the client times out.
     bool Hangs = false;
+    /// Announces twice the body, and then drops the connection.
+    bool CutShort = false;
   };
 
   struct Request {

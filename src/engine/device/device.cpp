@@ -42,4 +42,8 @@ bool IsOnline() {
   return false;
 }
 
+void OpenUrl(const std::string& url) {
+  SDL_OpenURL(url.c_str());
+}
+
 }  // namespace Pellmar::Engine::Device

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The machine's odds and ends.
 namespace Pellmar::Engine::Device {
 
@@ -12,5 +14,7 @@ void Rumble(float heavy, float light, float seconds);
 void SetKeepAwake(bool keep);
 /// Some network other than the machine's own is up.
 bool IsOnline();
+/// Hands an address to whichever program the system opens it with.
+void OpenUrl(const std::string& url);
 
 }  // namespace Pellmar::Engine::Device

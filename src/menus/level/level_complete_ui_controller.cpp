@@ -14,6 +14,7 @@
 #include "progression/meta/progress_view.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/rating/rate_screen_controller.h"
 #include "ui/tabs/tab_controller.h"
 #include "ui/widgets/cv_timer.h"
 
@@ -183,7 +184,8 @@ void LevelCompleteUIController::OnClickContinue() {
   Close();
 }
 
-void LevelCompleteUIController::GoToHome(int /*level_number*/) {
+void LevelCompleteUIController::GoToHome(int level_number) {
+  if (RateScreenController::Instance()->CanShowRatingScreen(level_number, ShowMenu)) return;
   if (!Ads::AdController::Instance()->TryShowInterstitial(ShowMenu, "LevelComplete")) return ShowMenu();
   Log::Info("Showing Ad");
 }

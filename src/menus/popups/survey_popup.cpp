@@ -1,5 +1,7 @@
 #include "menus/popups/survey_popup.h"
 
+#include "services/online/survey_pop_up_controller.h"
+
 namespace Pellmar::PopUps {
 
 PELLMAR_REGISTER(SurveyPopup)
@@ -10,6 +12,7 @@ void SurveyPopup::OnEnable() {
 }
 
 void SurveyPopup::OnClickSure() {
+  SurveyPopUpController::Instance()->Show();
   Close();
 }
 

@@ -1,0 +1,83 @@
+// The debug panel's tools for the tower, events, offers and notifications.
+#include "offers/chains/chain_offer_pop_ups.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "contests/pigs/combo_pig_controller.h"
+#include "debug/debug_action.h"
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "services/notifications/local_notification_controller.h"
+
+namespace Pellmar::Services {
+
+using BoxTower::BoxTowerController;
+
+class AddBoardsAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddBoardsAction, MenuDebugAction)
+  void Execute() override { BoxTowerController::Instance()->TestAddBoards(); }
+};
+
+class AddBoxesAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddBoxesAction, MenuDebugAction)
+  void Execute() override { BoxTowerController::Instance()->TestAddBoxes(); }
+};
+
+class TowerFallAction : public MenuDebugAction {
+  PELLMAR_CLASS(TowerFallAction, MenuDebugAction)
+  void Execute() override { BoxTowerController::Instance()->TestTowerFall(); }
+};
+
+class EndWeeklyContestAction : public MenuDebugAction {
+  PELLMAR_CLASS(EndWeeklyContestAction, MenuDebugAction)
+  void Execute() override { BoxTowerController::Instance()->TestEventEnd(); }
+};
+
+class AddGoldenPigCoinsAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddGoldenPigCoinsAction, MenuDebugAction)
+  void Execute() override { ComboPigController::Instance()->TestAddGoldenPigCoins(); }
+};
+
+class ReplaceAllTasksAction : public MenuDebugAction {
+  PELLMAR_CLASS(ReplaceAllTasksAction, MenuDebugAction)
+  void Execute() override { BoxTower::ToDoListController::Instance()->ReplaceAllTasks(); }
+};
+
+class ClearToDoAction : public MenuDebugAction {
+  PELLMAR_CLASS(ClearToDoAction, MenuDebugAction)
+  bool Enabled() const override { return TabController::Instance()->CurrentTabType() == TabType::Home; }
+  void Execute() override { if (Enabled()) BoxTower::ToDoListController::ClearToDoList(); }
+};
+
+class MusicLessonsAction : public MenuDebugAction {
+  PELLMAR_CLASS(MusicLessonsAction, MenuDebugAction)
+  void Execute() override { PopUpsManager::ShowPopUp<ChainOffers::MusicLessonsPopUp>()->Initialize("Music Lessons"); }
+};
+
+class MemoryLaneAction : public MenuDebugAction {
+  PELLMAR_CLASS(MemoryLaneAction, MenuDebugAction)
+  void Execute() override { PopUpsManager::ShowPopUp<ChainOffers::MemoryLanePopUp>()->Initialize("Memory Lane"); }
+};
+
+class CancelPendingNotificationAction : public DebugAction {
+  PELLMAR_CLASS(CancelPendingNotificationAction, DebugAction)
+  void Execute() override { LocalNotificationController::Instance()->CancelAllNotifications(); }
+};
+
+class ShowPendingNotificationAction : public DebugAction {
+  PELLMAR_CLASS(ShowPendingNotificationAction, DebugAction)
+  void Execute() override { LocalNotificationController::Instance()->LogScheduledNotificationsFromService(); }
+};
+
+PELLMAR_REGISTER(AddBoardsAction)
+PELLMAR_REGISTER(AddBoxesAction)
+PELLMAR_REGISTER(TowerFallAction)
+PELLMAR_REGISTER(EndWeeklyContestAction)
+PELLMAR_REGISTER(AddGoldenPigCoinsAction)
+PELLMAR_REGISTER(ReplaceAllTasksAction)
+PELLMAR_REGISTER(ClearToDoAction)
+PELLMAR_REGISTER(MusicLessonsAction)
+PELLMAR_REGISTER(MemoryLaneAction)
+PELLMAR_REGISTER(CancelPendingNotificationAction)
+PELLMAR_REGISTER(ShowPendingNotificationAction)
+
+}  // namespace Pellmar::Services

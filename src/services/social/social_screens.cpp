@@ -1,0 +1,133 @@
+// What the local game services show. An item's texts have its id for their key, as in "<id>" and "<id>_DESC".
+#include "core/extensions/string_extensions.h"
+#include "engine/animation/animator.h"
+#include "localization/tessiv.h"
+#include "platform/social/stored_game_services.h"
+#include "services/system/system_banner.h"
+
+namespace Pellmar::Social {
+namespace {
+
+using SystemUI::SystemCanvas;
+
+const StoredGameServices& Stored() {
+  return *StoredGameServices::InUse();
+}
+
+std::string DescriptionOf(const GameServicesItem& item) {
+  return StringExtensions::Replace(Tessiv::GetLocal(item.Id + "_DESC"), "{X}", std::to_string(item.Target));
+}
+
+/// On a "Kit/ProgressBar".
+void ShowCount(const Node& bar, int count, int total) {
+  bar.Find("Fill")->Get<Image>()->FillAmount = static_cast<float>(count) / static_cast<float>(std::max(total, 1));
+  bar.Find("Label")->Get<Text>()->SetText(fmt::format("{} / {}", count, total));
+}
+
+}  // namespace
+
+/// One achievement or leaderboard. Its animator's "Reached" tells whether it is complete, or has a score.
+class GameServicesRow : public Component {
+  PELLMAR_CLASS(GameServicesRow, Component)
+
+ public:
+  void ShowAchievement(const GameServicesItem& achievement) {
+    const double share = Stored().PercentOf(achievement) / StoredGameServices::Complete;
+    Fill(achievement, share >= 1);
+    ShowCount(*Value, static_cast<int>(std::lround(share * achievement.Target)), achievement.Target);
+  }
+
+  void ShowLeaderboard(const GameServicesItem& leaderboard) {
+    const std::optional<std::int64_t> score = Stored().ScoreOf(leaderboard);
+    Fill(leaderboard, score.has_value());
+    Value->Get<Text>()->SetText(std::to_string(score.value_or(0)));
+  }
+
+ private:
+  void Fill(const GameServicesItem& item, bool reached) {
+    Icon->Sprite = item.Icon;
+    Title->SetText(Tessiv::GetLocal(item.Id));
+    Description->SetText(DescriptionOf(item));
+    Get<Animator>()->SetBool("Reached", reached);
+  }
+
+  Ref<Image> Icon;
+  Ref<Text> Title;
+  Ref<Text> Description;
+  /// A progress bar, or the score's text.
+  Ref<Node> Value;
+
+  PELLMAR_FIELDS(Icon, Title, Description, Value)
+};
+
+/// A list of rows, with the count of the completed achievements.
+class GameServicesScreen : public SystemUI::SystemScreen {
+  PELLMAR_CLASS(GameServicesScreen, SystemUI::SystemScreen)
+
+ protected:
+  void OnEnable() override {
+    ShowCount(*Total, Stored().CompletedCount(), static_cast<int>(GameServicesSettings::Get().Achievements.size()));
+  }
+
+  GameServicesRow& AddRow(const GameServicesItem& item) const {
+    GameServicesRow& row = *Row.Instantiate(Rows);
+    row.GetNode().SetName(item.Id);
+    return row;
+  }
+
+ private:
+  Template<GameServicesRow> Row;
+  Ref<Node> Rows;
+  Ref<Node> Total;
+
+  PELLMAR_FIELDS(Row, Rows, Total)
+};
+
+/// The completed ones come first, and then the nearest.
+class AchievementsScreen : public GameServicesScreen {
+  PELLMAR_CLASS(AchievementsScreen, GameServicesScreen)
+
+  void OnEnable() override {
+    Base::OnEnable();
+    std::vector<GameServicesItem> achievements = GameServicesSettings::Get().Achievements;
+    std::ranges::stable_sort(achievements, std::greater(), [](const auto& each) { return Stored().PercentOf(each); });
+    for (const GameServicesItem& achievement : achievements) AddRow(achievement).ShowAchievement(achievement);
+  }
+};
+
+class LeaderboardsScreen : public GameServicesScreen {
+  PELLMAR_CLASS(LeaderboardsScreen, GameServicesScreen)
+
+  void OnEnable() override {
+    Base::OnEnable();
+    for (const GameServicesItem& board : GameServicesSettings::Get().Leaderboards) AddRow(board).ShowLeaderboard(board);
+  }
+};
+
+class GameServicesPresenter : public Component {
+  PELLMAR_CLASS(GameServicesPresenter, Component)
+
+  void OnEnable() override {
+    const Ref<StoredGameServices> service = StoredGameServices::InUse();
+    if (!service) return;
+    Listen(service->OnShowAchievements, [this] { SystemCanvas::Show(Achievements); });
+    Listen(service->OnShowLeaderboards, [this] { SystemCanvas::Show(Leaderboards); });
+    Listen(service->OnUnlocked, [](const GameServicesItem& achievement) {
+      SystemUI::SystemBanners::Post(
+          {achievement.Icon, Tessiv::GetLocal(achievement.Id), Tessiv::GetLocal("ACHIEVEMENT_UNLOCKED"), nullptr});
+    });
+  }
+
+  Template<AchievementsScreen> Achievements;
+  Template<LeaderboardsScreen> Leaderboards;
+
+  PELLMAR_FIELDS(Achievements, Leaderboards)
+};
+
+PELLMAR_REGISTER(GameServicesRow)
+PELLMAR_REGISTER(GameServicesScreen)
+PELLMAR_REGISTER(AchievementsScreen)
+PELLMAR_REGISTER(LeaderboardsScreen)
+PELLMAR_REGISTER(GameServicesPresenter)
+
+}  // namespace Pellmar::Social

@@ -1,0 +1,154 @@
+#include "support/journey.h"
+#include "support/loopback_server.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+class ServicesJourney : public Journey {
+ protected:
+  bool IsOpen(const std::string& popup) { return State()["popups"].ToJson().find(popup) != std::string::npos; }
+  /// Closes whatever other popups the menu shows first; false when the menu comes to rest without this one.
+  bool MenuShows(const std::string& popup) {
+    for (int step = 0; step < 40 && !IsOpen(popup); ++step) {
+      if (State()["popups"].Size() > 0) Send("back");
+      Wait(0.5);
+    }
+    return IsOpen(popup);
+  }
+  /// Wins a level and leaves its celebration.
+  void WinLevel(int number) {
+    Send(fmt::format("advance {}", number - 1 - std::exchange(levels_won_, number)));
+    Send("reach board");
+    ASSERT_EQ(State()["level"].AsInt(), number);
+    Send("win");
+    Tap("Continue");
+    Wait(1);
+  }
+  std::size_t PendingCount() { return Send("notifications")["pending"].Size(); }
+
+ private:
+  int levels_won_ = 0;
+};
+
+TEST_F(ServicesJourney, ThePrePromptComesBackUntilItIsAllowed) {
+  DataFolder().Write("remote-config.json", R"({"RateScreenConfigs": {"IsEnabled": false}})");
+  Launch();
+  WinLevel(5);
+  ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
+  Tap("Close");
+  WinLevel(9);
+  EXPECT_FALSE(MenuShows("LocalNotificationPopup"));
+  WinLevel(10);
+  ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
+  Tap("Yes");
+  EXPECT_EQ(PendingCount(), 0U);
+  Tap("Allow");
+  Wait(1);
+  const std::size_t pending = PendingCount();
+  EXPECT_GT(pending, 10U);
+
+  Launch();
+  WaitFor("scene", "Main");
+  EXPECT_FALSE(MenuShows("LocalNotificationPopup"));
+  EXPECT_EQ(PendingCount(), pending);
+}
+
+TEST_F(ServicesJourney, ARatingLeadsToTheReviewAndADenialEndsTheAsking) {
+  Launch();
+  WinLevel(5);
+  Tap("Later");
+  ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
+  Tap("Yes");
+  Tap("Deny");
+
+  WinLevel(8);
+  ASSERT_TRUE(IsOpen("RatingScreen"));
+  EXPECT_FALSE(CanTap("Submit"));
+  Tap("Star4");
+  Tap("Submit");
+  WaitForPopUp("ReviewDialog");
+  Tap("Post");
+  WaitFor("tab", "Home");
+
+  WinLevel(11);
+  EXPECT_FALSE(IsOpen("RatingScreen"));
+  EXPECT_FALSE(MenuShows("LocalNotificationPopup"));
+  EXPECT_EQ(PendingCount(), 0U);
+}
+
+TEST_F(ServicesJourney, TheProfileEarnsAnAchievementForGoodAndTheTowerSetsBothScores) {
+  Launch();
+  Send("advance 21");
+  Send("reach home");
+  const std::string boxes = Send("save")["cloud"]["BoxTowerSaveData"]["TotalCollectedBoxes"].ToJson();
+  Tap("Awards");
+  Wait(0.5);
+  const Data ui = Send("ui");
+  EXPECT_GE(std::ranges::count(ui["texts"].Items(), Data(boxes), [](const Data& text) { return text["text"]; }), 2);
+  EXPECT_FALSE(Shows("to set a score"));
+
+  Launch();
+  WaitFor("scene", "Main");
+  Send("reach home");
+  Tap("Settings");
+  Tap("Achievements");
+  Wait(0.5);
+  EXPECT_TRUE(Shows(" / 63"));
+  // Only a completed one is among the first rows.
+  EXPECT_TRUE(Shows("Persona"));
+}
+
+TEST_F(ServicesJourney, TheSurveyIsOfferedOnceInTheSecondSession) {
+  LoopbackServer server;
+  server.Serve("/form", {.Body = "<h1>How is the move going?</h1>"});
+  const Data survey = Data::Map({{"IsSurveyActive", true}, {"SurveyURL", server.Url("/form")}});
+  DataFolder().Write("remote-config.json", Data::Map({{"GeneralSettingsConfig", survey}}).ToJson());
+  Launch();
+  Send("advance 3");
+  Send("reach home");
+  EXPECT_TRUE(server.Requests().empty());
+
+  Launch();
+  WaitForPopUp("SurveyPopup");
+  Tap("Sure");
+  Wait(0.45);
+  EXPECT_TRUE(Shows("How is the move going?"));
+  Tap("Toolbar/Close");
+  Tap("PlayButton");
+
+  Launch();
+  WaitFor("scene", "Main");
+  EXPECT_FALSE(MenuShows("SurveyPopup"));
+  EXPECT_EQ(server.Requests().size(), 1U);
+}
+
+TEST_F(ServicesJourney, ATesterWinsChangesTheThemeAndSkipsLevelsFromThePanel) {
+  Launch({.Fixtures = "testers"});
+  Send("advance 5");
+  Send("reach board");
+  Tap("DebugToggle");
+  EXPECT_FALSE(State()["playing"].AsBool());
+  Tap("Shadows");
+  EXPECT_TRUE(Shows("Enable"));
+  for (int theme = 0; theme < 3; ++theme) {
+    Tap("ChangeBackground");
+    Wait(0.5);
+    Send("reach board");
+    Tap("DebugToggle");
+  }
+  Tap("Actions/LevelComplete");
+  WaitForPopUp("LevelCompleteUIController");
+
+  Send("reach board");
+  Tap("DebugToggle");
+  const Data next = Send("find Level/Next");
+  Send(fmt::format("press {} {}", next["x"].AsFloat(), next["y"].AsFloat()));
+  Wait(1);
+  Send("release");
+  Tap("DebugToggle");
+  Send("reach board");
+  EXPECT_TRUE(Shows("57"));
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
