@@ -8,6 +8,7 @@
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "contests/system/contests_system_controller.h"
 #include "core/time/time_extensions.h"
+#include "debug/debug_controller.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
@@ -37,7 +38,6 @@
 #include "services/online/user_tracking_controller.h"
 #include "services/social/social_service.h"
 #include "services/social/social_services_container.h"
-#include "debug/debug_controller.h"
 #include "ui/loading_screen_controller.h"
 #include "ui/tabs/tab_controller.h"
 

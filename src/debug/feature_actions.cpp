@@ -1,12 +1,12 @@
 // The debug panel's tools for the tower, events, offers and notifications.
-#include "offers/chains/chain_offer_pop_ups.h"
-#include "ui/popups/pop_ups_manager.h"
-#include "ui/tabs/tab_controller.h"
-#include "events/boxtower/todo/to_do_list_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "debug/debug_action.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
+#include "offers/chains/chain_offer_pop_ups.h"
 #include "services/notifications/local_notification_controller.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Services {
 
@@ -45,7 +45,9 @@ class ReplaceAllTasksAction : public MenuDebugAction {
 class ClearToDoAction : public MenuDebugAction {
   PELLMAR_CLASS(ClearToDoAction, MenuDebugAction)
   bool Enabled() const override { return TabController::Instance()->CurrentTabType() == TabType::Home; }
-  void Execute() override { if (Enabled()) BoxTower::ToDoListController::ClearToDoList(); }
+  void Execute() override {
+    if (Enabled()) BoxTower::ToDoListController::ClearToDoList();
+  }
 };
 
 class MusicLessonsAction : public MenuDebugAction {

@@ -112,7 +112,8 @@ bool LocalNotificationController::TryShowPermissionPopUp() {
 
 void LocalNotificationController::LocalNotificationsPermissionPopUpClosed() {
   Log("LocalNotificationsPermissionPopUpClosed()");
-  if (const auto popup = std::exchange(InGameNotificationsPermissionPopUp, nullptr)) popup->OnClickYes.Unsubscribe(this);
+  if (const auto popup = std::exchange(InGameNotificationsPermissionPopUp, nullptr))
+    popup->OnClickYes.Unsubscribe(this);
   if (HasUserAuthorizedPermission()) return PermissionGranted(POST_NOTIFICATION_PERMISSION);
   OsService::Get().RequestPermission(POST_NOTIFICATION_PERMISSION, this,
                                      std::bind_front(&Self::PermissionGranted, this), PermissionDenied);

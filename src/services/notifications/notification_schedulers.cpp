@@ -1,12 +1,12 @@
 // The reminders that follow a feature.
-#include "offers/neighbor/neighbor_help_controller.h"
-#include "offers/package/daily_package_controller.h"
 #include "contests/shopping_run/shopping_run_controller.h"
-#include "gameplay/levels/level_controller.h"
 #include "core/extensions/string_extensions.h"
 #include "economy/lives/lives_system_controller.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "gameplay/levels/level_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/package/daily_package_controller.h"
 #include "services/notifications/local_notification_controller.h"
 
 namespace Pellmar::Services {
@@ -89,7 +89,8 @@ void LocalNotificationController::ScheduleNeighborHelpNotification(const Offers:
 Routine LocalNotificationController::ScheduleNeighborHelpNotificationCoroutine(const Offers::NeighborHelpModel& model) {
   return Reschedule(NotificationType::NeighborHelp, &IsSchedulingNeighbourHelp, [this, model] {
     if (model.TimeUntilHelpClaim() <= TimeSpan::Zero() || !NeighborHelpController::CanShow()) return;
-    ScheduleLocalNotification(EntryOf(NEIGHBOR_HELP_NOTIFICATION, 1), NeighborHelpController::Instance()->Model().TimeUntilHelpClaim());
+    ScheduleLocalNotification(EntryOf(NEIGHBOR_HELP_NOTIFICATION, 1),
+                              NeighborHelpController::Instance()->Model().TimeUntilHelpClaim());
   });
 }
 

@@ -1,24 +1,24 @@
 // What each achievement counts, and when. The names are those of the game services' settings, to the byte.
-#include "offers/chains/chain_offers_controller.h"
-#include "offers/neighbor/neighbor_help_controller.h"
-#include "offers/package/daily_package_controller.h"
-#include "offers/prizes/daily_prize_controller.h"
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "contests/views/player_profile_pop_up.h"
-#include "save/records/shopping_run_save_data.h"
-#include "events/boxtower/todo/to_do_list_controller.h"
-#include "characters/mechanics/james_mechanic_controller.h"
 #include "core/coroutine_manager.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "offers/chains/chain_offers_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/package/daily_package_controller.h"
+#include "offers/prizes/daily_prize_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
+#include "save/records/shopping_run_save_data.h"
 #include "save/records/stat_records.h"
 #include "services/social/social_service.h"
 #include "services/social/social_services_container.h"
@@ -79,7 +79,8 @@ void SocialServicesContainer::HookLevels() {
   Listen(LevelController::OnLevelLoaded, &Self::CheckGenericAchievements);
   Listen(LevelController::OnLevelComplete, &Self::LevelComplete);
   Listen(LevelController::OnLevelFail, &Self::OnLevelFail);
-  Listen(LevelController::OnLevelLost, [this] { CheckAchievement("Back on Your Feet", ++Stats().TotalFailedAttempts); });
+  Listen(LevelController::OnLevelLost,
+         [this] { CheckAchievement("Back on Your Feet", ++Stats().TotalFailedAttempts); });
   Listen(Gameplay::LivesSystemController::OnLifeRemoved,
          [this] { CheckAchievement("I Feel Nothing", Stats().TotalLivesLost); });
   Listen(CharacterMechanics::JamesMechanicController::OnCollect, &Self::CheckCrateAchievements);
@@ -100,8 +101,10 @@ void SocialServicesContainer::HookTower() {
 void SocialServicesContainer::HookContests() {
   using Player::PlayerProfilePopUp;
   Listen(PlayerProfilePopUp::OnProfileCreated, [this] { CheckAchievement("Persona", 1); });
-  Listen(PlayerProfilePopUp::OnNameChanged, [this] { CheckAchievement("The Fugitive", Saved().ProfileStatSaveData().NameChangedCount); });
-  Listen(PlayerProfilePopUp::OnAvatarChanged, [this] { CheckAchievement("Multiple Personalities", Saved().ProfileStatSaveData().AvatarChangedCount); });
+  Listen(PlayerProfilePopUp::OnNameChanged,
+         [this] { CheckAchievement("The Fugitive", Saved().ProfileStatSaveData().NameChangedCount); });
+  Listen(PlayerProfilePopUp::OnAvatarChanged,
+         [this] { CheckAchievement("Multiple Personalities", Saved().ProfileStatSaveData().AvatarChangedCount); });
   Listen(ShoppingRun::ShoppingRunController::Instance()->OnRoundChanging, [this] {
     // The rank is about to be lost, and the streak has yet to count this round.
     const int rank = ShoppingRun::ShoppingRunController::Rank();
@@ -111,13 +114,17 @@ void SocialServicesContainer::HookContests() {
 
 void SocialServicesContainer::HookOffers() {
   Listen(Offers::NeighborHelpController::OnHelpUsed, [this] {
-    for (const char* name : {"Give me a Hand", "Give me an Arm"}) CheckAchievement(name, Saved().NeighborHelpUsedCount());
+    for (const char* name : {"Give me a Hand", "Give me an Arm"})
+      CheckAchievement(name, Saved().NeighborHelpUsedCount());
   });
   Listen(ChainOffers::ChainOffersController::OnOfferClaimed, [this](const std::string& chain) {
-    if (chain == ChainOffers::MusicLessons) CheckAchievement("Sounds Like a Melody", ChainOffers::ChainOffersController::ChainOfferRewardIndex(chain));
+    if (chain == ChainOffers::MusicLessons)
+      CheckAchievement("Sounds Like a Melody", ChainOffers::ChainOffersController::ChainOfferRewardIndex(chain));
   });
-  Listen(Offers::DailyPackageController::OnPackageClaimed, [this] { CheckAchievement("Keep’em Coming!", Saved().DailyPackageClaimStreak()); });
-  Listen(Offers::DailyPrizeController::OnPrizeClaimed, [this] { CheckAchievement("Freebie Enthusiast", Saved().DailyPrizeClaimStreak()); });
+  Listen(Offers::DailyPackageController::OnPackageClaimed,
+         [this] { CheckAchievement("Keep’em Coming!", Saved().DailyPackageClaimStreak()); });
+  Listen(Offers::DailyPrizeController::OnPrizeClaimed,
+         [this] { CheckAchievement("Freebie Enthusiast", Saved().DailyPrizeClaimStreak()); });
 }
 
 void SocialServicesContainer::CheckAchLb() {
@@ -185,7 +192,8 @@ void SocialServicesContainer::CheckStoryAchievements() {
   const int completed = packs.NumCompletedLevels();
   for (const auto& [pack, name] : StoryAchievements) {
     const int levels = packs.NumLevels(pack);
-    if (levels > 0) CheckAchievement(name, std::clamp(completed + 1 - packs.GetLevelNumber({pack, 1}), 0, levels), levels);
+    if (levels > 0)
+      CheckAchievement(name, std::clamp(completed + 1 - packs.GetLevelNumber({pack, 1}), 0, levels), levels);
   }
   if (packs.IsCurrentInfinite()) {
     for (const char* name : {"Cozy Corner", "Home Sweet Home", "Charming Cottage", "Dream Manor"})

@@ -81,9 +81,8 @@ void SocialServicesContainer::SaveAchievementsData() const {
 }
 
 void SocialServicesContainer::TrySync() {
-  GameServices::Get().LoadAchievements(this, [this](const GameServices::Achievements& remote) {
-    DispatcherHelper::Invoke([&] { Reconcile(remote); });
-  });
+  GameServices::Get().LoadAchievements(
+      this, [this](const GameServices::Achievements& remote) { DispatcherHelper::Invoke([&] { Reconcile(remote); }); });
 }
 
 void SocialServicesContainer::Reconcile(const GameServices::Achievements& remote) {

@@ -1,10 +1,10 @@
-#include "offers/neighbor/neighbor_help_controller.h"
-#include "offers/package/daily_package_controller.h"
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "localization/tessiv.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/package/daily_package_controller.h"
 #include "platform/os_service.h"
 #include "save/records/scheduled_notifications.h"
 #include "services/notifications/local_notification_controller.h"
@@ -145,7 +145,9 @@ TEST_F(Notifications, TheContestsRemindByTheirDayAndTheOvertakeComesOnTimeInAnyZ
   EXPECT_NEAR(HoursUntil("BT_2"), 2 * 24, 0.01);
 
   ASSERT_TRUE(ShoppingRun::ShoppingRunController::ContestLive());
-  EXPECT_EQ(std::ranges::count(Saved().ScheduledNotifications(), NotificationType::ShoppingRun, &ScheduledNotification::Type), 1);
+  EXPECT_EQ(
+      std::ranges::count(Saved().ScheduledNotifications(), NotificationType::ShoppingRun, &ScheduledNotification::Type),
+      1);
 
   std::optional<Contest::Overtake> overtake;
   for (int box = 0; box < 200 && !overtake; ++box) {
