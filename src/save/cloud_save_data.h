@@ -15,6 +15,8 @@
 #include "save/records/shopping_run_save_data.h"
 #include "save/records/stat_records.h"
 #include "save/records/tutorial_records.h"
+#include "save/records/season_pass_save.h"
+#include "save/records/traveling_salesman_data.h"
 
 namespace Pellmar::Save {
 
@@ -64,6 +66,8 @@ struct CloudSaveData : BaseSaveData {
   Save::ChapterSave ChapterSave;
   Save::ShoppingRunSaveData ShoppingRunSaveData;
   Save::BoxTowerSaveData BoxTowerSaveData;
+  Save::TravelingSalesmanEventsData TravelingSalesmanData;
+  Save::SeasonPassSave SeasonPassData;
   Save::ContestsSave ContestSave;
   Save::LocalDataBase LocalDataBase;
   Save::PlayerDataSave PlayerDataSave;
@@ -105,6 +109,8 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::ChapterSave, "ChapterSave");
     visit(&Self::ShoppingRunSaveData, "ShoppingRunSaveData");
     visit(&Self::BoxTowerSaveData, "BoxTowerSaveData");
+    visit(&Self::TravelingSalesmanData, "TravelingSalesmanData");
+    visit(&Self::SeasonPassData, "SeasonPassData");
     visit(&Self::ContestSave, "ContestSave");
     visit(&Self::LocalDataBase, "LocalDataBase");
     visit(&Self::PlayerDataSave, "PlayerDataSave");

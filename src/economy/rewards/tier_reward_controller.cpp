@@ -11,6 +11,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::Rewards {
 namespace {
@@ -91,13 +92,15 @@ PELLMAR_REGISTER(TierRewardReferencesConfig)
 
 namespace TierRewardController {
 
-void EvaluateReward(const Reward& reward, const std::string& reason, const std::string& /*extra_param*/,
+void EvaluateReward(const Reward& reward, const std::string& reason, const std::string& extra_param,
                     bool update_visuals) {
   const RewardType type = reward.RewardType;
   if (IsPowerUpOrBooster(type)) {
     GrantPowerUp(reward, reason);
   } else if (IsLives(type)) {
     GrantLives(reward, reason);
+  } else if (type == RewardType::SeasonPass) {
+    RecurringEvents::SeasonPassController::ClaimSeasonPassPremium(extra_param);
   } else if (IsCoins(type)) {
     EconomySystemController::Instance()->GainCoins(reward.Count(), update_visuals);
     AnalyticsManager::LogCoinsReceived(Level(), reward.Count(), "Coins", reason);

@@ -14,6 +14,7 @@
 #include "progression/score/score_system_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
+#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {
@@ -94,6 +95,7 @@ void LevelController::LevelCompleteRewards() {
   Progression::ScoreSystemController::Instance()->UpdateTimeLeftScore(CountdownTimerController::Instance()->TimeLeft());
   Progression::StreakCrownController::Instance()->GainStreak();
   const int coins = PayOutPig();
+  RecurringEvents::SeasonPassController::Instance()->AddLevelKeys(CurrentLevelDifficulty());
   ChapterController::Instance()->TryClaimChapterEndReward(current_level_);
   GetBoxTowerProgress(CurrentLevelDifficulty());
   LogLevelCompleteEvents(coins);

@@ -2,6 +2,7 @@
 
 #include "core/extensions/ui_extensions.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::UI {
 
@@ -36,6 +37,9 @@ void BonusItemController::Initialize() {
     if (const int boxes = Tower::Instance()->LevelCollectedBoxes()) SpawnBonusItem(Tower::GetBoxesIcon(), boxes);
     if (const int boards = Tower::Instance()->LevelCollectedBoards()) SpawnBonusItem(Tower::GetBoardsIcon(), boards);
   }
+  const auto& pass = *RecurringEvents::SeasonPassController::Instance();
+  if (pass.EventsUnlocked() && pass.LevelCollectedKeys() > 0)
+    SpawnBonusItem(pass.GetSeasonKeyUI(pass.LatestEvent()), pass.LevelCollectedKeys());
   ConstrainedHorizontalLayout->Refresh();
 }
 

@@ -30,6 +30,7 @@
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
 #include "ui/tabs/tab_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::UI {
 namespace {
@@ -169,6 +170,9 @@ void LevelFailUIController::SetLostItems() {
   using Run = ShoppingRun::ShoppingRunController;
   if (Run::Unlocked() && Run::ContestLive() && Run::RoundState() != ShoppingRun::RoundState::Won)
     AddLostItem(Run::GreenTrollySprite(), Run::Rank());
+  const auto& pass = *RecurringEvents::SeasonPassController::Instance();
+  if (pass.AnyReadyEvents() && pass.AnyLiveEvents())
+    AddLostItem(pass.GetSeasonKeyUI(pass.LatestEvent()), pass.LevelKeys(Level().CurrentLevelDifficulty()));
 
   LostItemsContainer->SetActive(!LostItems.empty());
   if (NoLostItems) NoLostItems->SetActive(LostItems.empty());

@@ -9,6 +9,7 @@
 #include "gameplay/powerups/power_ups_controller.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
+#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::Offers {
 
@@ -47,6 +48,9 @@ void IAPController::EvaluateReward(const IAPReward& reward, bool update_visuals)
     GetLivesReward(reward.Count, IsInfinite(kind));
   } else if (kind == IapRewardType::GoldenPig) {
     GetGoldenPigReward();
+  } else if (kind == IapRewardType::SeasonPass) {
+    RecurringEvents::SeasonPassController& pass = *RecurringEvents::SeasonPassController::Instance();
+    pass.TryActivatePass(pass.LatestEvent());
   }
 }
 

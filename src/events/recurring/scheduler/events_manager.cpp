@@ -1,11 +1,16 @@
 #include "events/recurring/scheduler/events_manager.h"
+#include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/salesman/traveling_salesman_events_controller.h"
 
 namespace Pellmar::RecurringEvents {
 
 PELLMAR_REGISTER(EventsManager)
 
 // Their order is that of every query, and so of the popups.
-void EventsManager::CreateControllers() {}
+void EventsManager::CreateControllers() {
+  AddController<TravelingSalesmanEventsController>();
+  AddController<SeasonPassController>();
+}
 
 void EventsManager::Initialize() {
   if (EventsControllers.empty()) CreateControllers();
