@@ -11,12 +11,12 @@
 #include "save/records/power_ups_save_data.h"
 #include "save/records/progression_records.h"
 #include "save/records/resource_records.h"
+#include "save/records/season_pass_save.h"
 #include "save/records/service_records.h"
 #include "save/records/shopping_run_save_data.h"
 #include "save/records/stat_records.h"
-#include "save/records/tutorial_records.h"
-#include "save/records/season_pass_save.h"
 #include "save/records/traveling_salesman_data.h"
+#include "save/records/tutorial_records.h"
 
 namespace Pellmar::Save {
 

@@ -5,23 +5,16 @@
 namespace Pellmar::Testing {
 namespace {
 
-/// Starts on the first visit to Home, by when one kind of event has been made to unlock.
+/// Starts on Home early in the game, with one kind of event unlocked and no daily package in the way.
 class EarlyEventJourney : public Journey {
  protected:
-  void ComeHomeWith(const std::string& remote_config, const std::string& first_popup) {
+  void ComeHomeWith(const std::string& config_entry, const std::string& first_popup) {
     Launch();
-    Send("advance 2");
-    Send("reach board");
-    Win();
+    Send("advance 3");
     Send("reach home");
-    DataFolder().Write("remote-config.json", remote_config);
+    DataFolder().Write("remote-config.json", R"({"DailyPackageConfigs": {"StartLevel": 99}, )" + config_entry + "}");
     Launch();
     WaitForPopUp(first_popup);
-  }
-  void Win() {
-    WaitFor("playing", true);
-    Send("win");
-    Tap("Continue");
   }
   void WaitForText(const std::string& text) {
     WaitUntil(text, [&] { return Shows(text); });
@@ -33,9 +26,9 @@ class EarlyEventJourney : public Journey {
 class SeasonPassJourney : public EarlyEventJourney {
  protected:
   void OpenFirstSeason(int keys_per_win) {
-    ComeHomeWith(fmt::format(R"({{"SeasonPassConfigs": {{"EventUnlockLevel": 4,
+    ComeHomeWith(fmt::format(R"("SeasonPassConfigs": {{"EventUnlockLevel": 4,
         "KeysPerLevelDifficulty": [{{"Key": 0, "MinCount": {0}, "MaxCount": {0}}},
-                                   {{"Key": 1, "MinCount": {0}, "MaxCount": {0}}}]}}}})",
+                                   {{"Key": 1, "MinCount": {0}, "MaxCount": {0}}}]}})",
                              keys_per_win),
                  "SeasonPassFTUEPopUp");
     Tap("Continue");
@@ -46,7 +39,9 @@ class SeasonPassJourney : public EarlyEventJourney {
   void CloseAndWin() {
     Tap("Header/Close");
     Send("reach board");
-    Win();
+    WaitFor("playing", true);
+    Send("win");
+    Tap("Continue");
   }
   /// The amounts of the premium rewards in view, from the top; a chest has none.
   std::string PremiumColumn() {
@@ -94,6 +89,7 @@ TEST_F(SeasonPassJourney, ThePassGivesLivesAndTheEndPaysWhatIsLeftAndTheBank) {
   Tap("Cell_0/Premium");
   EXPECT_EQ(ExtraLives(), 3);
   CloseAndWin();
+  Send("reach home");
   Tap("SeasonPassButton");
   WaitUntil("the bank", [&] { return Shows("500 / 5000") && Shows("7 / 10"); }, 60);
   const int coins = Coins();
@@ -144,7 +140,7 @@ TEST_F(SeasonPassJourney, TheListCoastsStopsOnAPressAndStaysWithinItsEnds) {
 class SalesmanJourney : public EarlyEventJourney {
  protected:
   void OpenStall() {
-    ComeHomeWith(R"({"TravelingSalesmanEventsConfigs": {"EventUnlockLevel": 4}})", "TravelingSalesmanPopUp");
+    ComeHomeWith(R"("TravelingSalesmanEventsConfigs": {"EventUnlockLevel": 4})", "TravelingSalesmanPopUp");
     Tap("Welcome/Continue");
     Tap("Content/Continue");
   }

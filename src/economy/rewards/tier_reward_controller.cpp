@@ -8,10 +8,10 @@
 #include "economy/rewards/tier_reward_references_config.h"
 #include "economy/rewards/tier_rewards_helper.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "services/analytics/analytics_manager.h"
-#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::Rewards {
 namespace {

@@ -4,6 +4,7 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/rewards/tier_reward_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -14,7 +15,6 @@
 #include "progression/score/score_system_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
-#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::Gameplay {
 namespace {

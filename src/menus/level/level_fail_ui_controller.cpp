@@ -10,6 +10,7 @@
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_reward_references_config.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -30,7 +31,6 @@
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
 #include "ui/tabs/tab_controller.h"
-#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::UI {
 namespace {

@@ -5,11 +5,11 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
-#include "events/recurring/pass/season_pass_controller.h"
 
 namespace Pellmar::Offers {
 

@@ -43,7 +43,8 @@ void SeasonPassPopUp::AppearSound() {
 }
 
 void SeasonPassPopUp::Initialize(const std::string& event_id, bool ftue) {
-  AnimatorExtension::SetAnimatorDelayStart(*PopUpAnimator, [this] { return Scroller->IsRecyclableSystemInitialized(); });
+  AnimatorExtension::SetAnimatorDelayStart(*PopUpAnimator,
+                                           [this] { return Scroller->IsRecyclableSystemInitialized(); });
   EventID = event_id;
   progress_.Stop();
   HideInfoBubbles();

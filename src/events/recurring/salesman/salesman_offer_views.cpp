@@ -59,7 +59,8 @@ bool TravelingSalesmanTransactionButton::TryTrade() {
 
 void TravelingSalesmanSellRewardView::Initialize(const Reward& reward) {
   Base::Initialize(reward);
-  for (const auto& counter : Counters) counter->SetText(std::to_string(Rewards::TierRewardsHelper::GetInventory(reward)));
+  for (const auto& counter : Counters)
+    counter->SetText(std::to_string(Rewards::TierRewardsHelper::GetInventory(reward)));
 }
 
 void TravelingSalesmanOfferView::OnEnable() {

@@ -187,8 +187,7 @@ Salesman::OffersData Salesman::Draw(const std::string& id, int day, const Offers
 
 Salesman::OffersData Salesman::CheckAndFixNonReadyOffers(const std::string& id, OffersData offers) {
   for (Save::TravelingSalesmanOfferSave& entry : offers.PurchaseOffers) {
-    if (entry.OfferID == SeasonalItemOffer)
-      entry.OfferID = ConfigOf(id).ReplacementOffer.OfferID;
+    if (entry.OfferID == SeasonalItemOffer) entry.OfferID = ConfigOf(id).ReplacementOffer.OfferID;
   }
   return offers;
 }
@@ -258,7 +257,8 @@ std::optional<std::vector<Reward>> Salesman::TryBuyOffer(const std::string& id, 
   if (!CanBuyOffer(id, offer_id, index)) return std::nullopt;
   const TravelingSalesmanOffer& offer = *GetOffer(id, offer_id);
   std::vector<Reward> rewards;
-  if (!EconomySystemController::Instance()->TryPurchase(Currency::Coins, offer.PriceBuy, {offer.Reward}, Reason, rewards))
+  if (!EconomySystemController::Instance()->TryPurchase(Currency::Coins, offer.PriceBuy, {offer.Reward}, Reason,
+                                                        rewards))
     return std::nullopt;
   RecordTrade(id, offer_id, true, index);
   return rewards;
@@ -282,7 +282,8 @@ std::optional<int> Salesman::TrySellOffer(const std::string& id, const std::stri
   if (!CanSellOffer(id, offer_id)) return std::nullopt;
   const TravelingSalesmanOffer& offer = *GetOffer(id, offer_id);
   int gained = 0;
-  if (!EconomySystemController::Instance()->TrySell(Currency::Coins, offer.PriceSell, {offer.Reward}, Reason, gained, false))
+  if (!EconomySystemController::Instance()->TrySell(Currency::Coins, offer.PriceSell, {offer.Reward}, Reason, gained,
+                                                    false))
     return std::nullopt;
   RecordTrade(id, offer_id, false, 0);
   return gained;
