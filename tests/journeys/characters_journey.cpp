@@ -64,7 +64,7 @@ TEST_F(CharactersJourney, AChapterOpensWithItsCardAndItsBarMovesOnAfterTheReward
 }
 
 TEST_F(CharactersJourney, AudreyMovesOutAndJamesMovesIn) {
-  Launch();
+  Launch({.Arguments = {"--ads", "none"}});  // no interstitial after level 30
   WinAndGoHome(30);
   TapAway("CharacterItemDescription", "Tap");
   TapAway("GiftPopUp", "TapButton");

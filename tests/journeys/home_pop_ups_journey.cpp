@@ -14,7 +14,7 @@ TEST_F(HomePopUpsJourney, TheChapterBarOpensTheJournalWhichLeadsIntoTheLevel) {
   Wait(0.5);
   EXPECT_TRUE(Shows("2/5"));
   EXPECT_TRUE(Shows("The pantry is all jam")) << "the story so far is told";
-  Tap("Buttons/Play");
+  Tap("Content/Play");
   WaitFor("popups", Data::ParseJson(R"(["LevelBeginPopUp"])"));
 }
 

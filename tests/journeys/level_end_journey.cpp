@@ -95,9 +95,11 @@ TEST_F(LevelEndJourney, AWinByTapsIsCelebratedPaidReportedAndLeadsHome) {
   Send("tap 540 900");
   Wait(2);
   EXPECT_GT(Coins(), coins);
-  EXPECT_TRUE(Shows(std::to_string(Coins()))) << "the coins have reached the counter";
+  constexpr int FirstTryBonus = 5;
+  EXPECT_TRUE(Shows(std::to_string(Coins() - FirstTryBonus))) << "the level's coins have reached the counter";
   DoubleTap("Continue");
   WaitFor("tab", "Home");
+  WaitUntil("the first-try bonus on the counter", [&] { return Shows(std::to_string(Coins())); });
   EXPECT_EQ(State()["level"].AsInt(), 3);
   EXPECT_EQ(Events("level_start").size(), 2);
   EXPECT_EQ(Events("level_complete").size(), 2);

@@ -12,7 +12,10 @@ class EarlyEventJourney : public Journey {
     Launch();
     Send("advance 3");
     Send("reach home");
-    DataFolder().Write("remote-config.json", R"({"DailyPackageConfigs": {"StartLevel": 99}, )" + config_entry + "}");
+    DataFolder().Write("remote-config.json",
+                       R"({"DailyPackageConfigs": {"StartLevel": 99}, "RateScreenConfigs": {"IsEnabled": false},
+        "LocalNotificationConfigs": {"NotificationPermissionPopUpLevel": 99}, )" +
+                           config_entry + "}");
     Launch();
     WaitForPopUp(first_popup);
   }
