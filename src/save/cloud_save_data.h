@@ -8,6 +8,7 @@
 #include "save/records/contest_records.h"
 #include "save/records/daily_reward_records.h"
 #include "save/records/offer_records.h"
+#include "save/records/pick_your_packing_bundle_data.h"
 #include "save/records/power_ups_save_data.h"
 #include "save/records/progression_records.h"
 #include "save/records/resource_records.h"
@@ -68,6 +69,7 @@ struct CloudSaveData : BaseSaveData {
   Save::BoxTowerSaveData BoxTowerSaveData;
   Save::TravelingSalesmanEventsData TravelingSalesmanData;
   Save::SeasonPassSave SeasonPassData;
+  Save::PickYourPackingBundleSaveData PickYourPackingBundleSaveData;
   Save::ContestsSave ContestSave;
   Save::LocalDataBase LocalDataBase;
   Save::PlayerDataSave PlayerDataSave;
@@ -111,6 +113,7 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::BoxTowerSaveData, "BoxTowerSaveData");
     visit(&Self::TravelingSalesmanData, "TravelingSalesmanData");
     visit(&Self::SeasonPassData, "SeasonPassData");
+    visit(&Self::PickYourPackingBundleSaveData, "PickYourPackingBundleSaveData");
     visit(&Self::ContestSave, "ContestSave");
     visit(&Self::LocalDataBase, "LocalDataBase");
     visit(&Self::PlayerDataSave, "PlayerDataSave");

@@ -200,5 +200,24 @@ TEST_F(SalesmanJourney, ThePrizeIsPaidOnceThoughTheGameEndsOnItsScreen) {
   EXPECT_EQ(Coins(), coins + 20);
 }
 
+TEST_F(EarlyEventJourney, ThePackingOfferOpensOnceWithItsBundlesAndNotAgainAfterARestart) {
+  ComeHomeWith(R"("PickYourPackingBundleConfigs": {"EventUnlockLevel": 4})", "PickYourPackingBundlePopUpView");
+  Wait(1);
+  for (const std::string text : {"Limited offer: 6d", "Shoebox", "Picnic Basket", "Moving Box"}) {
+    EXPECT_TRUE(Shows(text)) << text;
+  }
+  const int coins = Coins();
+  Tap("Shoebox/Take");
+  EXPECT_EQ(Coins(), coins + 40);
+  WaitForText("It’s all yours!");
+  EXPECT_FALSE(CanTap("Shoebox/Take"));
+  Tap("Frame/Close");
+
+  Launch();
+  Wait(6);
+  EXPECT_EQ(State()["popups"].Size(), 0);
+  EXPECT_FALSE(CanTap("PackingButton"));
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

@@ -1,4 +1,5 @@
 #include "events/recurring/scheduler/events_manager.h"
+#include "events/recurring/packing/pick_your_packing_bundle_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
 
@@ -10,6 +11,7 @@ PELLMAR_REGISTER(EventsManager)
 void EventsManager::CreateControllers() {
   AddController<TravelingSalesmanEventsController>();
   AddController<SeasonPassController>();
+  AddController<PickYourPackingBundleController>();
 }
 
 void EventsManager::Initialize() {
