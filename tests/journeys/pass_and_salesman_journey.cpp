@@ -1,5 +1,6 @@
 #include <map>
 
+#include "support/analytics_sinks.h"
 #include "support/journey.h"
 
 namespace Pellmar::Testing {
@@ -168,6 +169,8 @@ TEST_F(SalesmanJourney, ABuyASellAndAVideoGiveThreeTicketsAndTheNextDayBringsOth
   Tap("Done/Continue");
   WaitForText("3 / 20");
   EXPECT_FALSE(CanTap("ExtraTicket"));
+  Quit();
+  EXPECT_EQ(AnalyticsEvents(DataFolder(), "ts_extra_ticket").size(), 1) << "the skipped video is not counted";
 
   Launch({.Now = "2027-03-01T12:00:00Z"});
   Wait(6);

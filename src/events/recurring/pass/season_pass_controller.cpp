@@ -75,7 +75,9 @@ bool SeasonPassController::CheckShowStart(const std::string& id) {
   if (SeasonPassFTUE()) {
     if (!OpenPopUp(id, false)) return false;
   } else {
-    PopUpsManager::ShowPopUp<SeasonPassFTUEPopUp>()->Initialize(id);
+    const Ref<SeasonPassFTUEPopUp> intro = PopUpsManager::ShowPopUp<SeasonPassFTUEPopUp>();
+    if (!intro) return false;
+    intro->Initialize(id);
     SetSeasonPassFTUE(true);
   }
   SetEventFTUESeen(id);
@@ -92,9 +94,10 @@ bool SeasonPassController::CheckShowEnded(const std::string& id) {
   if (const int coins = TryClaimBankCoins(id); coins > 0)
     Rewards::TierRewardsHelper::AddReward(rewards, CoinsReward(coins));
   DismissEvent(id);
-  if (rewards.empty()) return false;
-  PopUpsManager::ShowPopUp<SeasonPassRewardsOverlay>()->Initialize(id, rewards);
-  return true;
+  const Ref<SeasonPassRewardsOverlay> overlay =
+      rewards.empty() ? nullptr : PopUpsManager::ShowPopUp<SeasonPassRewardsOverlay>();
+  if (overlay) overlay->Initialize(id, rewards);
+  return static_cast<bool>(overlay);
 }
 
 int SeasonPassController::Keys(const std::string& id) const {

@@ -236,11 +236,11 @@ void SeasonPassPopUp::HideInfoBubbles() const {
 }
 
 void SeasonPassPopUp::TryPurchasePass() {
-  PopUpsManager::ShowPopUp<SeasonPassPurchasePopUp>()->Initialize(EventID);
+  OpenSeasonPopUp<SeasonPassPurchasePopUp>(EventID);
 }
 
 void SeasonPassPopUp::OpenInfo() {
-  PopUpsManager::ShowPopUp<SeasonPassInfoOverlay>()->Initialize(EventID);
+  OpenSeasonPopUp<SeasonPassInfoOverlay>(EventID);
 }
 
 void SeasonPassPopUp::TestGainKeys() {

@@ -54,7 +54,7 @@ void SeasonPassRewardsOverlay::Initialize(const std::string& event_id, const std
 }
 
 void SeasonPassRewardsOverlay::Close() {
-  PopUpsManager::ShowPopUp<SeasonEndedPopUp>()->Initialize(EventID);
+  OpenSeasonPopUp<SeasonEndedPopUp>(EventID);
   Base::Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/reward_view.h"
+#include "ui/popups/pop_ups_manager.h"
 #include "ui/widgets/cv_multiple_text.h"
 #include "ui/widgets/cv_timer.h"
 
@@ -75,5 +76,11 @@ class SeasonPassRewardsOverlay : public Rewards::RewardsOverlay {
 
   PELLMAR_FIELDS(TitleText)
 };
+
+/// Opens one of the season's small popups; nothing, and no fault, when it is refused.
+template <class T>
+void OpenSeasonPopUp(const std::string& event_id) {
+  if (const Ref<T> popup = PopUpsManager::ShowPopUp<T>()) popup->Initialize(event_id);
+}
 
 }  // namespace Pellmar::RecurringEvents

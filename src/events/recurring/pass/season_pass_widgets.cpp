@@ -81,7 +81,7 @@ void SeasonPassRewardView::OnButtonClick() {
   Base::OnButtonClick();
   if (Locked) {
     if (TierData->Index > 0) return OnTooltipOpened(this, SeasonPassTooltipType::PremiumLocked);
-    if (!Pass().Active(EventID)) PopUpsManager::ShowPopUp<SeasonPassPurchasePopUp>()->Initialize(EventID);
+    if (!Pass().Active(EventID)) OpenSeasonPopUp<SeasonPassPurchasePopUp>(EventID);
   } else if (TierData->OfferState(IsFree) == SeasonPassOfferState::Locked) {
     OnTooltipOpened(this, IsFree ? SeasonPassTooltipType::Free : SeasonPassTooltipType::PremiumKeys);
   } else {
