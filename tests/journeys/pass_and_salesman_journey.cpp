@@ -161,6 +161,8 @@ class SalesmanJourney : public EarlyEventJourney {
 
 TEST_F(SalesmanJourney, ABuyASellAndAVideoGiveThreeTicketsAndTheNextDayBringsOtherOffers) {
   OpenStall();
+  WaitUntil("two buy cards and a sell card",
+            [&] { return CanTap("FirstCard/Trade") && CanTap("SecondCard/Trade") && CanTap("SellCard/Trade"); });
   Tap("FirstCard/Trade");
   Tap("SellCard/Trade");
   Tap("ExtraTicket");
