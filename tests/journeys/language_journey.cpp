@@ -14,17 +14,33 @@ class LanguageJourney : public Journey {
   }
 };
 
-TEST_F(LanguageJourney, EachLocaleShowsItsOwnTableInFull) {
-  const std::pair<const char*, const char*> cases[] = {{"ar_EG", "المستوى 127"}, {"hi_IN", "स्तर 127"},
-                                                       {"pt_BR", "Fase 127"},    {"pt_PT", "Nível 127"},
-                                                       {"sv_SE", "Level 127"},   {"fr_FR", "Level 127"}};
-  for (const auto& [locale, title] : cases) {
-    LaunchIn(locale);
-    EXPECT_TRUE(Shows(title)) << locale;
+TEST_F(LanguageJourney, EachLocaleShowsItsOwnTableInFullInItsScript) {
+  struct Script {
+    const char* Locale;
+    const char* Title;
+    const char* Font;
+    bool RightToLeft;
+    /// Authored as 2 on the popup's words.
+    float Spacing;
+  };
+  const Script cases[] = {
+      {"ar_EG", "المستوى 127", "Noto Sans Arabic", true, 0}, {"hi_IN", "स्तर 127", "Noto Sans Devanagari", false, 0},
+      {"pt_BR", "Fase 127", "M PLUS 2", false, 2},           {"pt_PT", "Nível 127", "M PLUS 2", false, 2},
+      {"sv_SE", "Level 127", "M PLUS 2", false, 2},          {"fr_FR", "Level 127", "M PLUS 2", false, 2}};
+  for (const Script& script : cases) {
+    SCOPED_TRACE(script.Locale);
+    LaunchIn(script.Locale);
+    EXPECT_TRUE(Shows(script.Title));
     const Data ui = Send("ui");
     for (const Data& text : ui["texts"].Items()) {
       EXPECT_FALSE(text["overflows"].AsBool()) << text.ToJson();
       EXPECT_EQ(text["missing_glyphs"].AsInt(), 0) << text.ToJson();
+      const std::string name = text["name"].AsString();
+      if (name != "Title" && name != "Words") continue;
+      EXPECT_EQ(std::tuple(text["font"].AsString(), text["right_to_left"].AsBool()),
+                std::tuple(script.Font, script.RightToLeft))
+          << text.ToJson();
+      if (name == "Words") EXPECT_EQ(text["spacing"].AsFloat(), script.Spacing);
     }
   }
 }
@@ -33,6 +49,11 @@ TEST_F(LanguageJourney, AChosenLanguageLastsUntilARestart) {
   LaunchIn("pt_BR");
   Tap("Hindi");
   EXPECT_TRUE(Shows("स्तर 127") && Shows("खेलें"));
+  const Data ui = Send("ui");
+  EXPECT_EQ(std::ranges::count(ui["texts"].Items(), Data("Noto Sans Devanagari"),
+                               [](const Data& text) { return text["font"]; }),
+            3)
+      << "the title, the words and the button's label, all at once";
   LaunchIn("pt_BR");
   EXPECT_TRUE(Shows("Fase 127"));
 }
@@ -78,7 +99,12 @@ TEST_F(ShippedLanguageJourney, EveryLanguageCarriesTheMenusALevelAndALostLife) {
     Send("reach home");
     Wait(2);
     const int level = State()["level"].AsInt();
-    EXPECT_TRUE(Shows(Say("LEVEL_X", level)));
+    const Data ui = Send("ui");
+    const auto label = std::ranges::find(ui["texts"].Items(), Data(Say("LEVEL_X", level)),
+                                         [](const Data& text) { return text["text"]; });
+    ASSERT_NE(label, ui["texts"].Items().end());
+    EXPECT_EQ(std::tuple((*label)["font"].AsString(), (*label)["right_to_left"].AsBool()),
+              std::tuple(settings->GetTessivFont(language.LanguageId)->TmpFontAsset, language.LanguageId == "ar"));
     ExpectWholeTexts();
 
     Tap("PlayButton");
