@@ -102,9 +102,10 @@ TEST_F(ShippedLanguageJourney, EveryLanguageCarriesTheMenusALevelAndALostLife) {
     const Data ui = Send("ui");
     const auto label = std::ranges::find(ui["texts"].Items(), Data(Say("LEVEL_X", level)),
                                          [](const Data& text) { return text["text"]; });
-    ASSERT_NE(label, ui["texts"].Items().end());
+    const TessivFontData* font = settings->GetTessivFont(language.LanguageId);
+    ASSERT_TRUE(label != ui["texts"].Items().end() && font != nullptr);
     EXPECT_EQ(std::tuple((*label)["font"].AsString(), (*label)["right_to_left"].AsBool()),
-              std::tuple(settings->GetTessivFont(language.LanguageId)->TmpFontAsset, language.LanguageId == "ar"));
+              std::tuple(font->TmpFontAsset, language.LanguageId == "ar"));
     ExpectWholeTexts();
 
     Tap("PlayButton");
