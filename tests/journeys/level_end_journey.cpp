@@ -103,8 +103,30 @@ TEST_F(LevelEndJourney, AWinByTapsIsCelebratedPaidReportedAndLeadsHome) {
   EXPECT_EQ(State()["level"].AsInt(), 3);
   EXPECT_EQ(Events("level_start").size(), 2);
   EXPECT_EQ(Events("level_complete").size(), 2);
-  EXPECT_FALSE(Events("coins_received").empty());
-  EXPECT_FALSE(Events("match_speed").empty());
+  const auto names = [](const Data& params) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : params.Entries()) keys.push_back(key);
+    return keys;
+  };
+  const Data start = Events("level_start").back();
+  const Data complete = Events("level_complete").back();
+  EXPECT_EQ(names(start), (std::vector<std::string>{"Backpack", "Chapter", "Level", "Attempts", "UsedBooster",
+                                                    "TotalCoins", "Powers"}));
+  EXPECT_EQ(names(complete),
+            (std::vector<std::string>{"Backpack", "Chapter", "Level", "TimeRemaining", "CoinsCollected", "UsedBooster",
+                                      "UsedPowerup", "TotalCoins", "Powers"}));
+  EXPECT_EQ(std::tuple(start["Level"].AsInt(), complete["Level"].AsInt()), std::tuple(2, 2));
+  EXPECT_GT(complete["TimeRemaining"].AsInt(), 0);
+  Data level_coins;
+  for (const Data& params : Events("coins_received")) {
+    if (params["Reason"].AsString() == "LevelCompleteReward") level_coins = params;
+  }
+  EXPECT_EQ(std::tuple(level_coins["Name"].AsString(), level_coins["Amount"].AsInt(), level_coins["Level"].AsInt()),
+            std::tuple("Gameplay", complete["CoinsCollected"].AsInt(), 2));
+  EXPECT_GT(complete["CoinsCollected"].AsInt(), 0);
+  const Data speed = Events("match_speed").back();
+  EXPECT_EQ(speed["Level"].AsInt(), 2);
+  EXPECT_GT(speed["Speed"].AsDouble(), 0) << "matches over the seconds played";
 }
 
 TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {

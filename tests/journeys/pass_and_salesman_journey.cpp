@@ -71,6 +71,7 @@ class SeasonPassJourney : public EarlyEventJourney {
 
 TEST_F(SeasonPassJourney, WonKeysUnlockAFreeRewardEvenIfThePopUpClosesMidway) {
   OpenFirstSeason(5);
+  EXPECT_TRUE(Shows("Block Party")) << "the title comes from the season's own texts";
   Tap("Cell_1/Basic");
   WaitForText("Collect more keys");
   CloseAndWin();

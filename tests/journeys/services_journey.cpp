@@ -1,3 +1,4 @@
+#include "localization/localization_manager.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
 
@@ -63,6 +64,9 @@ TEST_F(ServicesJourney, ARatingLeadsToTheReviewAndADenialEndsTheAsking) {
 
   WinLevel(8);
   ASSERT_TRUE(IsOpen("RatingScreen"));
+  const IdiomData english("en", Assets::ReadText("Rating Localization/en", ".tsv"));
+  for (const char* code : {"RATING_TITLE", "RATING_MSG", "RATING_FEEDBACK", "RATING_LATER", "RATING_NO"})
+    EXPECT_TRUE(Shows(english.GetMessage(code))) << code;
   EXPECT_FALSE(CanTap("Submit"));
   Tap("Star4");
   Tap("Submit");

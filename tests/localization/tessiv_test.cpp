@@ -3,6 +3,7 @@
 #include "localization/hindi_corrector.h"
 #include "localization/tessiv_text.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -27,6 +28,7 @@ class TessivTest : public EngineTest {
         - {LanguageId: en, TmpFontAsset: M PLUS 2}
         - {LanguageId: ar, TmpFontAsset: Noto Sans Arabic}
         - {LanguageId: hi, TmpFontAsset: Noto Sans Devanagari}
+        - {LanguageId: hi, TmpFontAsset: M PLUS 2}
       blockedLanguagesList: [es])");
     WriteAsset("T/en.json",
                R"({"PLAY": "Play", "LEVEL_X": "Level {X}", "THREE": "{COLOR}{COLOR}{COLOR}", "OWN": "#123456"})");
@@ -89,6 +91,38 @@ TEST_F(TessivTest, StartsWithoutSettings) {
   EXPECT_EQ(TakeFaults(), 1);
 }
 
+TEST_F(TessivTest, AnswersQuietlyOutsideWhatItHolds) {
+  int starts = 0;
+  int changes = 0;
+  const Subscription started = Tessiv::TessivInitialisedEvent.Subscribe({}, [&] { ++starts; });
+  const Subscription changed = Tessiv::TessivLanguageChangeEvent.Subscribe({}, [&] { ++changes; });
+  const LogCapture errors;
+  Launch("en_US");
+  Tessiv::Init();
+  EXPECT_EQ(starts, 1) << "a second start does nothing";
+  EXPECT_THAT(errors.Lines, ::testing::Contains(HasSubstr("repeated in language font data. LanguageId:hi")));
+  EXPECT_EQ(Tessiv::GetSelectedFontForLanguage("hi")->TmpFontAsset, "Noto Sans Devanagari") << "the first record holds";
+
+  EXPECT_EQ(Tessiv::GetLanguageUIText("ar"), "العربية");
+  EXPECT_EQ(Tessiv::GetLanguageUIText("sv"), "");
+  EXPECT_THAT(errors.Lines.back(), HasSubstr("Language id not active - sv"));
+
+  Tessiv::SetSelectedLanguageId("ar");
+  EXPECT_EQ(std::tuple(Tessiv::GetSelectedUserLanguage(), Tessiv::GetLocal("PLAY"), changes),
+            std::tuple("ar", "Play", 0))
+      << "only the id changes";
+  Tessiv::ChangeSelectedLanguageId("sv");
+  EXPECT_EQ(changes, 0);
+
+  EXPECT_EQ(Tessiv::GetLocal("TITLE", nullptr), "");
+  const Asset<TessivAddressable> unready = "Event/Texts";
+  EXPECT_FALSE(Tessiv::IsKeyExist("TITLE", unready));
+  EXPECT_EQ(Tessiv::GetLocal("TITLE", unready), "Tessiv not initialised!");
+  EXPECT_EQ(TakeFaults(), 1);
+  Tessiv::TessivInitialisedEvent.Unsubscribe(started);
+  Tessiv::TessivLanguageChangeEvent.Unsubscribe(changed);
+}
+
 TEST_F(TessivTest, TextsWaitForTheStartAndMayEndBeforeIt) {
   const auto waiting = Start<TessivTmpText>("TessivTmpText: PLAY");
   Start<TessivTmpUiText>("{Text: , TessivTmpUiText: PLAY}")->GetNode().DestroyNow();
@@ -102,10 +136,11 @@ TEST_F(TessivTest, ALanguageButtonRedrawsEveryKeyedText) {
   const auto level =
       Start<TessivAlphaNumericText>("{Text: {Spacing: 5}, TessivAlphaNumericText: {tessivKey: LEVEL_X, X: 12}}");
   const auto play = Start<TessivTmpText>("TessivTmpText: PLAY");
-  Start<Component>(R"(
+  const auto button = Start<Component>(R"(
     Canvas:
     /Arabic: {extends: Kit/Button, LanguageButton: {languageId: ar, languageSelectButtonText: Label}})");
   const Text& text = level->tmpText();
+  EXPECT_EQ(button->GetNode().FindDeep("Label")->Get<Text>()->Value, "العربية") << "its own name for itself";
 
   Tap(Screen::Size() / 2.0F);
   EXPECT_EQ(play->Value, "العب");
@@ -118,6 +153,9 @@ TEST_F(TessivTest, ALanguageButtonRedrawsEveryKeyedText) {
 
   Tessiv::ChangeSelectedLanguageId("en");
   EXPECT_EQ(std::tie(text.Value, text.Spacing), std::tuple("Level 12", 5));
+  level->SetTextByKeyInt("LEVEL_X", -3);
+  level->SetTextByValue("{X} of {A}", {{"{A}", "many"}});
+  EXPECT_EQ(text.Value, "-3 of {A}") << "the number is its one parameter";
 }
 
 TEST_F(TessivTest, FillsParametersAndHighlights) {

@@ -37,8 +37,13 @@ void AnswerUi(Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
   for (const VisibleControl& control : VisibleControls()) controls.Push(Describe(control));
   Data texts = Data::List();
   for (const Ref<Text>& text : VisibleTexts(Scenes::World())) {
-    texts.Push(Data::Map(
-        {{"text", text->PlainText()}, {"overflows", text->Overflows()}, {"missing_glyphs", text->MissingGlyphs()}}));
+    texts.Push(Data::Map({{"name", text->GetNode().Name()},
+                          {"text", text->PlainText()},
+                          {"overflows", text->Overflows()},
+                          {"missing_glyphs", text->MissingGlyphs()},
+                          {"font", text->Font},
+                          {"spacing", text->Spacing},
+                          {"right_to_left", text->RightToLeft}}));
   }
   answer.Set("controls", controls);
   answer.Set("texts", texts);
