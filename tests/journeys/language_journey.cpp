@@ -94,6 +94,7 @@ TEST_F(ShippedLanguageJourney, EveryLanguageCarriesTheMenusALevelAndALostLife) {
   for (const TessivLanguageData& language : settings->TessivLanguageDataList()) {
     SCOPED_TRACE(language.LanguageId);
     table_ = settings->ReadTable(language.LanguageId).value();
+    StartOver();
     Launch({.Locale = language.LanguageId + ".UTF-8"});
     Send("advance 2");
     Send("reach home");

@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include <csignal>
+#include <filesystem>
 
 namespace Pellmar::Testing {
 namespace {
@@ -37,6 +38,11 @@ void Journey::Quit() {
 void Journey::Kill() {
   EXPECT_EQ(State()["faults"].AsInt(), 0);
   game_.reset();
+}
+
+void Journey::StartOver() {
+  Quit();
+  for (const auto& entry : std::filesystem::directory_iterator(data_folder_.Path())) std::filesystem::remove_all(entry);
 }
 
 Data Journey::TrySend(const std::string& command) {

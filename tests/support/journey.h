@@ -32,6 +32,8 @@ class Journey : public ::testing::Test {
   /// As closing the window does.
   void Quit();
   void Kill();
+  /// Quits and empties the data folder, for a new player.
+  void StartOver();
 
   Data Send(const std::string& command);
   /// Gives the answer even when it is a refusal.
