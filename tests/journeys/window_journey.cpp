@@ -147,17 +147,27 @@ TEST_F(WindowJourney, TheSampleSceneAnswersTheDriverAndTheMouse) {
 
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
-  const std::tuple<std::string, std::vector<std::string>, std::string> cases[] = {
-      {DataFolder().Path(), {"DISPLAY="}, "display"},
-      {DataFolder().Path() + "/file/below", {}, "file/below"},
-      {DataFolder().Path(), {"PELLMAR_ASSETS=/nowhere"}, "/nowhere"},
-      {DataFolder().Path(), {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, "OpenGL ES 3"},
+  const std::string folder = DataFolder().Path();
+  const struct {
+    std::string Folder;
+    std::vector<std::string> Environment;
+    std::vector<std::string> Arguments;
+    std::string Reason;
+    int ExitCode = 1;
+  } cases[] = {
+      {folder, {"DISPLAY="}, {}, "display"},
+      {folder + "/file/below", {}, {}, "file/below"},
+      {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
+      {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},
+      {folder, {}, {"--size", "12x"}, "--size takes a size such as 540x960"},
+      {folder, {}, {"--sizes"}, "There is no option --sizes"},
+      {folder, {}, {"--version"}, "Pellmar ", 0},
   };
-  for (const auto& [folder, environment, reason] : cases) {
-    Process game = Play(folder, environment);
+  for (const auto& [data_folder, environment, arguments, reason, exit_code] : cases) {
+    Process game = Play(data_folder, environment, arguments);
     const std::vector<std::string> lines = LinesOf(game);
-    EXPECT_EQ(game.Wait(), 1);
-    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_EQ(game.Wait(), exit_code) << reason;
+    ASSERT_THAT(lines, SizeIs(1)) << reason;
     EXPECT_THAT(lines.front(), HasSubstr(reason));
   }
 }
