@@ -25,11 +25,14 @@ format:
 	@tools/install_packages.sh packages/test.txt
 	@clang-format-19 -i $(SOURCES)
 
+# The symbolizer is named outright, as the sanitizers fail to find it themselves; the report of suppressed leaks is
+# left out, since tests read what their programs print.
 sanitize: check
 	@tools/install_packages.sh packages/lint.txt
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp \
+	ASAN_SYMBOLIZER_PATH=$$(command -v llvm-symbolizer) \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp:print_suppressions=0 \
 	  ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure --no-tests=error
 
 bench: configure

@@ -27,11 +27,14 @@ class WindowJourney : public Journey {
     server_.Wait();
   }
 
-  Process Play(const std::string& data_folder, const std::vector<std::string>& more_environment = {}) const {
+  Process Play(const std::string& data_folder, const std::vector<std::string>& more_environment = {},
+               const std::vector<std::string>& more_arguments = {}) const {
     // Without a sound device, which the game must do without.
     std::vector<std::string> environment{display_, "WAYLAND_DISPLAY=", "ALSOFT_DRIVERS=none", "ALSOFT_LOGLEVEL=0"};
     environment.insert(environment.end(), more_environment.begin(), more_environment.end());
-    return {{ProgramPath("pellmar"), "--data-dir", data_folder, "--size", "540x960"}, environment, true};
+    std::vector<std::string> command{ProgramPath("pellmar"), "--data-dir", data_folder, "--size", "540x960"};
+    command.insert(command.end(), more_arguments.begin(), more_arguments.end());
+    return {command, environment, true};
   }
 
   /// At logical pixels from the top left.
@@ -42,8 +45,38 @@ class WindowJourney : public Journey {
     ASSERT_EQ(mouse.Wait(), 0);
   }
 
+  /// How much of the screen has the panels' cream, read from the server's own copy of it.
+  int CreamPixels() const {
+    constexpr std::array<int, 3> Cream{0xFF, 0xF4, 0xDE};
+    constexpr int Tolerance = 10;
+    const std::string dump = screen_.Read("Xvfb_screen0");
+    const auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<std::uint8_t>(dump.at(at))); };
+    const auto word = [&](std::size_t at) {
+      std::size_t value = 0;
+      for (std::size_t i = 0; i < 4; ++i) value = value << 8U | static_cast<std::size_t>(byte(at + i));
+      return value;
+    };
+    // The dump's header is big-endian words; a 24-bit pixel takes four bytes, blue first.
+    const std::size_t width = word(16);
+    const std::size_t height = word(20);
+    const std::size_t row_bytes = word(48);
+    const std::size_t pixels = word(0) + word(76) * 12;
+    int cream = 0;
+    for (std::size_t y = 0; y < height; ++y) {
+      for (std::size_t x = 0; x < width; ++x) {
+        const std::size_t at = pixels + y * row_bytes + x * 4;
+        const bool near = std::abs(byte(at + 2) - Cream[0]) < Tolerance &&
+                          std::abs(byte(at + 1) - Cream[1]) < Tolerance && std::abs(byte(at) - Cream[2]) < Tolerance;
+        cream += near ? 1 : 0;
+      }
+    }
+    return cream;
+  }
+
  private:
-  Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {}};
+  TemporaryFolder screen_;
+  Process server_{
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-fbdir", screen_.Path()}, {}};
   std::string display_;
 };
 
@@ -81,18 +114,60 @@ TEST_F(WindowJourney, LevelOneIsWonWithTheMouse) {
   EXPECT_EQ(game.Wait(), 0);
 }
 
+TEST_F(WindowJourney, TheSampleSceneAnswersTheDriverAndTheMouse) {
+  Launch({.Arguments = {"--scene", "Sample"}});
+  const Data gift = Send("find Gift");
+  for (const char* control : {"Stir", "Gift", "Claim"}) Tap(control);
+  WaitUntil("the coins at their counter", [&] { return Shows("12"); });
+  const Data close = Send("find Close");
+  Send(fmt::format("shot {}/sample.png", DataFolder().Path()));
+  EXPECT_GT(DataFolder().Read("sample.png").size(), 100'000U);
+
+  // The popup covers a tenth of the server's screen in cream.
+  constexpr int PopUpCream = 50'000;
+  const TemporaryFolder folder;
+  Process game = Play(folder.Path(), {"PELLMAR_EXTRA_ASSETS=" + FixturePath("assets")}, {"--scene", "Sample"});
+  auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
+  const auto click_until = [&](const Data& control, bool popup_open) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while ((CreamPixels() > PopUpCream) != popup_open && std::chrono::steady_clock::now() < deadline) {
+      Click(control["x"].AsInt(), control["y"].AsInt());
+      std::this_thread::sleep_for(1s);
+    }
+    return (CreamPixels() > PopUpCream) == popup_open;
+  };
+  EXPECT_FALSE(CreamPixels() > PopUpCream);
+  EXPECT_TRUE(click_until(gift, true));
+  EXPECT_TRUE(click_until(close, false));
+
+  game.Signal(SIGTERM);
+  EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
+  EXPECT_EQ(game.Wait(), 0);
+}
+
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
-  const std::tuple<std::string, std::vector<std::string>, std::string> cases[] = {
-      {DataFolder().Path(), {"DISPLAY="}, "display"},
-      {DataFolder().Path() + "/file/below", {}, "file/below"},
-      {DataFolder().Path(), {"PELLMAR_ASSETS=/nowhere"}, "/nowhere"},
+  const std::string folder = DataFolder().Path();
+  const struct {
+    std::string Folder;
+    std::vector<std::string> Environment;
+    std::vector<std::string> Arguments;
+    std::string Reason;
+    int ExitCode = 1;
+  } cases[] = {
+      {folder, {"DISPLAY="}, {}, "display"},
+      {folder + "/file/below", {}, {}, "file/below"},
+      {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
+      {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},
+      {folder, {}, {"--size", "12x"}, "--size takes a size such as 540x960"},
+      {folder, {}, {"--sizes"}, "There is no option --sizes"},
+      {folder, {}, {"--version"}, "Pellmar ", 0},
   };
-  for (const auto& [folder, environment, reason] : cases) {
-    Process game = Play(folder, environment);
+  for (const auto& [data_folder, environment, arguments, reason, exit_code] : cases) {
+    Process game = Play(data_folder, environment, arguments);
     const std::vector<std::string> lines = LinesOf(game);
-    EXPECT_EQ(game.Wait(), 1);
-    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_EQ(game.Wait(), exit_code) << reason;
+    ASSERT_THAT(lines, SizeIs(1)) << reason;
     EXPECT_THAT(lines.front(), HasSubstr(reason));
   }
 }

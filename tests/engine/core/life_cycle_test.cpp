@@ -31,6 +31,9 @@ class Witness : public Component {
     ++Updates;
     if (EachFrame) EachFrame();
   }
+  void OnResize() override { Note("resized"); }
+  void OnBackground() override { Note("background"); }
+  void OnForeground() override { Note("foreground"); }
   void OnQuit() override { Note("quit"); }
   void OnDisable() override { Note("disabled"); }
   void OnDestroy() override { Note("destroyed"); }
@@ -43,7 +46,8 @@ class LifeCycleTest : public EngineTest {
 };
 
 TEST_F(LifeCycleTest, ComponentsHearEachStepOnceAndInOrder) {
-  const Ref<Node> root = InstantiateYaml("{name: A, Witness: , /B: {Witness: }, /C: {active: false, /D: {Witness: }}}");
+  const Ref<Node> root = InstantiateYaml(
+      "{name: A, size: 100, Witness: , /B: {anchor: stretch, Witness: }, /C: {active: false, /D: {Witness: }}}");
   EXPECT_THAT(TakeSteps(), ElementsAre("A created", "B created", "A enabled", "B enabled"));
   RunSeconds(1.01);
   EXPECT_THAT(TakeSteps(), ElementsAre("A started", "B started"));
@@ -58,6 +62,14 @@ TEST_F(LifeCycleTest, ComponentsHearEachStepOnceAndInOrder) {
   RunFrames();
   EXPECT_THAT(TakeSteps(), ElementsAre("A disabled", "A enabled"));
   EXPECT_EQ(witness->Updates, 62);
+
+  App::SetInBackground(true);
+  App::SetInBackground(true);
+  App::SetInBackground(false);
+  root->Box().SetSize({300, 200});
+  root->Box().SetSize({300, 200});
+  EXPECT_THAT(TakeSteps(),
+              ElementsAre("A background", "B background", "A foreground", "B foreground", "B resized", "A resized"));
 
   root->Destroy();
   EXPECT_TRUE(witness);
