@@ -109,7 +109,7 @@ TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
   EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
 }
 
-TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
+TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndItsRestockAndTheNextWinOutliveTheGame) {
   Launch();
   Send("advance 2");
   Tap("Continue");
@@ -147,11 +147,21 @@ TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
   EXPECT_EQ(Inventory("Magnet"), 3);
   EXPECT_LT(State()["coins"].As<int>(), coins);
   EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
+  const int paid = State()["coins"].As<int>();
 
   Launch();
+  WaitFor("scene", "Main");
+  EXPECT_EQ(Inventory("Magnet"), 3);
+  EXPECT_EQ(State()["coins"].As<int>(), paid);
   Send("level 3");
   WaitFor("playing", true);
   EXPECT_TRUE(State()["tutorial"].IsNull());
+
+  // Killed two seconds after a win, while its popup is still up.
+  ASSERT_EQ(Send("attempt")["won"], Data(true));
+  Wait(2);
+  const Data before = KillAndRelaunchKeepingProgress();
+  EXPECT_EQ(State()["level"].AsInt(), before["level"].AsInt() + 1);
 }
 
 TEST_F(PowerUpsJourney, UndoFreezeAndShuffleActOnTheTrayTheClockAndTheHeap) {

@@ -32,6 +32,9 @@ class Journey : public ::testing::Test {
   /// As closing the window does.
   void Quit();
   void Kill();
+  /// Kills the game and launches it again; its coins, lives, stars and power-ups must have outlived the kill.
+  /// Gives the state just before the kill.
+  Data KillAndRelaunchKeepingProgress();
 
   Data Send(const std::string& command);
   /// Gives the answer even when it is a refusal.
