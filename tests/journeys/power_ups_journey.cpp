@@ -164,6 +164,35 @@ TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndItsRestockAndTheNextWi
   EXPECT_EQ(State()["level"].AsInt(), before["level"].AsInt() + 1);
 }
 
+TEST_F(PowerUpsJourney, UnlimitedMinutesAddUpShowOnTheButtonAndRunOnAfterARelaunch) {
+  ReachBoard(6);
+  const auto undo = [this] {
+    const Data ui = Send("ui");
+    for (const Data& control : ui["controls"].Items()) {
+      if (const Data* name = control.Find("name"); name != nullptr && name->AsString() == "Undo") {
+        return control["text"].AsString();
+      }
+    }
+    return std::string("none");
+  };
+  Send("reward PowerUp_Undo Time 30");
+  Send("skip 1200");
+  Wait(0.5);
+  EXPECT_THAT(undo(), testing::AnyOf(testing::StartsWith("10m 0s"), testing::StartsWith("9m 59s")));
+  Send("reward PowerUp_Undo Time 30");
+  Wait(0.5);
+  EXPECT_THAT(undo(), testing::AnyOf(testing::StartsWith("40m 0s"), testing::StartsWith("39m 59s")));
+  const int stock = Inventory("Undo");
+  Tap("Undo");
+  EXPECT_EQ(Inventory("Undo"), stock);
+
+  Launch({.Now = "2027-03-01T10:40:00Z"});
+  Send("reach board");
+  WaitFor("playing", true);
+  Wait(1);
+  EXPECT_THAT(undo(), testing::ContainsRegex("^[0-9]+m [0-9]+s"));
+}
+
 TEST_F(PowerUpsJourney, UndoFreezeAndShuffleActOnTheTrayTheClockAndTheHeap) {
   ReachBoard(10);
   const int undos = Inventory("Undo");
