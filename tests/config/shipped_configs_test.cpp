@@ -10,6 +10,7 @@
 #include "core/time/time_extensions.h"
 #include "gameplay/levels/character_levels_data.h"
 #include "support/engine_test.h"
+#include "types/level_difficulty.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -28,7 +29,20 @@ void EachValue(const Data& data, const std::string& path,
   }
 }
 
-TEST_F(ShippedConfigsTest, EachClassHasOneServedAssetWhoseDatesAndPeriodsCanBeUsed) {
+/// A table of counts by level difficulty is asked for the difficulty of every level.
+void ExpectEveryDifficultyCounted(const Data& table, const std::string& path) {
+  std::set<std::string> keys;
+  for (const Data& row : table.Items()) {
+    if (row["Key"].IsString()) keys.insert(row["Key"].AsString());
+    EXPECT_LE(row["MinCount"].AsInt(), row["MaxCount"].AsInt()) << path;
+  }
+  if (keys.empty() || !ParseEnum<LevelDifficulty>(*keys.begin())) return;
+  for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
+    EXPECT_TRUE(keys.contains(std::string(EnumName(difficulty)))) << path << " lacks " << EnumName(difficulty);
+  }
+}
+
+TEST_F(ShippedConfigsTest, EachClassHasOneServedAssetWhoseDatesPeriodsAndCountsCanBeUsed) {
   const std::regex looks_like_a_date(R"(\d+[/.-]\d+[/.-]\d+.*)");
   const std::regex stored_date(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
   const DateTime someday(2027, 3, 1);
@@ -43,6 +57,9 @@ TEST_F(ShippedConfigsTest, EachClassHasOneServedAssetWhoseDatesAndPeriodsCanBeUs
         EXPECT_TRUE(TimeExtensions::TryParseDateTime(value.AsString())) << path;
       }
       if (path.ends_with(".Cycle.Cycle")) EXPECT_TRUE(value.As<CycleValue>().Advances(someday)) << path;
+      if (value.IsList() && value.Size() > 0 && value[0].IsMap() && value[0].Find("MinCount") != nullptr) {
+        ExpectEveryDifficultyCounted(value, path);
+      }
     });
   }
   // One for each pack, which the packs' data names; nothing asks for it by its class.
