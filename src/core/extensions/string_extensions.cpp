@@ -38,7 +38,7 @@ std::string Joined(const std::vector<std::string>& characters) {
 }
 
 /// The letters of the scripts that the game ships in, which set their capitals a fixed distance from the small letters.
-/// Other characters, ß among them, stay as they are.
+/// Other characters stay as they are.
 char32_t OtherCase(char32_t character, bool upper) {
   struct Block {
     char32_t FirstCapital, LastCapital, FirstSmall;
@@ -74,9 +74,16 @@ char32_t OtherCase(char32_t character, bool upper) {
 }
 
 std::string ChangeCase(std::string_view text, bool upper) {
-  std::u32string characters = Engine::DecodeUtf8(text);
-  for (char32_t& character : characters) character = OtherCase(character, upper);
-  return Engine::EncodeUtf8(characters);
+  std::u32string changed;
+  for (const char32_t character : Engine::DecodeUtf8(text)) {
+    // The sharp s has no capital in common use; it is written as two.
+    if (upper && character == U'\u00DF') {
+      changed += U"SS";
+    } else {
+      changed += OtherCase(character, upper);
+    }
+  }
+  return Engine::EncodeUtf8(changed);
 }
 
 }  // namespace
