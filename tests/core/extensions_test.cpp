@@ -98,6 +98,10 @@ TEST_F(ExtensionsTest, RoundingIsHalfToEvenAndNeverDividesByZero) {
 TEST_F(ExtensionsTest, TextsAreSplitSortedAndChangedByCharacter) {
   EXPECT_THAT(StringExtensions::ToListOfStrings("a, b;;c;", {", ", ";", ""}), ElementsAre("a", "b", "", "c", ""));
   EXPECT_EQ(StringExtensions::ReverseString("añb"), "bña");
+  // Shown in capitals, so every shipped language's letters change, and other characters stay.
+  EXPECT_EQ(StringExtensions::ToUpper("zurück, ça, ÿ, łódź, ёлка, σας, straße 7 ✓"),
+            "ZURÜCK, ÇA, Ÿ, ŁÓDŹ, ЁЛКА, ΣΑΣ, STRASSE 7 ✓");
+  EXPECT_EQ(StringExtensions::ToLower("ZURÜCK, Ÿ, ŁÓDŹ, ЁЛКА, ΣΑΣ, Ĳ ×"), "zurück, ÿ, łódź, ёлка, σασ, ĳ ×");
   EXPECT_EQ(UtilityClass::ReplaceAt("añb", 2, "üx"), "añü");
   EXPECT_EQ(UtilityClass::ReplaceAt("añb", 3, "x"), "añb");
   EXPECT_EQ(UtilityClass::ReplaceAt("añb", 0, ""), "añb");
