@@ -164,7 +164,13 @@ TEST_F(SeasonalJourney, WonLampsOpenTheSaleOnceAndTheDoublingAndGiftFinishIt) {
   Send("lamps HarvestSale 4");
   Tap("GarageSaleButton");
   WaitForPopUp("GarageSalePopUpView");
+  // The game ends before the purchase has played out; the sale hands out the gift when it next opens.
   Tap("Slot2");
+  Wait(2);
+  EXPECT_NE(State()["popups"].Items().back().AsString(), "GiftPopUp");
+  Kill();
+  Launch({.Now = "2027-03-01T12:00:00Z"});
+  Tap("GarageSaleButton");
   OpenGifts(1);
   WaitUntil("the input", [&] { return CanTap("Frame/Close"); }, 10);
   EXPECT_EQ(Record("GarageSaleData")["CollectedBonusGift"].AsBool(), true);

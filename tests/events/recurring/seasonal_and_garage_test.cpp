@@ -88,7 +88,12 @@ TEST_F(SeasonalTest, EqualStepCountsAndAnEndWithNothingToClaimAreHandled) {
   Seasonal().AddCollectedObjects(Fair, 12);
   EXPECT_EQ(Seasonal().GetProgress(Fair, 1), 0);
 
+  // Quitting after the end does not lose the unlocked steps.
   WallClock::Simulate(DateTime(2027, 3, 16));
+  Relaunch();
+  Seasonal().Configs().EventUnlockLevel = 1;
+  Seasonal().Initialize();
+  RunFrames(3);
   EXPECT_TRUE(Seasonal().ShouldShowEnd(Fair));
   Seasonal().CollectReward(Fair);
   Seasonal().CollectReward(Fair);

@@ -68,6 +68,10 @@ bool SeasonalEventsController::CheckShowRewardAvailable(const std::string& id) {
   return ShouldShowRewardAvailable(id) && OpenPopUp(id, false);
 }
 
+bool SeasonalEventsController::OwesEndPayout(const std::string& id) const {
+  return GetEventsState(id) == EventState::Finished && CanClaimRewards(id);
+}
+
 int SeasonalEventsController::ObjectsToSpawn(const std::string& id) const {
   const SeasonalEventConfig* config = ConfigOf(id);
   if (config == nullptr) return 0;

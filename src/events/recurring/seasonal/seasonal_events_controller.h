@@ -27,6 +27,8 @@ class SeasonalEventsController : public EventsController<SeasonalEventsControlle
   bool CheckShowEnded(const std::string& id) override;
   bool ShouldShowRewardAvailable(const std::string& id) override;
   bool CheckShowRewardAvailable(const std::string& id) override;
+  /// An unlocked step is still to be claimed, so quitting must not dismiss the ended event.
+  bool OwesEndPayout(const std::string& id) const override;
 
   // What levels hide and bank.
   /// A new draw each time; 0 without a config.
