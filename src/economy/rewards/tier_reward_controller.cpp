@@ -205,6 +205,10 @@ Asset<Sprite> GetIcon(RewardType type, bool small) {
 }
 
 Color GetRewardColor(RewardType type) {
+  if (type == RewardType::SeasonalEvent_Item) {
+    const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+    if (const std::string event = seasonal.LatestEvent(); !event.empty()) return seasonal.GetEventColor(event);
+  }
   return AssetsOf(type).Color;
 }
 
