@@ -182,6 +182,22 @@ TEST_F(SeasonalTest, AnOlderCopyKeepsTheSalesPurchasesButBringsTheFairsCount) {
   EXPECT_TRUE(sale.CollectedBonusGift);
 }
 
+TEST_F(SeasonalTest, TheSalesmanSellsTheFairsObjectsWhileTheFairIsReady) {
+  const std::string visit = "Salesman";
+  auto& salesman = *TravelingSalesmanEventsController::Instance();
+  salesman.Configs().EventUnlockLevel = 1;
+  salesman.Initialize();
+  salesman.GetEventData(visit)->AddOffers(
+      0, {.PurchaseOffers = {{"Offer_Undo"}, {"Offer_SeasonalItem"}}, .SellingOffer = {"Offer_Magnet"}});
+  EXPECT_EQ(salesman.GetTodaysOffers(visit)->PurchaseOffers.at(1).OfferID, "Offer_SeasonalItem");
+  Bank().GainCoins(100, true);
+  EXPECT_TRUE(salesman.TryBuyOffer(visit, "Offer_SeasonalItem", 1));
+  EXPECT_EQ(Seasonal().GetCollectedObjects(Fair), 5);
+
+  Seasonal().DismissEvent(Fair);
+  EXPECT_EQ(salesman.GetTodaysOffers(visit)->PurchaseOffers.at(1).OfferID, "Offer_Replacement");
+}
+
 /// Whether some event of the config is running at that moment.
 template <class Configs>
 const EventConfig* RunningAt(const Configs& configs, DateTime now) {
