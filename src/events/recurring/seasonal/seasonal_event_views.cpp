@@ -163,7 +163,8 @@ class SeasonalEventPopUpView : public EventPopUpView {
   }
 
   void CheckClaim() {
-    if (!Seasonal().CanClaimRewards(EventID)) return;
+    // A popup closed within the delay waits in the pool; it claims when it is next shown.
+    if (!IsActiveAndEnabled() || !Seasonal().CanClaimRewards(EventID)) return;
     const std::vector<Reward> rewards = Seasonal().CollectReward(EventID);
     Analytics::AnalyticsManager::LogSeasonalGiftClaimed(Seasonal().GetCollectedRewards(EventID));
     const auto gift = PopUpsManager::ShowPopUp(PopUpType::Gift).As<PopUps::GiftPopUp>();
