@@ -199,6 +199,11 @@ TEST_F(LevelEndJourney, EachLossCostsOneLifeAndTheLastLeadsHome) {
   }
   WaitFor("tab", "Home");
   EXPECT_EQ(Events("try_again_pressed").back()["Reason"].AsString(), "OutOfTime");
+
+  Send("reach home");
+  Tap("PlayButton");
+  WaitForPopUp("RefillLivesPopup");
+  EXPECT_EQ(State()["popups"].Size(), 1) << "no level begins without a life";
 }
 
 TEST_F(LevelEndJourney, PausingStopsTheClockAndQuittingCanBeTakenBack) {

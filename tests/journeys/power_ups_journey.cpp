@@ -235,6 +235,30 @@ TEST_F(PowerUpsJourney, UndoFreezeAndShuffleActOnTheTrayTheClockAndTheHeap) {
   EXPECT_EQ(Inventory("Shuffle"), shuffles - 2);
 }
 
+TEST_F(PowerUpsJourney, AToolTaughtAfterTheStartCanBeUsedAndEndsItsLesson) {
+  ReachBoard(9);
+  std::map<std::string, std::vector<Data>> common;
+  for (const Data& item : Items("category", "Common")) {
+    if (!item["x"].IsNull()) common[item["id"].AsString()].push_back(item);
+  }
+  const auto triple = std::ranges::find_if(common, [](const auto& group) { return group.second.size() >= 3; });
+  ASSERT_NE(triple, common.end());
+  for (int i = 0; i < 3; ++i) {
+    const Data& item = triple->second[i];
+    Send(fmt::format("tap {} {}", item["x"].As<int>(), item["y"].As<int>()));
+  }
+  WaitFor("tutorial", "Freeze");
+  Tap("Skip");
+  EXPECT_THAT(Controls(), ElementsAre("Freeze"));
+
+  const int freezes = Inventory("Freeze");
+  Tap("Freeze");
+  WaitFor("tutorial", Data());
+  EXPECT_EQ(Inventory("Freeze"), freezes);
+  Wait(0.5);
+  EXPECT_EQ(SecondsSpentIn(2), 0) << "the clock stands still while the freeze lasts";
+}
+
 TEST_F(PowerUpsJourney, AFreezeWaitsThroughAQuitThatIsTakenBackAndEndsWithItsLevel) {
   ReachBoard(10);
   Tap("Freeze");
@@ -253,6 +277,19 @@ TEST_F(PowerUpsJourney, AFreezeWaitsThroughAQuitThatIsTakenBackAndEndsWithItsLev
   const int freezes = Inventory("Freeze");
   Tap("Freeze");
   EXPECT_EQ(Inventory("Freeze"), freezes - 1);
+}
+
+TEST_F(PowerUpsJourney, ABoosterLessonEndedOnHomeLeavesTheLastLevelsClockStill) {
+  ReachLevelBegin(11);
+  Wait(2);
+  EXPECT_EQ(State()["tutorial"], Data("RemoveItems"));
+  Tap("RemoveItems/Body");
+  WaitFor("tutorial", Data());
+  Send("back");
+  const int lives = State()["lives"].As<int>();
+  Wait(200);
+  EXPECT_EQ(State()["popups"].Size(), 0);
+  EXPECT_EQ(State()["lives"].As<int>(), lives);
 }
 
 TEST_F(PowerUpsJourney, ABoosterIsTaughtOnItsPopUpAndBothFireAtTheStartOfALevel) {
