@@ -117,6 +117,8 @@ TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
   EXPECT_EQ(Send("ui")["controls"].Size(), 1);
   Tap("FreeButton");
   EXPECT_NEAR(TimeLeft(), 60, 0.5);
+  Wait(0.1);
+  EXPECT_TRUE(Shows("+1:00"));
 
   int coins = 500;
   for (const int multiplier : {1, 2}) {
