@@ -24,6 +24,15 @@ class BoardJourney : public Journey, public ::testing::WithParamInterface<const 
 
   std::vector<std::string> Tray() { return Board()["tray"].As<std::vector<std::string>>(); }
 
+  /// The scale of the one item that is outlined.
+  double OutlinedScale() {
+    const Data board = Board();
+    for (const Data& item : board["items"].Items()) {
+      if (item.Get("outlined", false)) return item["scale"].AsDouble();
+    }
+    return 0;
+  }
+
   int Outlined() {
     const Data board = Board();
     return static_cast<int>(
@@ -41,6 +50,8 @@ TEST_P(BoardJourney, APlayerHesitatesIsHintedAndMatchesOnAScreenOfAnyShape) {
 
   Touch("press", donut);
   EXPECT_EQ(Outlined(), 1);
+  Wait(0.3);
+  EXPECT_NEAR(OutlinedScale(), 1.2, 0.01);
   Send("move 540 20");
   Send("release");
   EXPECT_EQ(Outlined(), 0);
@@ -49,7 +60,17 @@ TEST_P(BoardJourney, APlayerHesitatesIsHintedAndMatchesOnAScreenOfAnyShape) {
   const int donuts = Board()["goals"][donut].As<int>();
   for (const std::string& id : {donut, teapot, donut}) Touch("tap", id);
   EXPECT_THAT(Tray(), ::testing::ElementsAre(donut, donut, teapot));
-  WaitUntil("a hint", [this] { return Outlined() == 3; });
+  WaitUntil("a hint", [this] { return Outlined() > 0; });
+  // The group lights up one item at a time, a tenth of a second apart.
+  for (int lit = Outlined(); lit < 3; ++lit) {
+    int frames = 0;
+    while (Outlined() == lit && frames < 20) {
+      Wait(1.0 / 60);
+      ++frames;
+    }
+    EXPECT_EQ(Outlined(), lit + 1);
+    if (lit > 1) EXPECT_NEAR(frames, 6, 1);
+  }
   Touch("tap", donut);
   EXPECT_THAT(Tray(), ::testing::ElementsAre(teapot));
   EXPECT_EQ(Board()["goals"][donut].As<int>(), donuts - 3);

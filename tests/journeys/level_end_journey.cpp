@@ -25,6 +25,7 @@ class LevelEndJourney : public Journey {
   int Coins() { return State()["coins"].AsInt(); }
   int Lives() { return State()["lives"].AsInt(); }
   float TimeLeft() { return Send("board")["time_left"].AsFloat(); }
+
   int GoldenPigCoins() { return Send("save")["cloud"]["ComboPigSaveData"]["GoldenPigCoins"].AsInt(); }
   std::vector<Data> Events(const std::string& name) const { return AnalyticsEvents(DataFolder(), name); }
   void WaitForText(const std::string& text) {
@@ -138,6 +139,8 @@ TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
   EXPECT_EQ(Send("ui")["controls"].Size(), 1);
   Tap("FreeButton");
   EXPECT_NEAR(TimeLeft(), 60, 0.5);
+  Wait(0.1);
+  EXPECT_TRUE(Shows("+1:00"));
 
   int coins = 500;
   for (const int multiplier : {1, 2}) {
@@ -167,10 +170,25 @@ TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
 
 TEST_F(LevelEndJourney, PayingForSpaceClearsTheTrayAndAddsTimeOnlyWhenItIsShort) {
   StartAtLevel(5);
+  const int goals = GoalsLeft();
   FillTheTray();
   float before = TimeLeft();
+  const std::size_t on_board = Send("board")["items"].Size();
   Tap("FreeButton");
   EXPECT_NEAR(TimeLeft(), before, 0.5);
+  // The seven come back one by one, 0.15 s apart, and their cards count up with them.
+  std::vector<int> frames_between;
+  for (int frames = 0; frames < 120 && Send("board")["items"].Size() < on_board + 7; ++frames) {
+    const std::size_t back = Send("board")["items"].Size();
+    Wait(1.0 / 60);
+    if (Send("board")["items"].Size() == back) continue;
+    EXPECT_EQ(Send("board")["items"].Size(), back + 1);
+    frames_between.push_back(frames);
+    frames = 0;
+  }
+  ASSERT_EQ(frames_between.size(), 6);
+  for (const int frames : frames_between) EXPECT_NEAR(frames, 8, 1);
+  EXPECT_EQ(GoalsLeft(), goals);
 
   Wait(3);
   Send("clock 14.9");

@@ -19,6 +19,13 @@ class LevelsJourney : public Journey {
   }
 
   int Stars() { return Send("save")["cloud"]["MetaProgressSaveData"]["CurrentStars"].AsInt(); }
+
+  void RunOutOfTime() {
+    WaitFor("playing", true);
+    Send("clock 0.01");
+    WaitUntil("the time is up", [&] { return Shows("Out of Time!"); });
+    Wait(0.5);
+  }
 };
 
 TEST_F(LevelsJourney, ANewPlayerWinsTheOpeningLevelsByTaps) {
@@ -46,6 +53,33 @@ TEST_F(LevelsJourney, AStreakOfTwoDropsTwoOfEachBooster) {
   const std::size_t items = Send("board")["items"].Size();
   TapItem("BO_RemoveItems");
   WaitUntil("a group is removed", [&] { return Send("board")["items"].Size() <= items - 4; }, 5);
+}
+
+TEST_F(LevelsJourney, AGeneratedRoundKeepsItsGoalsOnARetryAndEarnsNoStar) {
+  Launch();
+  Send("advance 2");
+  const int stars = Stars();
+  Send("level 100001");
+  Send("reach board");
+  ASSERT_EQ(State()["level"], 100001);
+  EXPECT_TRUE(Shows("Round 1"));
+  const Data goals = Send("board")["goals"];
+  ASSERT_GT(goals.Size(), 0);
+
+  RunOutOfTime();
+  Tap("FreeButton");
+  RunOutOfTime();
+  Send("back");
+  WaitUntil("the loss is confirmed", [&] { return Shows("You will lose"); });
+  Wait(0.5);
+  Send("back");
+  Tap("TryAgain");
+  Send("reach board");
+  ASSERT_EQ(State()["level"], 100001);
+  EXPECT_EQ(Send("board")["goals"].ToJson(), goals.ToJson());
+
+  EXPECT_EQ(Send("autoplay 1")["won"], 1);
+  EXPECT_EQ(Stars(), stars);
 }
 
 }  // namespace

@@ -35,12 +35,6 @@ class PowerUpsJourney : public Journey {
   float TimeLeft() { return Send("board")["time_left"].As<float>(); }
   std::vector<std::string> Tray() { return Send("board")["tray"].As<std::vector<std::string>>(); }
 
-  int GoalsLeft() {
-    int left = 0;
-    for (const auto& [id, count] : Send("board")["goals"].As<OrderedMap<std::string, int>>()) left += count;
-    return left;
-  }
-
   /// The board's items whose `key` has this value.
   std::vector<Data> Items(const std::string& key, const std::string& value) {
     const Data board = Send("board");

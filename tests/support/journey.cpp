@@ -110,4 +110,10 @@ bool Journey::Shows(const std::string& text) {
       ui["texts"].Items(), [&](const Data& shown) { return shown["text"].AsString().find(text) != std::string::npos; });
 }
 
+int Journey::GoalsLeft() {
+  int left = 0;
+  for (const auto& [id, count] : Send("board")["goals"].As<OrderedMap<std::string, int>>()) left += count;
+  return left;
+}
+
 }  // namespace Pellmar::Testing

@@ -55,6 +55,8 @@ class Journey : public ::testing::Test {
   void Tap(const std::string& control);
   /// Some visible text contains this.
   bool Shows(const std::string& text);
+  /// The sum of the goal cards' counts.
+  int GoalsLeft();
 
   const TemporaryFolder& DataFolder() const { return data_folder_; }
 

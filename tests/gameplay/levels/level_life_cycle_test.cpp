@@ -48,6 +48,17 @@ TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
   RunUntil([] { return Physics::AwakeCount() == 0; });
 }
 
+TEST_F(LevelLifeCycle, TapsAndTheCountdownBeginHalfASecondAfterTheHeapFalls) {
+  Load(28);
+  AwaitItems();
+  const auto begun = [] { return std::pair(Board().TakesTaps(), Timer().IsActive()); };
+  EXPECT_EQ(begun(), std::pair(false, false));
+  RunSeconds(0.45);
+  EXPECT_EQ(begun(), std::pair(false, false));
+  RunSeconds(0.1);
+  EXPECT_EQ(begun(), std::pair(true, true));
+}
+
 TEST_F(LevelLifeCycle, ALoadThatInterruptsAnotherLeavesOneWholeBoard) {
   Load(380);
   RunFrames(4);
