@@ -36,7 +36,7 @@ class EconomyJourney : public Journey {
     Wait(0.5);
   }
   /// Takes only a free offer to keep playing.
-  void LoseLevels(int losses) {
+  void LoseLevels(int losses, bool go_home = true) {
     Send("reach board");
     for (int loss = 1; loss <= losses; ++loss) {
       if (loss > 1) {
@@ -56,7 +56,7 @@ class EconomyJourney : public Journey {
       WaitUntil("the fail screen", [&] { return Shows("life lost") || State()["tab"].AsString() == "Home"; });
       Wait(0.5);
     }
-    Send("reach home");
+    if (go_home) Send("reach home");
   }
 
   /// Taps three of the kind with the most items in reach, one at a time as the board settles.
@@ -125,7 +125,11 @@ TEST_F(EconomyJourney, ClosingTheGameOnAFailScreenCostsTheCrownAndALifeThatTimeB
 TEST_F(EconomyJourney, WithNoLivesLeftAVideoGivesOneAndThePlusSellsTheRestForCoinsOnly) {
   constexpr int RefillPrice = 150;
   ComeHomeBefore(2);
-  LoseLevels(5);
+  LoseLevels(1, false);
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_TRUE(Shows("59s")) << "a life comes back each minute";
+  Send("reach home");
+  LoseLevels(4);
   ASSERT_EQ(Lives(), 0);
   const int coins = Coins();
   Tap("Lives");
