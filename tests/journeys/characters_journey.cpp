@@ -41,6 +41,14 @@ TEST_F(CharactersJourney, ANewPlayerMeetsAudreyAndPacksHerFirstKeepsake) {
   Tap("OpenPack");
   WaitUntil("the play button", [&] { return CanTap("PlayButton"); });
 
+  Wait(1);
+  Tap("ClosedPack");
+  Tap("Open1");
+  TapAway("CharacterItemDescription", "Tap");
+  WaitUntil("the open pack again", [&] { return CanTap("Open1"); });
+  Tap("OpenPack");
+  WaitUntil("the play button", [&] { return CanTap("PlayButton"); });
+
   for (const char* step : {"press 800 700", "move 600 700", "move 300 700", "release", "wait 1"}) Send(step);
   EXPECT_FALSE(Shows("1/5"));
 }

@@ -82,5 +82,18 @@ TEST_F(LevelsJourney, AGeneratedRoundKeepsItsGoalsOnARetryAndEarnsNoStar) {
   EXPECT_EQ(Stars(), stars);
 }
 
+TEST_F(LevelsJourney, TheCrownsBoostersGrowWithTheStreakUpToThree) {
+  Launch();
+  Send("advance 32");
+  for (const std::size_t pairs : {2, 3, 3}) {
+    Send("reach board");
+    WaitUntil(fmt::format("{} boosters of each kind", pairs), [&] { return OnBoard("BO_ExtraTime").size() == pairs; });
+    Wait(2);
+    EXPECT_EQ(OnBoard("BO_ExtraTime").size(), pairs);
+    EXPECT_EQ(OnBoard("BO_RemoveItems").size(), pairs);
+    Send("win");
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

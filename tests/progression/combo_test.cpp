@@ -67,6 +67,18 @@ TEST_F(ComboTest, AMaximumBeyondTheDrainListUsesItsLastRate) {
   EXPECT_EQ(MultiplierAfter(0.2), 1);
 }
 
+TEST_F(ComboTest, NoMaximumOrNoDrainsKeepTheBarSound) {
+  WinLevels(1);
+  Combo().Model().Config.MaxMultiplier = 0;
+  Combo().ItemsMatched();
+  EXPECT_EQ(MultiplierAfter(0.1), 1);
+
+  Combo().Model().Config.MaxMultiplier = 3;
+  Combo().Model().Config.BarDepletionPerSecond.clear();
+  Combo().ItemsMatched();
+  EXPECT_EQ(MultiplierAfter(60), 2) << "nothing drains the bar";
+}
+
 TEST_F(ComboTest, OneCoinLandsOnThePigForEachThatIsBanked) {
   Tessiv::Init();
   WinLevels(1);

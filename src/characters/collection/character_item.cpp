@@ -145,6 +145,10 @@ void CharacterItem::ForceStarEntered() {
 void CharacterItem::Collect() {
   Progression::MetaProgressionSystemController::Instance()->MetaCollected();
   SetState(CharacterItemState::Collected, false);
+  if (!parent_->Backpack()) {
+    Log::Error("The pack \"{}\" has no backpack to put its keepsake in", parent_->PackID());
+    return Collected();
+  }
   CharacterBackpack& backpack = *parent_->Backpack();
   backpack.SetEvolution(Collection().NumberOfCollectedItems(parent_->PackIndex()), false);
   backpack.OnEvolved.Subscribe(this, &CharacterItem::Collected, backpack.WhileEnabled());
@@ -152,7 +156,7 @@ void CharacterItem::Collect() {
 }
 
 void CharacterItem::Collected() {
-  parent_->Backpack()->OnEvolved.Unsubscribe(this);
+  if (parent_->Backpack()) parent_->Backpack()->OnEvolved.Unsubscribe(this);
   const auto move_on = [this] { parent_->OnPolaroidCollected(item_index_); };
   const bool is_first = parent_->PackIndex() == 0 && item_index_ == 0;
   if (is_first && !Config<FTUE::FTUEConfigs>().ShowFirstCharacterItemFTUE) return move_on();

@@ -87,6 +87,8 @@ class CharacterPack : public Component {
 
   Routine TryShootStarToPolaroid();
   Ref<CharacterItem> StarTarget() const;
+  /// The keepsake at this place in the backpack, if there is one.
+  Ref<CharacterItem> BackpackItem(int index) const;
   Routine ShowProgress(int index);
   void SayGoodbye();
   void PackCompleteOut();

@@ -74,17 +74,24 @@ void CharacterPack::OnPolaroidUpdated() const {
   CharacterItemsScreen::Instance()->AnimationFinished();
 }
 
+Ref<CharacterItem> CharacterPack::BackpackItem(int index) const {
+  const auto keepsakes = CharacterItemsOnBackPack();
+  return index >= 0 && index < std::ssize(keepsakes) ? keepsakes[index] : nullptr;
+}
+
 void CharacterPack::OnPolaroidCollected(int index) {
   StartRoutine(ShowProgress(index));
 }
 
 Routine CharacterPack::ShowProgress(int index) {
-  ProgressParticlesController->GetNode().SetPosition(backpack_->CharacterItems.at(index)->GetNode().Position());
-  ProgressParticlesController->SetParticlesTriggers(backpack_->BackPackProgressBar->TriggerController);
-  ProgressParticlesController->Play();
-  AudioManager::PlaySFX(AudioConsts::GENERIC_PARTICLE_SPAWN);
-  backpack_->ProgressBarParticleAnimation(Collection().NumberOfCollectedItems(pack_index_),
-                                          Collection().NumberofItems(pack_index_));
+  if (const Ref<CharacterItem> keepsake = BackpackItem(index)) {
+    ProgressParticlesController->GetNode().SetPosition(keepsake->GetNode().Position());
+    ProgressParticlesController->SetParticlesTriggers(backpack_->BackPackProgressBar->TriggerController);
+    ProgressParticlesController->Play();
+    AudioManager::PlaySFX(AudioConsts::GENERIC_PARTICLE_SPAWN);
+    backpack_->ProgressBarParticleAnimation(Collection().NumberOfCollectedItems(pack_index_),
+                                            Collection().NumberofItems(pack_index_));
+  }
   co_await Seconds(NextPolaroidDelay);
   UnlockNext(index);
   CollectionTutorials::TryShowBackPackInteraction(*this);
@@ -94,7 +101,7 @@ void CharacterPack::UnlockNext(int just_collected) {
   const int next = just_collected + 1;
   if (next < std::ssize(CharacterItems) && next < Collection().NumberofItems(pack_index_)) {
     CharacterItems[next]->UnlockedAnimation();
-    backpack_->CharacterItems.at(next)->UnlockedAnimation();
+    if (const Ref<CharacterItem> keepsake = BackpackItem(next)) keepsake->UnlockedAnimation();
   }
   CharacterItemsScreen::Instance()->HandlePackCompletion();
 }

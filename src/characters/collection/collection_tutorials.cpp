@@ -41,6 +41,7 @@ void TryShowStarProgress(CharacterItem& polaroid) {
 }
 
 void TryShowBackPackInteraction(CharacterPack& pack) {
+  if (!pack.Backpack()) return;
   const Ref<FTUEView> view = TryShow(FTUEType::BackPackInteraction, FirstKeepsakeLevel);
   if (!view) return;
   view->SetTarget(pack.Backpack()->Bag);

@@ -37,7 +37,7 @@ bool ComboBarModel::RemoveFromBar(float amount) {
 
 float ComboBarModel::DepletionPerSecond() const {
   const std::vector<float>& rates = Config.BarDepletionPerSecond;
-  return rates.empty() ? 0 : rates[std::min<size_t>(Multiplier, rates.size()) - 1];
+  return rates.empty() ? 0 : rates[std::clamp<size_t>(std::max(Multiplier, 1), 1, rates.size()) - 1];
 }
 
 void ComboBarController::OnEnable() {
