@@ -115,6 +115,21 @@ TEST_F(RacePopUpTest, AReopenedRaceShowsOnlyTheLanesOfItsRound) {
   EXPECT_EQ(Lanes(), 3);
 }
 
+TEST_F(RacePopUpTest, AfterTheLastRoundTheGiftHasNothingMoreToGive) {
+  EnterMenu(Race::StartLevel());
+  CloseAll();
+  for (const auto& round : Race::Config().ShoppingRunRounds) {
+    Model::SetPlayerScore(round.NumberOfLevels);
+    Race::Instance()->SetRoundComplete();
+  }
+  ASSERT_EQ(Race::CurrentRound(), std::ssize(Race::Config().ShoppingRunRounds));
+  Race::Instance()->OpenContestPopUp();
+  RunSeconds(1);
+  Click("Content/Gift");
+  EXPECT_FALSE(IsOpen(PopUpType::Gift));
+  EXPECT_EQ(Race::CurrentRound(), std::ssize(Race::Config().ShoppingRunRounds));
+}
+
 /// The shipped opponents can be beaten, but not always.
 class ContestBalanceTest : public ShoppingRunTest {
  protected:

@@ -35,6 +35,7 @@ class ContestsJourney : public Journey {
                                                          levels));
   }
   Data SavedRun() { return Send("save")["cloud"]["ShoppingRunSaveData"]; }
+  std::string TowerContest() { return Send("save")["cloud"]["BoxTowerSaveData"]["CurrentContestID"].AsString(); }
 };
 
 TEST_F(ContestsJourney, TheProfileIsIntroducedOnceAndKeptAcrossARestart) {
@@ -64,6 +65,54 @@ TEST_F(ContestsJourney, TheProfileIsIntroducedOnceAndKeptAcrossARestart) {
   EXPECT_EQ(cloud["ProfileStatSaveData"].Get("AvatarChangedCount", 0), 1);
   Tap("Row/Profile");
   WaitForPopUp("PlayerProfilePopUp");
+}
+
+TEST_F(ContestsJourney, APodiumPlaceIsClaimedOnceWhenTheWeekIsOver) {
+  // The tower opens early, and its opponents never build.
+  DataFolder().Write("remote-config.json", R"({"BoxTowerConfigs": {"UnlockLevel": 4}, "FakePlayerDataConfigs":
+      {"FakePlayerContestConfigs": [{"ContestType": "BoxTower", "FakePlayerConfigs": [{"Level": "Low",
+      "IncreaseScoreChance": [0, 0]}, {"Level": "Average", "IncreaseScoreChance": [0, 0]}, {"Level": "High",
+      "IncreaseScoreChance": [0, 0]}]}]}})");
+  Launch();
+  Send("advance 3");
+  Await("BoxTowerUnlockedPopUp");
+  Send("back");
+  WaitForPopUp("PopUp");
+  Send("back");
+  WaitFor("tutorial", "TowerLevel");
+  Tap("Got it!");
+  Send("boxes 5");
+  Tap("ContestButton");
+  WaitForPopUp("BoxTowerContestPopUp");
+  EXPECT_TRUE(Shows("6d 13h"));
+  EXPECT_TRUE(Shows("Mover#00000"));
+  Tap("Chest");
+  EXPECT_TRUE(Shows("500"));
+  Tap("Chest");
+  EXPECT_FALSE(Shows("500")) << "a tap on the open chest closes it";
+  Tap("Play");
+  WaitForPopUp("LevelBeginPopUp");
+  const std::string week = TowerContest();
+
+  const LaunchOptions next_week{.Now = "2027-03-08T10:00:00Z"};
+  Launch(next_week);
+  Await("BoxTowerContestPopUp");
+  EXPECT_TRUE(Shows("Finished"));
+  const int coins = State()["coins"].AsInt();
+  Tap("Claim Prize");
+  WaitForPopUp("GiftPopUp");
+  EXPECT_EQ(State()["coins"].AsInt(), coins + 500);
+  Tap("TapButton");
+  Wait(3);
+  Tap("TapButton");
+  WaitFor("tab", "BoxTower");
+  EXPECT_NE(TowerContest(), week);
+
+  Launch(next_week);
+  Send("reach home");
+  Wait(3);
+  EXPECT_EQ(State()["coins"].AsInt(), coins + 500);
+  EXPECT_FALSE(Shows("Claim Prize"));
 }
 
 TEST_F(ContestsJourney, AWonRoundPaysOnceAndLeadsToTheNext) {
