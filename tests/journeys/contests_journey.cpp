@@ -35,6 +35,15 @@ class ContestsJourney : public Journey {
                                                          levels));
   }
   Data SavedRun() { return Send("save")["cloud"]["ShoppingRunSaveData"]; }
+  /// The opponents drawn for the race under way.
+  std::string RaceOpponents() {
+    const Data cloud = Send("save")["cloud"];
+    const std::string race = cloud["ShoppingRunSaveData"]["CurrentContestID"].AsString();
+    for (const Data& contest : cloud["LocalDataBase"]["ContestDatas"].Items()) {
+      if (contest["ContestUniqueID"].AsString() == race) return contest["FakePlayerIDs"].ToJson();
+    }
+    return "";
+  }
   std::string TowerContest() { return Send("save")["cloud"]["BoxTowerSaveData"]["CurrentContestID"].AsString(); }
 };
 
@@ -160,9 +169,12 @@ TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
   Wait(1);
   EXPECT_TRUE(Shows("Someone got there first"));
   EXPECT_TRUE(Shows("0/3"));
+  const std::string opponents = RaceOpponents();
+  ASSERT_NE(opponents, "");
   Tap("Frame/Close");
   Await("ShoppingRunPopUp");
   EXPECT_TRUE(Shows("Round 1"));
+  EXPECT_NE(RaceOpponents(), opponents);
   Tap("Content/Continue");
   Wait(1);
   EXPECT_FALSE(Shows("3/3"));
