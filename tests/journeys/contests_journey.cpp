@@ -1,3 +1,4 @@
+#include "support/analytics_sinks.h"
 #include "support/journey.h"
 
 namespace Pellmar::Testing {
@@ -150,6 +151,9 @@ TEST_F(ContestsJourney, AWonRoundPaysOnceAndLeadsToTheNext) {
   Tap("TapButton");
   WaitFor("popups", Data::ParseJson(R"(["ShoppingRunPopUp"])"));
   EXPECT_TRUE(Shows("Round 2"));
+  const std::vector<Data> rounds = AnalyticsEvents(DataFolder(), "sr_round_finished");
+  ASSERT_EQ(rounds.size(), 1);
+  EXPECT_EQ(rounds[0]["Position"].AsInt(), 1);
 }
 
 TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
@@ -179,6 +183,9 @@ TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
   Wait(1);
   EXPECT_FALSE(Shows("3/3"));
   EXPECT_EQ(SavedRun().Get("RoundAttempts", 0), 1);
+  const std::vector<Data> rounds = AnalyticsEvents(DataFolder(), "sr_round_finished");
+  ASSERT_EQ(rounds.size(), 1);
+  EXPECT_GT(rounds[0]["Position"].AsInt(), 1);
 
   Launch({.Now = "2027-03-04T10:00:00Z"});
   Await("ShoppingRunContestPopUp");
