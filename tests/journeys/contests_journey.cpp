@@ -128,7 +128,15 @@ TEST_F(ContestsJourney, APodiumPlaceIsClaimedOnceWhenTheWeekIsOver) {
 TEST_F(ContestsJourney, AWonRoundPaysOnceAndLeadsToTheNext) {
   SetOpponents(false);
   Launch();
-  Send("advance 13");
+  Send("advance 6");
+  Send("reach home");
+  EXPECT_FALSE(CanTap("ShoppingRun")) << "hidden up to level 7";
+  Send("advance 1");
+  Send("reach home");
+  EXPECT_TRUE(Shows("Level 15"));
+  Tap("ShoppingRun");
+  WaitForPopUp("LevelBeginPopUp");
+  Send("advance 6");
   Send("reach home");
   EXPECT_TRUE(Shows("Level 15"));
   WinOneLevel();
