@@ -97,6 +97,21 @@ TEST_F(ContestsTest, TheDrawEndsWhenThePoolRunsOut) {
   EXPECT_EQ(tags.size(), Saved().FakePlayersSave().FakePlayers.size());
 }
 
+TEST_F(ContestsTest, ABadConfigOrALostOpponentLeavesOnlyWhatCanBeRanked) {
+  for (auto& contest : Config<Player::FakePlayerDataConfigs>().FakePlayerContestConfigs) contest.UpdateCycle = 0.5F;
+  const std::string id = Contests().GetCurrentContest(Tower);
+  WallClock::Skip(TimeSpan::FromDays(3));
+  EXPECT_EQ(Scores(id), std::vector<float>(20, 0)) << "no step is shorter than an hour";
+  EXPECT_EQ(Contests().GetContestPlayerScores(id, Tower, true, 2).size(), 1) << "a round without players";
+
+  const std::string lost = Saved().LocalDataBase().GetContestData(id)->FakePlayerIDs[4];
+  std::erase_if(Saved().FakePlayersSave().FakePlayers,
+                [&](const auto& opponent) { return opponent.Data.PlayerTag == lost; });
+  const auto ranking = Contests().GetContestPlayerScores(id, Tower, true, 1);
+  EXPECT_EQ(ranking.size(), 19);
+  EXPECT_EQ(std::ranges::count(ranking, lost, &Contest::ContestantScore::Tag), 0);
+}
+
 TEST_F(ContestsTest, AContestFromTodayIsLiveEastOfGreenwich) {
   WallClock::SimulateZone(TimeSpan::FromHours(14));
   Contests().CreateNewContestForToday(ContestType::ShoppingRun, 2);

@@ -1,8 +1,9 @@
 #include "contests/players/fake_players_controller.h"
 #include "contests/players/player_data_system_controller.h"
 #include "contests/shopping_run/shopping_run_controller.h"
+#include "contests/shopping_run/shopping_run_views.h"
 #include "engine/time/wall_clock.h"
-#include "support/level_test.h"
+#include "support/menu_test.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -81,6 +82,52 @@ TEST_F(ShoppingRunTest, AfterTheLastRoundNothingIsLeftToClaimUntilTheNextContest
   Race::Instance()->CheckNewContest();
   EXPECT_TRUE(Race::ContestLive());
   EXPECT_EQ(Race::CurrentRound(), 0);
+}
+
+class RacePopUpTest : public MenuTest {
+ protected:
+  static long Lanes() {
+    return std::ranges::count_if(Scenes::FindAll<ShoppingRun::ContestView>(),
+                                 [](const auto& lane) { return lane->IsActiveAndEnabled(); });
+  }
+  static void CloseAll() {
+    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+    RunSeconds(1);
+  }
+};
+
+TEST_F(RacePopUpTest, AReopenedRaceShowsOnlyTheLanesOfItsRound) {
+  EnterMenu(Race::StartLevel());
+  CloseAll();
+  Race::Instance()->OpenContestPopUp();
+  RunSeconds(1);
+  EXPECT_EQ(Lanes(), 5);
+  CloseAll();
+
+  for (auto& contest : Config<Contest::ContestConfigs>().Configs) {
+    if (contest.ContestType == ContestType::ShoppingRun) contest.PlayerConfigs[1].NumberOfPlayers = 3;
+  }
+  Model::SetPlayerScore(3);
+  Race::Instance()->SetRoundComplete();
+  ASSERT_EQ(Race::UnsortedScores().size(), 3);
+  Race::Instance()->OpenContestPopUp();
+  RunSeconds(1);
+  EXPECT_EQ(Lanes(), 3);
+}
+
+TEST_F(RacePopUpTest, AfterTheLastRoundTheGiftHasNothingMoreToGive) {
+  EnterMenu(Race::StartLevel());
+  CloseAll();
+  for (const auto& round : Race::Config().ShoppingRunRounds) {
+    Model::SetPlayerScore(round.NumberOfLevels);
+    Race::Instance()->SetRoundComplete();
+  }
+  ASSERT_EQ(Race::CurrentRound(), std::ssize(Race::Config().ShoppingRunRounds));
+  Race::Instance()->OpenContestPopUp();
+  RunSeconds(1);
+  Click("Content/Gift");
+  EXPECT_FALSE(IsOpen(PopUpType::Gift));
+  EXPECT_EQ(Race::CurrentRound(), std::ssize(Race::Config().ShoppingRunRounds));
 }
 
 /// The shipped opponents can be beaten, but not always.

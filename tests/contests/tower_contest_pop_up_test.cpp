@@ -1,5 +1,7 @@
 #include "contests/players/player_data_system_controller.h"
+#include "contests/system/contests_system_controller.h"
 #include "contests/views/box_tower_contest_pop_up.h"
+#include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
@@ -54,6 +56,17 @@ TEST_F(TowerContestPopUpTest, EvenTheBackKeyClaimsAnEndedContest) {
   EXPECT_EQ(Coins(), coins + 500);
   EXPECT_EQ(CurrentTab(), TabType::BoxTower);
   EXPECT_NE(BoxTowerController::CurrentContestID(), id);
+}
+
+TEST_F(TowerContestPopUpTest, AContestYetToStartCanStillBeClosedByTouch) {
+  ContestSaveData& record = Contest::ContestsSystemController::GetContestSaveData(ContestType::BoxTower);
+  record.CurrentContestStartTimestamp = TimeExtensions::ToStringInvariant(WallClock::UtcNow().AddDays(1));
+  Open();
+  Click("Content/Play");
+  EXPECT_TRUE(IsOpen(PopUpType::BoxTowerWeeklyContest)) << "nothing to play for yet";
+  Click("Frame/Close");
+  EXPECT_FALSE(IsOpen(PopUpType::BoxTowerWeeklyContest));
+  EXPECT_FALSE(record.Dismissed);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/analytics_sinks.h"
 #include "support/journey.h"
 
 namespace Pellmar::Testing {
@@ -35,6 +36,16 @@ class ContestsJourney : public Journey {
                                                          levels));
   }
   Data SavedRun() { return Send("save")["cloud"]["ShoppingRunSaveData"]; }
+  /// The opponents drawn for the race under way.
+  std::string RaceOpponents() {
+    const Data cloud = Send("save")["cloud"];
+    const std::string race = cloud["ShoppingRunSaveData"]["CurrentContestID"].AsString();
+    for (const Data& contest : cloud["LocalDataBase"]["ContestDatas"].Items()) {
+      if (contest["ContestUniqueID"].AsString() == race) return contest["FakePlayerIDs"].ToJson();
+    }
+    return "";
+  }
+  std::string TowerContest() { return Send("save")["cloud"]["BoxTowerSaveData"]["CurrentContestID"].AsString(); }
 };
 
 TEST_F(ContestsJourney, TheProfileIsIntroducedOnceAndKeptAcrossARestart) {
@@ -66,10 +77,66 @@ TEST_F(ContestsJourney, TheProfileIsIntroducedOnceAndKeptAcrossARestart) {
   WaitForPopUp("PlayerProfilePopUp");
 }
 
+TEST_F(ContestsJourney, APodiumPlaceIsClaimedOnceWhenTheWeekIsOver) {
+  // The tower opens early, and its opponents never build.
+  DataFolder().Write("remote-config.json", R"({"BoxTowerConfigs": {"UnlockLevel": 4}, "FakePlayerDataConfigs":
+      {"FakePlayerContestConfigs": [{"ContestType": "BoxTower", "FakePlayerConfigs": [{"Level": "Low",
+      "IncreaseScoreChance": [0, 0]}, {"Level": "Average", "IncreaseScoreChance": [0, 0]}, {"Level": "High",
+      "IncreaseScoreChance": [0, 0]}]}]}})");
+  Launch();
+  Send("advance 3");
+  Await("BoxTowerUnlockedPopUp");
+  Send("back");
+  WaitForPopUp("PopUp");
+  Send("back");
+  WaitFor("tutorial", "TowerLevel");
+  Tap("Got it!");
+  Send("boxes 5");
+  Tap("ContestButton");
+  WaitForPopUp("BoxTowerContestPopUp");
+  EXPECT_TRUE(Shows("6d 13h"));
+  EXPECT_TRUE(Shows("Mover#00000"));
+  Tap("Chest");
+  EXPECT_TRUE(Shows("500"));
+  Tap("Chest");
+  EXPECT_FALSE(Shows("500")) << "a tap on the open chest closes it";
+  Tap("Play");
+  WaitForPopUp("LevelBeginPopUp");
+  const std::string week = TowerContest();
+
+  const LaunchOptions next_week{.Now = "2027-03-08T10:00:00Z"};
+  Launch(next_week);
+  Await("BoxTowerContestPopUp");
+  EXPECT_TRUE(Shows("Finished"));
+  const int coins = State()["coins"].AsInt();
+  Tap("Claim Prize");
+  WaitForPopUp("GiftPopUp");
+  EXPECT_EQ(State()["coins"].AsInt(), coins + 500);
+  Tap("TapButton");
+  Wait(3);
+  Tap("TapButton");
+  WaitFor("tab", "BoxTower");
+  EXPECT_NE(TowerContest(), week);
+
+  Launch(next_week);
+  Send("reach home");
+  Wait(3);
+  EXPECT_EQ(State()["coins"].AsInt(), coins + 500);
+  EXPECT_FALSE(Shows("Claim Prize"));
+}
+
 TEST_F(ContestsJourney, AWonRoundPaysOnceAndLeadsToTheNext) {
   SetOpponents(false);
   Launch();
-  Send("advance 13");
+  Send("advance 6");
+  Send("reach home");
+  EXPECT_FALSE(CanTap("ShoppingRun")) << "hidden up to level 7";
+  Send("advance 1");
+  Send("reach home");
+  EXPECT_TRUE(Shows("Level 15"));
+  Tap("ShoppingRun");
+  WaitForPopUp("LevelBeginPopUp");
+  Send("advance 6");
   Send("reach home");
   EXPECT_TRUE(Shows("Level 15"));
   WinOneLevel();
@@ -92,6 +159,9 @@ TEST_F(ContestsJourney, AWonRoundPaysOnceAndLeadsToTheNext) {
   Tap("TapButton");
   WaitFor("popups", Data::ParseJson(R"(["ShoppingRunPopUp"])"));
   EXPECT_TRUE(Shows("Round 2"));
+  const std::vector<Data> rounds = AnalyticsEvents(DataFolder(), "sr_round_finished");
+  ASSERT_EQ(rounds.size(), 1);
+  EXPECT_EQ(rounds[0]["Position"].AsInt(), 1);
 }
 
 TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
@@ -111,13 +181,19 @@ TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
   Wait(1);
   EXPECT_TRUE(Shows("Someone got there first"));
   EXPECT_TRUE(Shows("0/3"));
+  const std::string opponents = RaceOpponents();
+  ASSERT_NE(opponents, "");
   Tap("Frame/Close");
   Await("ShoppingRunPopUp");
   EXPECT_TRUE(Shows("Round 1"));
+  EXPECT_NE(RaceOpponents(), opponents);
   Tap("Content/Continue");
   Wait(1);
   EXPECT_FALSE(Shows("3/3"));
   EXPECT_EQ(SavedRun().Get("RoundAttempts", 0), 1);
+  const std::vector<Data> rounds = AnalyticsEvents(DataFolder(), "sr_round_finished");
+  ASSERT_EQ(rounds.size(), 1);
+  EXPECT_GT(rounds[0]["Position"].AsInt(), 1);
 
   Launch({.Now = "2027-03-04T10:00:00Z"});
   Await("ShoppingRunContestPopUp");

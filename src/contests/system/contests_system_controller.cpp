@@ -151,8 +151,10 @@ std::optional<int> ContestsSystemController::TryGetContestDay(const std::string&
 
 std::optional<float> ContestsSystemController::TryGetScore(const std::string& id, ContestType type,
                                                            const std::string& player_id, int seed) {
-  if (!HasContest(id)) return std::nullopt;
-  return PlayerDataSystemController::Instance()->GetPlayerScoreValue(player_id, type, id, seed);
+  const PlayerDataSystemController& profiles = *PlayerDataSystemController::Instance();
+  // A contestant whose profile is gone could be neither shown nor told apart, so it drops out of the ranking.
+  if (!HasContest(id) || profiles.GetPlayerData(player_id) == nullptr) return std::nullopt;
+  return profiles.GetPlayerScoreValue(player_id, type, id, seed);
 }
 
 std::vector<std::string> ContestsSystemController::Opponents(const std::string& id, ContestType type, int round) {
