@@ -3,6 +3,7 @@
 #include "config/config_controller.h"
 #include "debug/debug_action.h"
 #include "debug/debug_controller.h"
+#include "support/log_capture.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::Testing {
@@ -22,6 +23,18 @@ TEST_F(DebugPanel, AsShippedThereIsNoPanelAndNoLog) {
   EnterMenu();
   EXPECT_FALSE(CanTap("DebugToggle"));
   EXPECT_FALSE(Log::IsEnabled());
+}
+
+using ShippedLaunch = EngineTest;
+
+TEST_F(ShippedLaunch, TheFeaturesLogNothingAsTheyStart) {
+  LogCapture log(Log::Level::Info);
+  Scenes::LoadNow("Main");
+  RunSeconds(1);
+  for (const char* line : {"CanUseTask", "Creating save for", "Initialized - "})
+    EXPECT_FALSE(std::ranges::any_of(log.Lines, [line](const std::string& written) {
+      return written.find(line) != std::string::npos;
+    })) << line;
 }
 
 TEST_F(DebugPanel, EveryToolOfTheMenuRunsAndClosesThePanel) {

@@ -1,10 +1,13 @@
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "core/dispatcher_helper.h"
+#include "events/recurring/salesman/traveling_salesman_events_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv.h"
 #include "platform/social/stored_game_services.h"
 #include "services/social/social_service.h"
 #include "services/social/social_services_container.h"
+#include "support/economy_test.h"
 #include "support/level_test.h"
 #include "support/main_scene_test.h"
 
@@ -102,6 +105,46 @@ TEST_F(EngineTest, AViewThatIsAskedForOpensAfterSigningInAndNotAfterAFailure) {
   SocialService::Instance()->ShowAchievementsUI();
   RunFrames(2);
   EXPECT_EQ(opened, "achievements");
+}
+
+class SalesmanAchievements : public EconomyTest {
+ protected:
+  SalesmanAchievements() {
+    WallClock::Simulate(DateTime(2027, 3, 1).AddHours(1));
+    Gameplay::PowerUpsController::Instance()->Initialize();
+    Salesman().Configs().EventUnlockLevel = 1;
+    Salesman().Initialize();
+    Container().Initialize();
+    RunFrames();
+  }
+  static RecurringEvents::TravelingSalesmanEventsController& Salesman() {
+    return *RecurringEvents::TravelingSalesmanEventsController::Instance();
+  }
+  static bool Completed(const std::string& name) { return Container().Achievements().At(name).isCompleted; }
+
+  const std::string visit_ = "Salesman";
+};
+
+TEST_F(SalesmanAchievements, TradesCountTheLastOneSellsHimOutAndOnlyTheTopPrizeCounts) {
+  Salesman().GetEventData(visit_)->AddOffers(
+      0, {.PurchaseOffers = {{"Offer_Undo"}, {"Offer_Replacement"}}, .SellingOffer = {"Offer_Magnet"}});
+  Gameplay::PowerUpsController::Instance()->SetNumberOfPowerUpInventory(PowerUpType::Magnet, 3);
+  Bank().GainCoins(200, true);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(Completed("Out of Stock")) << round;
+    ASSERT_TRUE(Salesman().TryBuyOffer(visit_, "Offer_Undo", 0));
+    ASSERT_TRUE(Salesman().TryBuyOffer(visit_, "Offer_Replacement", 1));
+    ASSERT_TRUE(Salesman().TrySellOffer(visit_, "Offer_Magnet"));
+  }
+  EXPECT_EQ(Percent("Tidying Up"), 40);
+  EXPECT_EQ(Percent("Bargain Hunter"), 40);
+  EXPECT_TRUE(Completed("Out of Stock"));
+
+  ASSERT_TRUE(Salesman().TryCollectTicketPrize(visit_));
+  EXPECT_FALSE(Completed("Tickets, Please!"));
+  Salesman().AddTickets(visit_, Salesman().LastTierTickets(visit_));
+  ASSERT_TRUE(Salesman().TryCollectTicketPrize(visit_));
+  EXPECT_TRUE(Completed("Tickets, Please!"));
 }
 
 using AchievementsInPlay = MainSceneTest;
