@@ -3,6 +3,7 @@
 #include "debug/debug_action.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "offers/chains/chain_offer_pop_ups.h"
 #include "services/notifications/local_notification_controller.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -60,6 +61,11 @@ class MemoryLaneAction : public MenuDebugAction {
   void Execute() override { PopUpsManager::ShowPopUp<ChainOffers::MemoryLanePopUp>()->Initialize("Memory Lane"); }
 };
 
+class AddKeysAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddKeysAction, MenuDebugAction)
+  void Execute() override { RecurringEvents::SeasonPassController::Instance()->TestAddKeys(); }
+};
+
 class CancelPendingNotificationAction : public DebugAction {
   PELLMAR_CLASS(CancelPendingNotificationAction, DebugAction)
   void Execute() override { LocalNotificationController::Instance()->CancelAllNotifications(); }
@@ -79,6 +85,7 @@ PELLMAR_REGISTER(ReplaceAllTasksAction)
 PELLMAR_REGISTER(ClearToDoAction)
 PELLMAR_REGISTER(MusicLessonsAction)
 PELLMAR_REGISTER(MemoryLaneAction)
+PELLMAR_REGISTER(AddKeysAction)
 PELLMAR_REGISTER(CancelPendingNotificationAction)
 PELLMAR_REGISTER(ShowPendingNotificationAction)
 
