@@ -13,6 +13,7 @@
 #include "save/records/progression_records.h"
 #include "save/records/resource_records.h"
 #include "save/records/season_pass_save.h"
+#include "save/records/seasonal_event_data.h"
 #include "save/records/service_records.h"
 #include "save/records/shopping_run_save_data.h"
 #include "save/records/stat_records.h"
@@ -67,6 +68,8 @@ struct CloudSaveData : BaseSaveData {
   Save::ChapterSave ChapterSave;
   Save::ShoppingRunSaveData ShoppingRunSaveData;
   Save::BoxTowerSaveData BoxTowerSaveData;
+  Save::EventsSaveData<Save::SeasonalEventData> SeasonalEventsSaveData;
+  Save::EventsSaveData<Save::GarageSaleData> GarageSaleData;
   Save::TravelingSalesmanEventsData TravelingSalesmanData;
   Save::SeasonPassSave SeasonPassData;
   Save::PickYourPackingBundleSaveData PickYourPackingBundleSaveData;
@@ -111,6 +114,8 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::ChapterSave, "ChapterSave");
     visit(&Self::ShoppingRunSaveData, "ShoppingRunSaveData");
     visit(&Self::BoxTowerSaveData, "BoxTowerSaveData");
+    visit(&Self::SeasonalEventsSaveData, "SeasonalEventsSaveData");
+    visit(&Self::GarageSaleData, "GarageSaleData");
     visit(&Self::TravelingSalesmanData, "TravelingSalesmanData");
     visit(&Self::SeasonPassData, "SeasonPassData");
     visit(&Self::PickYourPackingBundleSaveData, "PickYourPackingBundleSaveData");

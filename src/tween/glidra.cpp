@@ -2,6 +2,8 @@
 
 namespace CorvaneFramework::Core::Glidra {
 
+PELLMAR_REGISTER(GlidraTimes)
+
 TweenQueue& Glidra::Queue() {
   static TweenQueue queue(&Init);
   return queue;

@@ -35,6 +35,11 @@ class Glidra : public Runner<Glidra>, public GlidraUtils {
   static TweenQueue& Queue();
 };
 
+/// A scene may carry it; it does nothing.
+class GlidraTimes : public Component {
+  PELLMAR_CLASS(GlidraTimes, Component)
+};
+
 namespace Extensions {
 using AudioExtension = Tweens::AudioShortcuts<Glidra>;
 using CanvasGroupExtension = Tweens::CanvasGroupShortcuts<Glidra>;

@@ -1,10 +1,14 @@
 #include "app/launch.h"
+#include "app/game_controller.h"
 
 #include "config/ads_config.h"
 #include "config/config_controller.h"
 #include "core/dispatcher_helper.h"
 #include "engine/text/text.h"
+#include "offers/prizes/daily_prize_controller.h"
+#include "save/player_save.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 #include "ui/loading_screen_controller.h"
 
 namespace Pellmar::Testing {
@@ -45,11 +49,20 @@ TEST_F(LaunchTest, AServiceThatIsNeverReadyHoldsTheFullBarForTenSeconds) {
 
 TEST_F(LaunchTest, TheSplashLastsASecondAndItsDispatcherAndRemoteValuesReachTheGame) {
   DataFolder().Write("remote-config.json", R"({"AdsConfig": {"_InterstitialData": {"_StartLevel": 77}}})");
+  const LogCapture errors;
   Scenes::LoadNow(FirstScene);
   EXPECT_NEAR(SecondsUntil([] { return Scenes::CurrentName() == "LoadingScene"; }), 1, 0.04);
   EXPECT_LT(SecondsUntil(LoadingScreenController::IsLoaded), 3);
   EXPECT_EQ(Scenes::FindAll<DispatcherHelper>().size(), 1);
   EXPECT_EQ(Config<AdsConfig>().InterstitialData().StartLevel(), 77);
+
+  // What the scenes must hold for the start-up to reach every controller.
+  EXPECT_THAT(errors.Lines, testing::Not(testing::Contains(testing::StartsWith("[Core]"))));
+  EXPECT_TRUE(Scenes::Find<Gameplay::GameController>()->IsActiveAndEnabled());
+  EXPECT_EQ(Scenes::Find<PlayerSave>()->GetNode().Parent()->Name(), "Controllers") << "a created one has no parent";
+  const auto prizes = Scenes::FindAll<Offers::DailyPrizeController>(Search::All);
+  EXPECT_EQ(prizes.size(), 3);
+  for (const auto& prize : prizes) EXPECT_TRUE(prize->IsActiveAndEnabled()) << prize->GetNode().Name();
 }
 
 }  // namespace

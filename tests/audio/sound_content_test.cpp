@@ -73,5 +73,18 @@ TEST_F(SoundContentTest, MusicIsALongQuietLoopWithNoGap) {
   }
 }
 
+TEST_F(SoundContentTest, AMatchThatEndsAGoalIsHeardOverTheMusicAndStaysClearOfTheLimiter) {
+  Mixer::OpenLoopback();
+  audio_->Play("music_gameplay_audrey", SoundType::Music);
+  RunFrames();
+  const std::vector<float> music = Mixer::Render(1);
+  // At worst the tap, the match, the goal's hit and its completion sound at once.
+  for (const char* key : {"tap_object_1", "combo_3", "goal_hit_2", "goal_complete"}) AudioManager::PlaySFX(key);
+  RunFrames();
+  const std::vector<float> busy = Mixer::Render(1);
+  EXPECT_GT(Loudness(busy), Loudness(music) * 2);
+  EXPECT_LT(Peak(busy), 0.95);
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

@@ -104,7 +104,7 @@ TEST_F(Carousel, ANeighbourWhoIsKnownAlreadyStillGetsTheirBackpackUnlocked) {
   Saved().SetStoryNewSeen("James", true);
   EnterMenu(29);
   ComeHomeFromAWin(0);
-  const std::vector<PopUpType> seen = SitThrough(25);
+  const std::vector<PopUpType> seen = SitThrough(30);
   EXPECT_EQ(std::ranges::count(seen, PopUpType::Character_End), 1);
   EXPECT_EQ(std::ranges::count(seen, PopUpType::Character_New), 0);
   EXPECT_EQ(Screen().CurrentPackID(), "James");

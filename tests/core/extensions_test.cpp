@@ -5,6 +5,7 @@
 #include "core/extensions/float_extension.h"
 #include "core/extensions/int_extensions.h"
 #include "core/extensions/list_extensions.h"
+#include "core/extensions/sprite_extensions.h"
 #include "core/extensions/string_extensions.h"
 #include "engine/time/wall_clock.h"
 #include "support/engine_test.h"
@@ -98,6 +99,10 @@ TEST_F(ExtensionsTest, RoundingIsHalfToEvenAndNeverDividesByZero) {
 TEST_F(ExtensionsTest, TextsAreSplitSortedAndChangedByCharacter) {
   EXPECT_THAT(StringExtensions::ToListOfStrings("a, b;;c;", {", ", ";", ""}), ElementsAre("a", "b", "", "c", ""));
   EXPECT_EQ(StringExtensions::ReverseString("añb"), "bña");
+  // Shown in capitals, so every shipped language's letters change, and other characters stay.
+  EXPECT_EQ(StringExtensions::ToUpper("zurück, ça, ÿ, łódź, ёлка, σας, straße 7 ✓"),
+            "ZURÜCK, ÇA, Ÿ, ŁÓDŹ, ЁЛКА, ΣΑΣ, STRASSE 7 ✓");
+  EXPECT_EQ(StringExtensions::ToLower("ZURÜCK, Ÿ, ŁÓDŹ, ЁЛКА, ΣΑΣ, Ĳ ×"), "zurück, ÿ, łódź, ёлка, σασ, ĳ ×");
   EXPECT_EQ(UtilityClass::ReplaceAt("añb", 2, "üx"), "añü");
   EXPECT_EQ(UtilityClass::ReplaceAt("añb", 3, "x"), "añb");
   EXPECT_EQ(UtilityClass::ReplaceAt("añb", 0, ""), "añb");
@@ -123,6 +128,23 @@ TEST_F(ExtensionsTest, Colours) {
   for (const char* hex : {"#58C13B", "#3AA7F0", "#F0524B", "#808080"}) {
     EXPECT_EQ(FromHsv(ToHsv(*Color::FromHex(hex))).ToHex(), hex);
   }
+}
+
+TEST_F(ExtensionsTest, ATextureBecomesASpriteAndASpriteATextureOfItsOwnSize) {
+  EXPECT_EQ(SpriteExtenstions::ToSprite(nullptr), nullptr);
+
+  auto texture = std::make_shared<Engine::Texture>(4, 2);
+  const std::vector<std::uint8_t> red(4 * 4 * 2, 0);
+  texture->Write(0, 0, 4, 2, red.data());
+  const std::uint8_t opaque_red[] = {255, 0, 0, 255};
+  texture->Write(3, 1, 1, 1, opaque_red);
+  const auto sprite = SpriteExtenstions::ToSprite(texture);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->Size(), Vec2(4, 2));
+
+  const auto copy = SpriteExtenstions::ConvertSpriteToTexture(*sprite);
+  ASSERT_EQ(std::tuple(copy->Width(), copy->Height()), std::tuple(4, 2));
+  EXPECT_TRUE(std::ranges::equal(copy->Pixels(), texture->Pixels())) << "the texel at the corner stays where it was";
 }
 
 }  // namespace

@@ -14,6 +14,25 @@ class LaunchJourney : public Journey {
   }
 
   int Sessions() { return Send("save")["cloud"]["SessionCount"].AsInt(); }
+
+  /// A new player's way to the daily prizes.
+  void OpenStore() {
+    Launch();
+    Send("advance 6");
+    Send("reach home");
+    Tap("Store");
+  }
+
+  /// The texts of the controls of this name that a tap would reach now.
+  std::vector<std::string> ControlTexts(const std::string& name) {
+    std::vector<std::string> texts;
+    const Data ui = Send("ui");
+    for (const Data& control : ui["controls"].Items()) {
+      const Data* found = control.Find("name");
+      if (found != nullptr && found->AsString() == name) texts.push_back(control["text"].AsString());
+    }
+    return texts;
+  }
 };
 
 TEST_F(LaunchJourney, ANewPlayerSeesTheSplashAndTheBarAndGetsIn) {
@@ -24,6 +43,17 @@ TEST_F(LaunchJourney, ANewPlayerSeesTheSplashAndTheBarAndGetsIn) {
   WaitFor("scene", "Main");
   EXPECT_TRUE(Shows("100%"));
   WaitUntil("the loading screen has gone", [this] { return !Shows("100%"); }, 5);
+}
+
+TEST_F(LaunchJourney, AnAdServiceThatNeverStartsHoldsTheFullBarForJustOverTenSeconds) {
+  Launch({.Arguments = {"--ads", "silent"}});
+  WaitUntil("the full bar", [this] { return Shows("100%"); }, 5);
+  Wait(9.8);
+  EXPECT_EQ(State()["scene"].AsString(), "LoadingScene");
+  Wait(0.4);
+  EXPECT_EQ(State()["scene"].AsString(), "Main");
+  WaitUntil("the loading screen has gone", [this] { return !Shows("100%"); }, 5);
+  EXPECT_EQ(State()["tab"].AsString(), "Game");
 }
 
 TEST_F(LaunchJourney, EachLaunchCountsOnceWhetherTheLastWasKilledOrClosed) {
@@ -41,6 +71,7 @@ TEST_F(LaunchJourney, EachLaunchCountsOnceWhetherTheLastWasKilledOrClosed) {
 
 TEST_F(LaunchJourney, ADamagedCloudTextGivesANewGameWithTheSettingsKept) {
   LaunchIntoGame();
+  Send("advance 2");
   Quit();
   Store::Open(DataFolder().Path());
   PlayerSave::Instance()->InitializeFromStore();
@@ -51,7 +82,37 @@ TEST_F(LaunchJourney, ADamagedCloudTextGivesANewGameWithTheSettingsKept) {
 
   LaunchIntoGame();
   EXPECT_EQ(Sessions(), 1);
+  EXPECT_EQ(State()["level"].AsInt(), 1);
+  EXPECT_EQ(State()["tab"].AsString(), "Game");
   EXPECT_FALSE(Send("save")["local"]["Music"].AsBool());
+}
+
+TEST_F(LaunchJourney, ARemoteValueChangesItsOwnFieldAndNoOther) {
+  DataFolder().Write("remote-config.json", R"({"DailyPrizeConfigs": {"CoinsAmount": 70}})");
+  OpenStore();
+  Wait(1);
+  EXPECT_TRUE(Shows("70 x COINS"));
+  EXPECT_TRUE(Shows("1 x LIFE"));
+  EXPECT_TRUE(Shows("2 x UNDO"));
+}
+
+TEST_F(LaunchJourney, TheRandomPrizesSixHoursRunOnAfterARelaunch) {
+  OpenStore();
+  Tap("RandomPrize/Video");
+  Tap("Collect");
+  WaitUntil("the prize's timer", [this] { return CanTap("RandomPrize/Timer"); });
+  Wait(2);
+  EXPECT_THAT(ControlTexts("Timer"), testing::Contains(testing::StartsWith("5h 5")));
+
+  Launch({.Now = "2027-03-01T12:30:00Z"});
+  WaitFor("scene", "Main");
+  Wait(2);
+  // The daily package greets the returning player.
+  Tap("Close");
+  Tap("Store");
+  Wait(1);
+  EXPECT_FALSE(CanTap("RandomPrize/Video"));
+  EXPECT_THAT(ControlTexts("Timer"), testing::Contains(testing::StartsWith("3h ")));
 }
 
 }  // namespace

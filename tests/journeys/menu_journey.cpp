@@ -31,18 +31,10 @@ TEST_F(MenuJourney, ANewPlayerStartsInLevelOneAndComesBackToHomeWithEverythingKe
   WaitForPopUp("IntroStoryPopup");
   Send("advance 3");
   ReachHome();
-  const Data before = State();
-  const Data saved = Send("save")["cloud"];
 
-  Kill();
-  Launch();
-  WaitFor("scene", "Main");
-  Wait(2);
+  const Data before = KillAndRelaunchKeepingProgress();
   EXPECT_EQ(State()["tab"].AsString(), "Home");
   EXPECT_TRUE(Shows(fmt::format("Level {}", before["level"].AsInt())));
-  for (const char* key : {"coins", "lives"}) EXPECT_EQ(State()[key], before[key]) << key;
-  for (const char* key : {"MetaProgressSaveData", "PowerUpsSaveData"})
-    EXPECT_EQ(Send("save")["cloud"][key], saved[key]) << key;
 }
 
 TEST_F(MenuJourney, PlayLeadsThroughTheLevelBeginPopUpAndTheCoverIntoTheLevel) {

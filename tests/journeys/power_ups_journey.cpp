@@ -109,7 +109,7 @@ TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
   EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
 }
 
-TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
+TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndItsRestockAndTheNextWinOutliveTheGame) {
   Launch();
   Send("advance 2");
   Tap("Continue");
@@ -147,11 +147,50 @@ TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndCanBeRestocked) {
   EXPECT_EQ(Inventory("Magnet"), 3);
   EXPECT_LT(State()["coins"].As<int>(), coins);
   EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
+  const int paid = State()["coins"].As<int>();
 
   Launch();
+  WaitFor("scene", "Main");
+  EXPECT_EQ(Inventory("Magnet"), 3);
+  EXPECT_EQ(State()["coins"].As<int>(), paid);
   Send("level 3");
   WaitFor("playing", true);
   EXPECT_TRUE(State()["tutorial"].IsNull());
+
+  // Killed two seconds after a win, while its popup is still up.
+  ASSERT_EQ(Send("attempt")["won"], Data(true));
+  Wait(2);
+  const Data before = KillAndRelaunchKeepingProgress();
+  EXPECT_EQ(State()["level"].AsInt(), before["level"].AsInt() + 1);
+}
+
+TEST_F(PowerUpsJourney, UnlimitedMinutesAddUpShowOnTheButtonAndRunOnAfterARelaunch) {
+  ReachBoard(6);
+  const auto undo = [this] {
+    const Data ui = Send("ui");
+    for (const Data& control : ui["controls"].Items()) {
+      if (const Data* name = control.Find("name"); name != nullptr && name->AsString() == "Undo") {
+        return control["text"].AsString();
+      }
+    }
+    return std::string("none");
+  };
+  Send("reward PowerUp_Undo Time 30");
+  Send("skip 1200");
+  Wait(0.5);
+  EXPECT_THAT(undo(), testing::AnyOf(testing::StartsWith("10m 0s"), testing::StartsWith("9m 59s")));
+  Send("reward PowerUp_Undo Time 30");
+  Wait(0.5);
+  EXPECT_THAT(undo(), testing::AnyOf(testing::StartsWith("40m 0s"), testing::StartsWith("39m 59s")));
+  const int stock = Inventory("Undo");
+  Tap("Undo");
+  EXPECT_EQ(Inventory("Undo"), stock);
+
+  Launch({.Now = "2027-03-01T10:40:00Z"});
+  Send("reach board");
+  WaitFor("playing", true);
+  Wait(1);
+  EXPECT_THAT(undo(), testing::ContainsRegex("^[0-9]+m [0-9]+s"));
 }
 
 TEST_F(PowerUpsJourney, UndoFreezeAndShuffleActOnTheTrayTheClockAndTheHeap) {

@@ -1,12 +1,16 @@
 #include <set>
 #include <sstream>
 
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "localization/tessiv.h"
 #include "localization/tessiv_keys.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
 namespace {
+
+constexpr const char* RatingFolder = "Rating Localization/";
 
 std::set<std::string> PlaceholdersIn(const std::string& text) {
   std::set<std::string> names;
@@ -16,16 +20,34 @@ std::set<std::string> PlaceholdersIn(const std::string& text) {
   return names;
 }
 
+/// The rating screen's file: a code, a tab and a message on each line.
+TranslationTable ReadRatingTable(const std::string& language) {
+  TranslationTable table;
+  std::istringstream lines(Assets::ReadText(RatingFolder + language, ".tsv"));
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.find('\r'), std::string::npos) << language << " has a carriage return in " << line;
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) table.emplace(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return table;
+}
+
 /// Nothing falls back, so every shipped language needs every English key, with the same placeholders.
-void ExpectWholeTranslations(const TessivLanguages& tables, const TessivSettings& settings, const std::string& path) {
-  const TranslationTable english = tables.ReadTable("en").value();
-  for (const TessivLanguageData& language : settings.TessivLanguageDataList()) {
-    SCOPED_TRACE(path + " in " + language.LanguageId);
-    const std::optional<TranslationTable> table = tables.ReadTable(language.LanguageId);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->size(), english.size());
-    for (const auto& [key, text] : english) {
-      EXPECT_TRUE(table->contains(key) && PlaceholdersIn(table->at(key)) == PlaceholdersIn(text)) << key;
+void ExpectWholeTranslation(const TranslationTable& english, const TranslationTable& table) {
+  EXPECT_EQ(table.size(), english.size());
+  for (const auto& [key, text] : english) {
+    EXPECT_TRUE(table.contains(key) && PlaceholdersIn(table.at(key)) == PlaceholdersIn(text)) << key;
+  }
+}
+
+/// Every character, markup included, has a glyph in the language's font or in one that the engine falls back to.
+void ExpectGlyphs(const std::string& family, const TranslationTable& table) {
+  Engine::Font& font = Engine::Font::Get(family, 700);
+  for (const auto& [key, text] : table) {
+    for (const char32_t character : Engine::DecodeUtf8(text)) {
+      if (character == U'\n') continue;
+      EXPECT_TRUE(font.FaceFor(character).Has(character))
+          << key << " has U+" << fmt::format("{:04X}", static_cast<std::uint32_t>(character)) << " without a glyph";
     }
   }
 }
@@ -41,19 +63,37 @@ TEST_F(ShippedTablesTest, AgreeWithTheCatalogueAndEachOther) {
   }
 
   const auto settings = Assets::Load<TessivSettings>(Tessiv::SettingsPath);
-  ExpectWholeTranslations(*settings, *settings, "The main table");
-  for (const auto& event : Asset<TessivAddressable>::InFolder("")) {
+  std::vector<std::pair<std::string, const TessivLanguages*>> sources{{"The main table", settings.get()}};
+  const auto events = Asset<TessivAddressable>::InFolder("");
+  for (const auto& event : events) {
     event->Init();
-    ExpectWholeTranslations(*event, *settings, event.Path());
+    sources.emplace_back(event.Path(), event.Get());
   }
+  const TranslationTable english_rating = ReadRatingTable("en");
+  EXPECT_EQ(english_rating.size(), 5U);
 
   for (const TessivLanguageData& language : settings->TessivLanguageDataList()) {
-    EXPECT_NE(settings->GetTessivFont(language.LanguageId), nullptr) << language.LanguageId;
+    SCOPED_TRACE(language.LanguageId);
+    const TessivFontData* font = settings->GetTessivFont(language.LanguageId);
+    ASSERT_NE(font, nullptr);
+    for (const auto& [name, source] : sources) {
+      SCOPED_TRACE(name);
+      const std::optional<TranslationTable> table = source->ReadTable(language.LanguageId);
+      EXPECT_TRUE(table) << "has no table";
+      if (!table) continue;
+      ExpectWholeTranslation(source->ReadTable("en").value(), *table);
+      ExpectGlyphs(font->TmpFontAsset, *table);
+    }
+    SCOPED_TRACE(RatingFolder);
+    const TranslationTable rating = ReadRatingTable(language.LanguageId);
+    ExpectWholeTranslation(english_rating, rating);
+    ExpectGlyphs(font->TmpFontAsset, rating);
+
     // A merge keeps the lines of both sides, which can leave a key in twice.
     std::istringstream lines(Assets::ReadText(language.LanguageTranslations, ".json"));
     std::set<std::string> seen;
     for (std::string line; std::getline(lines, line);) {
-      EXPECT_TRUE(seen.insert(line.substr(0, line.find(':'))).second) << language.LanguageId << " repeats" << line;
+      EXPECT_TRUE(seen.insert(line.substr(0, line.find(':'))).second) << "repeats " << line;
     }
   }
 }

@@ -45,6 +45,21 @@ void Journey::StartOver() {
   for (const auto& entry : std::filesystem::directory_iterator(data_folder_.Path())) std::filesystem::remove_all(entry);
 }
 
+Data Journey::KillAndRelaunchKeepingProgress() {
+  const Data before = State();
+  const Data saved = Send("save")["cloud"];
+  Kill();
+  Launch();
+  WaitFor("scene", "Main");
+  Wait(2);
+  for (const char* key : {"coins", "lives"}) EXPECT_EQ(State()[key], before[key]) << key;
+  const Data relaunched = Send("save")["cloud"];
+  for (const char* key : {"MetaProgressSaveData", "PowerUpsSaveData"}) {
+    EXPECT_EQ(relaunched[key].ToJson(), saved[key].ToJson()) << key;
+  }
+  return before;
+}
+
 Data Journey::TrySend(const std::string& command) {
   if (!game_) throw std::logic_error("The game is not running");
   game_->WriteLine(command);

@@ -34,6 +34,9 @@ class Journey : public ::testing::Test {
   void Kill();
   /// Quits and empties the data folder, for a new player.
   void StartOver();
+  /// Kills the game and launches it again; its coins, lives, stars and power-ups must have outlived the kill.
+  /// Gives the state just before the kill.
+  Data KillAndRelaunchKeepingProgress();
 
   Data Send(const std::string& command);
   /// Gives the answer even when it is a refusal.

@@ -57,6 +57,11 @@ TEST_F(PopUpsTest, OpensByTapClosesByButtonOrBackKeyAndIsReused) {
   RunSeconds(0.3);
   EXPECT_TRUE(PopUpOpen());
   popup->InputLocked(false);
+  popup->SetSystemBackInput(false);
+  PressBack();
+  RunSeconds(0.3);
+  EXPECT_TRUE(PopUpOpen());
+  popup->SetSystemBackInput(true);
   PressBack();
   RunSeconds(0.3);
   EXPECT_EQ(Heard(), "show open closed");

@@ -115,6 +115,18 @@ TEST_F(ScrollingTest, EveryRebuildStartsFromFreshCellsAndAnEmptyListIsHarmless) 
   list_->Initialize(nullptr);
 }
 
+TEST_F(UiTest, AListThatIsNotBuiltYetIgnoresCentring) {
+  Build(R"(
+Canvas:
+/List:
+  extends: UI/RecyclingList
+  CvUIRecyclableScroller: {Elements: [Cell]}
+  /Content/Cell: {size: 100, CvUIScrollerElement: }
+)");
+  On<CvUIRecyclableScroller>("List")->CenterAtElement(0, true);
+  EXPECT_EQ(On<CvUIRecyclableScroller>("List")->ClosestElementIndex, 0);
+}
+
 TEST_F(ScrollingTest, AnElasticListStretchesPastItsEnd) {
   BuildList("Elastic: true, Elasticity: 0.1", "[1000, 300]");
   EXPECT_FALSE(list_->Move({0, -100}));

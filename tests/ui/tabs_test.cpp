@@ -23,6 +23,7 @@ Canvas:
   /HomePage: {extends: UI/Page, TabView: {TabType: Home}}
   /TowerPage: {extends: UI/Page, TabView: {TabType: BoxTower}}
 /Bar: {extends: UI/BottomBar, active: false}
+/Dots: {extends: UI/Dots, /Dot: {extends: UI/Dot}}
 /PopUps: {PopUpsCanvas: }
 )");
     tabs_ = TabController::Instance();
@@ -51,6 +52,7 @@ TEST_F(TabsTest, ATappedPageSlidesInAndTheBarStaysLockedForHalfASecondMore) {
   RunSeconds(0.5);
   EXPECT_EQ(PointOf("TowerPage"), Middle);
   EXPECT_EQ(ActivePages(), 1);
+  EXPECT_EQ(On<Engine::CanvasGroup>("Dots")->Alpha, 0);
   Tap(PointOf("Buttons/Store"));
   PressBack();
   EXPECT_FALSE(PopUpsManager::PopUpOpen());

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/canvas_utilities.h"
+#include "ui/widgets/cv_multiple_text.h"
 #include "ui/widgets/cv_progress_bar.h"
 #include "ui/widgets/cv_timer.h"
 #include "ui/widgets/layout_widgets.h"
@@ -83,6 +84,14 @@ ContentFitter: {Vertical: Preferred}
 )");
   EXPECT_EQ(root_->Box().Size().y, 100);
   EXPECT_EQ(root_->Find("Line")->Box().Size(), Vec2(550, 60));
+}
+
+TEST_F(WidgetsTest, AFanOutTextWritesEveryTextBelowItAndReadsNothingWithoutOne) {
+  Build("{CvMultipleText: , /A: {Text: }, /B: {active: false, Text: }, /Empty: {CvMultipleText: }}");
+  root_->Get<CvMultipleText>()->SetText("12");
+  EXPECT_EQ(On<Text>("B")->Value, "12");
+  EXPECT_EQ(root_->Get<CvMultipleText>()->GetText(), "12");
+  EXPECT_EQ(On<CvMultipleText>("Empty")->GetText(), "");
 }
 
 TEST_F(WidgetsTest, ScalersFollowTheShapeOfTheScreen) {

@@ -1,6 +1,7 @@
 #include "contests/pigs/combo_pig_controller.h"
 #include "drive/driver.h"
 #include "economy/coins/economy_system_controller.h"
+#include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 
@@ -25,7 +26,20 @@ void SetCoins(Driver& /*driver*/, Arguments& arguments, Data& /*answer*/) {
   change < 0 ? economy.LoseCoins(-change) : economy.GainCoins(change, true);
 }
 
-const Command Commands[] = {{"clock", &SetClock}, {"win", &Win}, {"pig", &SetPig}, {"coins", &SetCoins}};
+/// As a feature grants it: `reward PowerUp_Undo Time 30`.
+void GrantReward(Driver& /*driver*/, Arguments& arguments, Data& /*answer*/) {
+  const auto parsed = [](const std::string& word, auto known) {
+    const auto value = ParseEnum<decltype(known)>(word);
+    if (!value) throw std::invalid_argument(fmt::format("\"{}\" is unknown", word));
+    return *value;
+  };
+  const RewardType type = parsed(arguments.Word(), RewardType{});
+  const RewardCategory category = parsed(arguments.Word(), RewardCategory{});
+  Rewards::TierRewardController::EvaluateReward(Reward(type, category, arguments.Integer()), "Tester", {}, true);
+}
+
+const Command Commands[] = {
+    {"clock", &SetClock}, {"win", &Win}, {"pig", &SetPig}, {"coins", &SetCoins}, {"reward", &GrantReward}};
 
 }  // namespace
 }  // namespace Pellmar::Drive

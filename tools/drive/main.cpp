@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* Usage =
     R"(Usage: pellmar-drive --data-dir DIR [--now 2027-03-01T10:00:00Z] [--seed N] [--size 540x960]
-                     [--ads fill|none|fail] [--link URL] [--scene NAME]
+                     [--ads fill|none|fail|silent] [--link URL] [--scene NAME]
 Runs the game with no window on a simulated clock. It reads one command a line and answers each
 with one line of JSON; docs/driver.md lists the commands.
 )";
@@ -21,7 +21,8 @@ AdSupply AdSupplyOf(const std::string& name) {
   if (name == "fill") return AdSupply::Fill;
   if (name == "none") return AdSupply::None;
   if (name == "fail") return AdSupply::Fail;
-  throw std::invalid_argument("--ads takes fill, none or fail");
+  if (name == "silent") return AdSupply::Silent;
+  throw std::invalid_argument("--ads takes fill, none, fail or silent");
 }
 
 void Prepare(const CommandLine& arguments) {

@@ -1,8 +1,11 @@
 #include "core/extensions/string_extensions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
+
+#include "engine/text/utf8.h"
 
 namespace CorvaneGames::Utils {
 namespace {
@@ -32,6 +35,55 @@ std::vector<std::string> Characters(std::string_view text) {
 
 std::string Joined(const std::vector<std::string>& characters) {
   return fmt::to_string(fmt::join(characters, ""));
+}
+
+/// The letters of the scripts that the game ships in, which set their capitals a fixed distance from the small letters.
+/// Other characters stay as they are.
+char32_t OtherCase(char32_t character, bool upper) {
+  struct Block {
+    char32_t FirstCapital, LastCapital, FirstSmall;
+  };
+  constexpr std::array Blocks{Block{U'A', U'Z', U'a'},
+                              Block{U'\u00C0', U'\u00D6', U'\u00E0'},
+                              Block{U'\u00D8', U'\u00DE', U'\u00F8'},
+                              Block{U'\u0391', U'\u03A1', U'\u03B1'},
+                              Block{U'\u03A3', U'\u03AB', U'\u03C3'},
+                              Block{U'\u0410', U'\u042F', U'\u0430'},
+                              Block{U'\u0400', U'\u040F', U'\u0450'}};
+  for (const Block& block : Blocks) {
+    const char32_t last_small = block.FirstSmall + (block.LastCapital - block.FirstCapital);
+    if (upper && character >= block.FirstSmall && character <= last_small) {
+      return character - block.FirstSmall + block.FirstCapital;
+    }
+    if (!upper && character >= block.FirstCapital && character <= block.LastCapital) {
+      return character - block.FirstCapital + block.FirstSmall;
+    }
+  }
+  if (upper && character == U'\u00FF') return U'\u0178';
+  if (!upper && character == U'\u0178') return U'\u00FF';
+  if (upper && character == U'\u03C2') return U'\u03A3';
+  // Latin Extended-A pairs a capital with the small letter after it; in two stretches the capital comes odd.
+  if (character >= U'\u0100' && character <= U'\u017E' && character != U'\u0130' && character != U'\u0131' &&
+      character != U'\u0138' && character != U'\u0149' && character != U'\u0178') {
+    const bool odd_capitals = (character >= U'\u0139' && character <= U'\u0148') || character >= U'\u0179';
+    const bool is_capital = (character % 2 == 1) == odd_capitals;
+    if (upper && !is_capital) return character - 1;
+    if (!upper && is_capital) return character + 1;
+  }
+  return character;
+}
+
+std::string ChangeCase(std::string_view text, bool upper) {
+  std::u32string changed;
+  for (const char32_t character : Engine::DecodeUtf8(text)) {
+    // The sharp s has no capital in common use; it is written as two.
+    if (upper && character == U'\u00DF') {
+      changed += U"SS";
+    } else {
+      changed += OtherCase(character, upper);
+    }
+  }
+  return Engine::EncodeUtf8(changed);
 }
 
 }  // namespace
@@ -78,19 +130,11 @@ std::string StringExtensions::ReverseString(std::string_view text) {
 }
 
 std::string StringExtensions::ToUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
+  return ChangeCase(text, /*upper=*/true);
 }
 
 std::string StringExtensions::ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
+  return ChangeCase(text, /*upper=*/false);
 }
 
 std::string UtilityClass::ReplaceAt(std::string_view text, int index, std::string_view replacement) {

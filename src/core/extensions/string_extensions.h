@@ -22,7 +22,7 @@ std::vector<std::string> ToListOfStrings(std::string_view text, const std::vecto
 /// Every occurrence, in one pass from the left. An empty `from` matches nothing.
 std::string Replace(std::string_view text, const std::string& from, std::string_view to);
 std::string ReverseString(std::string_view text);
-/// These change only the letters a to z.
+/// These change the letters of the Latin, Greek and Cyrillic alphabets; other characters stay as they are.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 

@@ -9,6 +9,7 @@
 #include "economy/rewards/tier_rewards_helper.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -104,6 +105,11 @@ void EvaluateReward(const Reward& reward, const std::string& reason, const std::
   } else if (IsCoins(type)) {
     EconomySystemController::Instance()->GainCoins(reward.Count(), update_visuals);
     AnalyticsManager::LogCoinsReceived(Level(), reward.Count(), "Coins", reason);
+  } else if (type == RewardType::SeasonalEvent_Multiplier) {
+    RecurringEvents::SeasonalEventsController::Instance()->SetMultiplier(extra_param, reward.Count());
+  } else if (type == RewardType::SeasonalEvent_Item) {
+    auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+    seasonal.AddCollectedObjects(seasonal.LatestEvent(), reward.Count());
   } else if (type == RewardType::BoxTower_Box) {
     BoxTower::BoxTowerController::Instance()->AddTowerHeight(reward.Count());
   }
@@ -191,10 +197,18 @@ std::vector<Reward> EvaluateRandomRewardsAtRange(int min_tier, int max_tier, int
 }
 
 Asset<Sprite> GetIcon(RewardType type, bool small) {
+  if (type == RewardType::SeasonalEvent_Item) {
+    const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+    if (const Asset<Sprite> icon = seasonal.GetEventIcon(seasonal.LatestEvent())) return icon;
+  }
   return small ? AssetsOf(type).SmallIcon : AssetsOf(type).Icon;
 }
 
 Color GetRewardColor(RewardType type) {
+  if (type == RewardType::SeasonalEvent_Item) {
+    const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+    if (const std::string event = seasonal.LatestEvent(); !event.empty()) return seasonal.GetEventColor(event);
+  }
   return AssetsOf(type).Color;
 }
 

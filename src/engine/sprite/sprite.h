@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/math.h"
 #include "engine/sprite/atlas.h"
+#include "engine/sprite/bitmap.h"
 
 namespace Pellmar::Engine {
 
@@ -45,6 +47,8 @@ class Sprite {
   /// Call only when drawing. `scale` is the drawn size over `Size()` (1 for a nine-slice; leave out animated scale);
   /// the window's density is allowed for here.
   SpriteRegion Region(float scale = 1) const;
+  /// Draws the picture at this size in pixels, outside the atlas.
+  Bitmap Paint(int width, int height) const { return painter_(std::max(1, width), std::max(1, height)); }
   /// A white texel in the shared atlas, for plain rectangles.
   static SpriteRegion White();
 

@@ -8,6 +8,8 @@
 #include "effects/particle_effects.h"
 #include "engine/particles/particle_target.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
 #include "gameplay/powerups/effects/pick_ups.h"
@@ -174,10 +176,21 @@ void GameplayController::PowerUpCollected(const Ref<Item>& item) {
 
 void GameplayController::EventItemCollected(const Ref<Item>& item) {
   const std::string kind = IdField(*item, 1);
+  const std::string event_id = IdField(*item, 2);
   if (kind != "Seasonal" && kind != "GarageSale") return item->Reset();
   PlayTap(HapticPreset::LightImpact);
+  Template<Effect> effect;
+  if (kind == "Seasonal") {
+    auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+    seasonal.CollectLevelObject(event_id);
+    effect = seasonal.GetVFX();
+  } else {
+    auto& sale = *RecurringEvents::GarageSale::GarageSaleController::Instance();
+    sale.CollectLevelLamps(event_id, 1);
+    effect = sale.GetVFX();
+  }
   Tray().CollectExtraItem(
-      item, ItemCollectionTime, "VFX/EventItem_Collect",
+      item, ItemCollectionTime, effect ? effect : Template<Effect>("VFX/EventItem_Collect"),
       kind == "Seasonal" ? AudioConsts::GAMEPLAY_PICKUP_EVENT : AudioConsts::GAMEPLAY_GARAGE_SALE_TAP_LAMP);
   Model.RemoveItem(item);
 }

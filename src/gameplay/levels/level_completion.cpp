@@ -4,7 +4,9 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/rewards/tier_reward_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -95,6 +97,8 @@ void LevelController::LevelCompleteRewards() {
   Progression::ScoreSystemController::Instance()->UpdateTimeLeftScore(CountdownTimerController::Instance()->TimeLeft());
   Progression::StreakCrownController::Instance()->GainStreak();
   const int coins = PayOutPig();
+  RecurringEvents::SeasonalEventsController::Instance()->BankLevelObjects();
+  RecurringEvents::GarageSale::GarageSaleController::Instance()->BankLevelLamps();
   RecurringEvents::SeasonPassController::Instance()->AddLevelKeys(CurrentLevelDifficulty());
   ChapterController::Instance()->TryClaimChapterEndReward(current_level_);
   GetBoxTowerProgress(CurrentLevelDifficulty());

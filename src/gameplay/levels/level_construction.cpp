@@ -8,6 +8,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/board/play_area.h"
 #include "gameplay/levels/level_controller.h"
@@ -170,12 +172,37 @@ Ref<Item> LevelController::SpawnItem(const std::string& name, const ItemsData::I
 }
 
 int LevelController::SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category,
-                                     const std::string& id) {
-  count = source ? std::clamp(count, 0, static_cast<int>(current_spawn_points_.size())) : 0;
+                                     const std::string& id, int first_point) {
+  const int points = std::max(0, static_cast<int>(current_spawn_points_.size()) - first_point);
+  count = source ? std::clamp(count, 0, points) : 0;
   for (int index = 0; index < count; ++index) {
-    SpawnItem(source, current_spawn_points_[index], false, type, category)->SetID(id).DoBright();
+    SpawnItem(source, current_spawn_points_[first_point + index], false, type, category)->SetID(id).DoBright();
   }
   return count;
+}
+
+void LevelController::SpawnRecurringEventItems() {
+  using RecurringEvents::GarageSale::GarageSaleController;
+  CurrentGarageEventItems = {};
+  CurrentSeasonalEventItems = {};
+  const GarageSaleController& sale = *GarageSaleController::Instance();
+  int used = 0;
+  if (sale.EventsUnlocked()) {
+    for (const std::string& id : sale.ReadyEvents()) {
+      used += CurrentGarageEventItems[id] =
+          SpawnEventItems(GarageSaleController::GetEventObject(), sale.ObjectsToSpawn(id, CurrentLevelDifficulty()),
+                          ItemType::None, ItemCategory::Event, "EV_GarageSale_" + id, used);
+    }
+  }
+  const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+  if (!seasonal.EventsUnlocked()) return;
+  // After the lamps, so that no two event items start in one place.
+  for (const std::string& id : seasonal.ReadyEvents()) {
+    const int spawned = SpawnEventItems(seasonal.GetEventObject(id), seasonal.ObjectsToSpawn(id), ItemType::Extra,
+                                        ItemCategory::Event, "EV_Seasonal_" + id, used);
+    CurrentSeasonalEventItems[id] = spawned;
+    used += spawned;
+  }
 }
 
 void LevelController::SpawnBoxTowerItems() {

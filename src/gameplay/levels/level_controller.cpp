@@ -13,6 +13,8 @@
 #include "core/extensions/string_extensions.h"
 #include "economy/lives/lives_system_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -66,6 +68,11 @@ bool IsAboutToLeave(const Ref<Item>& item, const ItemList& tray) {
   if (category == ItemCategory::Special || category == ItemCategory::Event || category == ItemCategory::BoxTower)
     return true;
   return std::ranges::count_if(tray, [&](const Ref<Item>& other) { return other->ID == item->ID; }) == MatchSize;
+}
+
+void ForgetEventGains() {
+  RecurringEvents::SeasonalEventsController::Instance()->ResetLevelCollectedObjects();
+  RecurringEvents::GarageSale::GarageSaleController::Instance()->ResetLevelCollectedLamps();
 }
 
 void ForgetTowerGains() {
@@ -170,6 +177,7 @@ void LevelController::BeginLoad() {
   CountdownTimerController::Instance()->Initialize(CurrentLevelNumber() == 1 ? CountdownTimerModel::Unlimited
                                                                              : current_level_data_.Time);
   ResetLevelCounters();
+  ForgetEventGains();
   PlayMusic(current_level_.PackID);
   BackgroundController::Instance()->Initialize(current_level_.PackID, false,
                                                LevelGeneratorController::Instance()->CurrrentSeed());
@@ -227,6 +235,7 @@ bool LevelController::CanConstructLevel() {
 void LevelController::LevelLoaded() {
   if (phase_ == LevelPhase::Loading) phase_ = LevelPhase::Playing;
   OnLevelLoaded.Raise(current_level_);
+  SpawnRecurringEventItems();
   SpawnBoxTowerItems();
   Routines::Start(TrySpawnLevelPowerUps(), level_span_.Watch());
   OnLevelStarted.Raise(current_level_);
@@ -278,6 +287,7 @@ void LevelController::LevelLost() {
   OnLevelLost.Raise(fail_reason_, current_level_);
   LivesSystemController::Instance()->LoseLife();
   Progression::StreakCrownController::Instance()->LoseStreak();
+  ForgetEventGains();
   if (BoxTowerController::Unlocked()) {
     ForgetTowerGains();
     BoxTowerController::Instance()->TowerFall();

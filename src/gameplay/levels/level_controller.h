@@ -136,7 +136,9 @@ class LevelController : public SceneSingleton<LevelController> {
   Ref<Item> SpawnItem(const std::string& name, const ItemsData::Item& record, Vec3 position, bool ftue,
                       const Asset<Engine::Model>& mesh, const Asset<Sprite>& texture);
   /// Drops copies in at the first spawn points, and gives how many of them found one.
-  int SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category, const std::string& id);
+  /// From the spawn point `first_point` on, one at each; tells how many fitted.
+  int SpawnEventItems(const Template<>& source, int count, ItemType type, ItemCategory category, const std::string& id,
+                      int first_point = 0);
   /// Random books, besides those among the level's own records.
   void SpawnSpecialItems(const LevelKey& level, const LevelData& level_data);
   /// Takes back items that have left the tray.
@@ -173,6 +175,7 @@ class LevelController : public SceneSingleton<LevelController> {
 
   Routine ConstructLevel(LevelKey level, LevelData level_data);
   void ShowItems(bool is_first_level);
+  void SpawnRecurringEventItems();
   void SpawnBoxTowerItems();
   Routine TrySpawnLevelPowerUps();
   static bool CanSpawnBoosters();

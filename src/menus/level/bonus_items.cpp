@@ -2,7 +2,9 @@
 
 #include "core/extensions/ui_extensions.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 
 namespace Pellmar::UI {
 
@@ -36,6 +38,14 @@ void BonusItemController::Initialize() {
   if (Tower::Unlocked()) {
     if (const int boxes = Tower::Instance()->LevelCollectedBoxes()) SpawnBonusItem(Tower::GetBoxesIcon(), boxes);
     if (const int boards = Tower::Instance()->LevelCollectedBoards()) SpawnBonusItem(Tower::GetBoardsIcon(), boards);
+  }
+  using RecurringEvents::GarageSale::GarageSaleController;
+  for (const auto& [id, lamps] : GarageSaleController::Instance()->LevelCollectedLamps()) {
+    if (lamps > 0) SpawnBonusItem(GarageSaleController::GetEventIcon(), lamps);
+  }
+  const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+  for (const auto& [id, objects] : seasonal.LevelCollectedObjects()) {
+    if (objects > 0) SpawnBonusItem(seasonal.GetEventIcon(id), objects);
   }
   const auto& pass = *RecurringEvents::SeasonPassController::Instance();
   if (pass.EventsUnlocked() && pass.LevelCollectedKeys() > 0)

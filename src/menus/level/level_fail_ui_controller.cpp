@@ -10,7 +10,9 @@
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_reward_references_config.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -170,6 +172,11 @@ void LevelFailUIController::SetLostItems() {
   using Run = ShoppingRun::ShoppingRunController;
   if (Run::Unlocked() && Run::ContestLive() && Run::RoundState() != ShoppingRun::RoundState::Won)
     AddLostItem(Run::GreenTrollySprite(), Run::Rank());
+  using RecurringEvents::GarageSale::GarageSaleController;
+  for (const auto& [id, lamps] : GarageSaleController::Instance()->LevelCollectedLamps())
+    AddLostItem(GarageSaleController::GetEventIcon(), lamps);
+  const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+  for (const auto& [id, objects] : Level().CurrentSeasonalEventItems) AddLostItem(seasonal.GetEventIcon(id), objects);
   const auto& pass = *RecurringEvents::SeasonPassController::Instance();
   if (pass.AnyReadyEvents() && pass.AnyLiveEvents())
     AddLostItem(pass.GetSeasonKeyUI(pass.LatestEvent()), pass.LevelKeys(Level().CurrentLevelDifficulty()));

@@ -11,6 +11,7 @@ std::unique_ptr<AdService> AdService::CreateLocal() {
 }
 
 void HouseAdService::Start(const std::string& /*sdk_key*/, const std::vector<std::string>& /*ad_unit_ids*/) {
+  if (supply_ == AdSupply::Silent) return;
   AnswerLater(this, [this] { OnInitialized(); });
 }
 

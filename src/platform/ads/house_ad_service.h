@@ -7,8 +7,8 @@
 
 namespace Pellmar::Platform {
 
-/// Whether ads load and show, never load, or load and then fail to display.
-enum class AdSupply { Fill, None, Fail };
+/// Whether ads load and show, never load, or load and then fail to display; or the service never finishes starting.
+enum class AdSupply { Fill, None, Fail, Silent };
 
 /// The local ad service. Its ads are the game's own full-screen panels, which earn nothing; it has no banners.
 class HouseAdService final : public AdService {

@@ -64,7 +64,8 @@ void CvUIRecyclableScroller::OnValueChangedListener() {
 }
 
 void CvUIRecyclableScroller::CenterAtElement(int index, bool instant, float time) {
-  if (Elements.empty()) return;
+  // Elements that a template lists stand for no cell before the list is built.
+  if (Elements.empty() || !system_ || system_->CellPool().empty()) return;
   ClosestElementIndex = system_->GetCellIndex(index);
   MoveToPosition(CenteredOn(RecyclableContent->LocalToWorld(GetElementPosition(index)), Swipe), instant, time);
   AnnounceCentered();

@@ -6,6 +6,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
 #include "events/recurring/scheduler/event_views.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "save/player_save.h"
 
 namespace Pellmar::RecurringEvents {
@@ -186,6 +187,9 @@ Salesman::OffersData Salesman::Draw(const std::string& id, int day, const Offers
 }
 
 Salesman::OffersData Salesman::CheckAndFixNonReadyOffers(const std::string& id, OffersData offers) {
+  const SeasonalEventsController& seasonal = *SeasonalEventsController::Instance();
+  const std::string fair = seasonal.LatestEvent();
+  if (!fair.empty() && seasonal.IsReady(fair)) return offers;
   for (Save::TravelingSalesmanOfferSave& entry : offers.PurchaseOffers) {
     if (entry.OfferID == SeasonalItemOffer) entry.OfferID = ConfigOf(id).ReplacementOffer.OfferID;
   }

@@ -93,7 +93,8 @@ void EventsMainMenuView::RebuildLayout() const {
 }
 
 Routine EventsMainMenuView::PlayEventParticles() {
-  co_await Until([] { return MenuFlowController::CanShowParticles(); });
+  // Until the buttons are in view, the player would not see what flies to them.
+  co_await Until([] { return MenuFlowController::CanShowFloatingButtons(); });
   co_await Seconds(TimeBetweenEventParticles);
   // A copy, since an event may be dismissed during a wait.
   const auto buttons = EventFloatingButtonViews;

@@ -1,7 +1,9 @@
 #include "events/recurring/scheduler/events_manager.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/packing/pick_your_packing_bundle_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 
 namespace Pellmar::RecurringEvents {
 
@@ -9,6 +11,8 @@ PELLMAR_REGISTER(EventsManager)
 
 // Their order is that of every query, and so of the popups.
 void EventsManager::CreateControllers() {
+  AddController<SeasonalEventsController>();
+  AddController<GarageSale::GarageSaleController>();
   AddController<TravelingSalesmanEventsController>();
   AddController<SeasonPassController>();
   AddController<PickYourPackingBundleController>();

@@ -1,0 +1,22 @@
+// What is seen beyond the screens: the effects that are playing and their particles.
+#include "drive/driver.h"
+#include "effects/effect.h"
+#include "engine/particles/particle_system.h"
+
+namespace Pellmar::Drive {
+namespace {
+
+const Command Effects("effects", [](Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
+  Data shown = Data::List();
+  for (const auto& effect : Scenes::FindAll<CorvaneGames::VFX::Effect>()) {
+    Data particles = Data::Map();
+    for (const Ref<ParticleSystem>& system : effect->GetAllInChildren<ParticleSystem>())
+      particles.Set(system->GetNode().Name(), system->ParticleCount());
+    shown.Push(Data::Map(
+        {{"name", effect->GetNode().Name()}, {"type", EnumName(effect->EffectType)}, {"particles", particles}}));
+  }
+  answer.Set("effects", shown);
+});
+
+}  // namespace
+}  // namespace Pellmar::Drive
