@@ -4,6 +4,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/scheduler/event_views.h"
 #include "offers/chains/chain_offer_pop_ups.h"
 #include "services/notifications/local_notification_controller.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -61,6 +62,25 @@ class MemoryLaneAction : public MenuDebugAction {
   void Execute() override { PopUpsManager::ShowPopUp<ChainOffers::MemoryLanePopUp>()->Initialize("Memory Lane"); }
 };
 
+/// Each event's button knows how to collect one of its objects for testers.
+void CollectAnObjectOnEach(std::string_view button_class) {
+  for (const Ref<RecurringEvents::EventFloatingButtonView>& button :
+       Scenes::FindAll<RecurringEvents::EventFloatingButtonView>(Search::All)) {
+    if (button->ClassName() != button_class) continue;
+    if (const Action collect = FindOperation(*button, "TestCollectObject")) collect();
+  }
+}
+
+class AddGarageSaleAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddGarageSaleAction, MenuDebugAction)
+  void Execute() override { CollectAnObjectOnEach("GarageSaleFloatingButtonView"); }
+};
+
+class AddSeasonalEventsAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddSeasonalEventsAction, MenuDebugAction)
+  void Execute() override { CollectAnObjectOnEach("SeasonalFloatingEventButtonView"); }
+};
+
 class AddKeysAction : public MenuDebugAction {
   PELLMAR_CLASS(AddKeysAction, MenuDebugAction)
   void Execute() override { RecurringEvents::SeasonPassController::Instance()->TestAddKeys(); }
@@ -86,6 +106,8 @@ PELLMAR_REGISTER(ClearToDoAction)
 PELLMAR_REGISTER(MusicLessonsAction)
 PELLMAR_REGISTER(MemoryLaneAction)
 PELLMAR_REGISTER(AddKeysAction)
+PELLMAR_REGISTER(AddGarageSaleAction)
+PELLMAR_REGISTER(AddSeasonalEventsAction)
 PELLMAR_REGISTER(CancelPendingNotificationAction)
 PELLMAR_REGISTER(ShowPendingNotificationAction)
 

@@ -1,6 +1,8 @@
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "core/dispatcher_helper.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv.h"
@@ -23,6 +25,10 @@ SocialServicesContainer& Container() {
 
 double Percent(const std::string& name) {
   return Container().Achievements().At(name).percentCompleted;
+}
+
+bool Completed(const std::string& name) {
+  return Container().Achievements().At(name).isCompleted;
 }
 
 double ReportedPercent(const std::string& name) {
@@ -120,7 +126,6 @@ class SalesmanAchievements : public EconomyTest {
   static RecurringEvents::TravelingSalesmanEventsController& Salesman() {
     return *RecurringEvents::TravelingSalesmanEventsController::Instance();
   }
-  static bool Completed(const std::string& name) { return Container().Achievements().At(name).isCompleted; }
 
   const std::string visit_ = "Salesman";
 };
@@ -145,6 +150,45 @@ TEST_F(SalesmanAchievements, TradesCountTheLastOneSellsHimOutAndOnlyTheTopPrizeC
   Salesman().AddTickets(visit_, Salesman().LastTierTickets(visit_));
   ASSERT_TRUE(Salesman().TryCollectTicketPrize(visit_));
   EXPECT_TRUE(Completed("Tickets, Please!"));
+}
+
+/// The first of March, when the harvest fair and its sale are on.
+class EventAchievements : public EconomyTest {
+ protected:
+  EventAchievements() {
+    WallClock::Simulate(DateTime(2027, 3, 1).AddHours(10));
+    Seasonal().Configs().EventUnlockLevel = 1;
+    Garage().Configs().EventUnlockLevel = 1;
+    Seasonal().Initialize();
+    Garage().Initialize();
+    Container().Initialize();
+    RunFrames(3);
+  }
+  static RecurringEvents::SeasonalEventsController& Seasonal() {
+    return *RecurringEvents::SeasonalEventsController::Instance();
+  }
+  static RecurringEvents::GarageSale::GarageSaleController& Garage() {
+    return *RecurringEvents::GarageSale::GarageSaleController::Instance();
+  }
+};
+
+TEST_F(EventAchievements, TheSalesLampsItsGiftAndAFairsLastStepCount) {
+  const std::string sale = Garage().LatestEvent();
+  ASSERT_FALSE(sale.empty());
+  Garage().AddCollectedObjects(sale, 50);
+  Container().LevelComplete();
+  EXPECT_EQ(Percent("Hoarder"), 25);
+  Garage().TryCollectGift(sale);
+  EXPECT_TRUE(Completed("Vintage Dealer"));
+
+  const std::string fair = Seasonal().LatestEvent();
+  ASSERT_FALSE(fair.empty());
+  Seasonal().AddCollectedObjects(fair, 1000);
+  for (int step = 0; Seasonal().CanClaimRewards(fair); ++step) {
+    EXPECT_FALSE(Completed("What a Season!")) << step;
+    Seasonal().CollectReward(fair);
+  }
+  EXPECT_TRUE(Completed("What a Season!"));
 }
 
 using AchievementsInPlay = MainSceneTest;
