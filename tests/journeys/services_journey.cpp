@@ -142,8 +142,13 @@ TEST_F(ServicesJourney, TheProfileEarnsAnAchievementForGoodAndTheTowerSetsBothSc
   Tap("Achievements");
   Wait(0.5);
   EXPECT_TRUE(Shows(" / 63"));
-  // Only a completed one is among the first rows.
-  EXPECT_TRUE(Shows("Persona"));
+  // A row reads its name, its description and then its state.
+  const Data ui_after = Send("ui");
+  std::vector<std::string> texts;
+  for (const Data& text : ui_after["texts"].Items()) texts.push_back(text["text"].AsString());
+  const auto persona = std::ranges::find(texts, "Persona");
+  ASSERT_GE(texts.end() - persona, 3) << "no Persona row";
+  EXPECT_EQ(persona[2], "Complete!");
 }
 
 TEST_F(ServicesJourney, TheSurveyIsOfferedOnceInTheSecondSession) {
