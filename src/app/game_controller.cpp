@@ -50,6 +50,7 @@ void GameController::Initialize() {
   LoadSave();
   AudioManager::Instance()->Initialize();
   ConfigController::Instance()->Init();
+  Services::DebugController::SwitchLog();
   Tessiv::Init();
   TimeExtensions::Initialize();
   Ads::AdController::Instance()->Initialize();

@@ -16,9 +16,13 @@ const std::vector<Ref<DebugView>>& DebugController::DebugViews() {
   return *views_;
 }
 
+void DebugController::SwitchLog() {
+  Log::SetEnabled(DebugConfig().IsTesting());
+}
+
 void DebugController::Initialize() {
   const bool testing = DebugConfig().IsTesting();
-  Log::SetEnabled(testing);
+  SwitchLog();
   for (const Ref<DebugView>& view : DebugViews()) {
     if (view) view->SetActive(testing);
   }

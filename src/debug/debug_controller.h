@@ -21,6 +21,8 @@ class DebugController : public SceneSingleton<DebugController> {
   /// Those that were active at the first call.
   const std::vector<Ref<DebugView>>& DebugViews();
 
+  /// The log is for testers alone; the sooner this runs after the configs are read, the less anybody else sees.
+  static void SwitchLog();
   void Initialize();
   void ActionTriggered() const { OnActionTriggered(); }
 

@@ -3,6 +3,8 @@
 #include "debug/debug_action.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
+#include "events/recurring/scheduler/event_views.h"
 #include "offers/chains/chain_offer_pop_ups.h"
 #include "services/notifications/local_notification_controller.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -60,6 +62,30 @@ class MemoryLaneAction : public MenuDebugAction {
   void Execute() override { PopUpsManager::ShowPopUp<ChainOffers::MemoryLanePopUp>()->Initialize("Memory Lane"); }
 };
 
+/// Each event's button knows how to collect one of its objects for testers.
+void CollectAnObjectOnEach(std::string_view button_class) {
+  for (const Ref<RecurringEvents::EventFloatingButtonView>& button :
+       Scenes::FindAll<RecurringEvents::EventFloatingButtonView>(Search::All)) {
+    if (button->ClassName() != button_class) continue;
+    if (const Action collect = FindOperation(*button, "TestCollectObject")) collect();
+  }
+}
+
+class AddGarageSaleAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddGarageSaleAction, MenuDebugAction)
+  void Execute() override { CollectAnObjectOnEach("GarageSaleFloatingButtonView"); }
+};
+
+class AddSeasonalEventsAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddSeasonalEventsAction, MenuDebugAction)
+  void Execute() override { CollectAnObjectOnEach("SeasonalFloatingEventButtonView"); }
+};
+
+class AddKeysAction : public MenuDebugAction {
+  PELLMAR_CLASS(AddKeysAction, MenuDebugAction)
+  void Execute() override { RecurringEvents::SeasonPassController::Instance()->TestAddKeys(); }
+};
+
 class CancelPendingNotificationAction : public DebugAction {
   PELLMAR_CLASS(CancelPendingNotificationAction, DebugAction)
   void Execute() override { LocalNotificationController::Instance()->CancelAllNotifications(); }
@@ -79,6 +105,9 @@ PELLMAR_REGISTER(ReplaceAllTasksAction)
 PELLMAR_REGISTER(ClearToDoAction)
 PELLMAR_REGISTER(MusicLessonsAction)
 PELLMAR_REGISTER(MemoryLaneAction)
+PELLMAR_REGISTER(AddKeysAction)
+PELLMAR_REGISTER(AddGarageSaleAction)
+PELLMAR_REGISTER(AddSeasonalEventsAction)
 PELLMAR_REGISTER(CancelPendingNotificationAction)
 PELLMAR_REGISTER(ShowPendingNotificationAction)
 

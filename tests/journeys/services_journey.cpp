@@ -54,6 +54,50 @@ TEST_F(ServicesJourney, ThePrePromptComesBackUntilItIsAllowed) {
   EXPECT_EQ(PendingCount(), pending);
 }
 
+TEST_F(ServicesJourney, ALostLifeRemindsOnceOfTheFullRefillUntilTheLivesAreBought) {
+  DataFolder().Write("remote-config.json", R"({"RateScreenConfigs": {"IsEnabled": false}})");
+  Launch();
+  WinLevel(5);
+  ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
+  Tap("Yes");
+  Tap("Allow");
+  const std::string title =
+      Data::ParseJson(Assets::ReadText("Localization/en", ".json"))["NOTIFICATION_LIVES_1_TITLE"].AsString();
+  const auto refill_reminders = [&] {
+    std::vector<double> seconds;
+    const Data answer = Send("notifications");
+    for (const Data& pending : answer["pending"].Items()) {
+      if (pending["title"].AsString() == title) seconds.push_back(pending["seconds"].AsDouble());
+    }
+    return seconds;
+  };
+  EXPECT_TRUE(refill_reminders().empty());
+
+  // Two lives, so that the next one and the full refill are a minute apart.
+  for (int loss = 0; loss < 2; ++loss) {
+    Send("reach board");
+    WaitFor("playing", true);
+    Tap("Pause");
+    Tap("Home");
+    Tap("Close");
+    Wait(1);
+    Send("back");
+    WaitFor("tab", "Home");
+  }
+  ASSERT_EQ(State()["lives"].AsInt(), 3);
+  const std::vector<double> reminders = refill_reminders();
+  ASSERT_EQ(reminders.size(), 1U);
+  EXPECT_GT(reminders[0], 100);
+
+  while (State()["popups"].Size() > 0) Send("back");
+  Tap("Lives");
+  WaitForPopUp("RefillLivesPopup");
+  Tap("Refill");
+  Wait(1);
+  EXPECT_EQ(State()["lives"].AsInt(), 5);
+  EXPECT_TRUE(refill_reminders().empty());
+}
+
 TEST_F(ServicesJourney, ARatingLeadsToTheReviewAndADenialEndsTheAsking) {
   Launch();
   WinLevel(5);
@@ -98,8 +142,13 @@ TEST_F(ServicesJourney, TheProfileEarnsAnAchievementForGoodAndTheTowerSetsBothSc
   Tap("Achievements");
   Wait(0.5);
   EXPECT_TRUE(Shows(" / 63"));
-  // Only a completed one is among the first rows.
-  EXPECT_TRUE(Shows("Persona"));
+  // A row reads its name, its description and then its state.
+  const Data ui_after = Send("ui");
+  std::vector<std::string> texts;
+  for (const Data& text : ui_after["texts"].Items()) texts.push_back(text["text"].AsString());
+  const auto persona = std::ranges::find(texts, "Persona");
+  ASSERT_GE(texts.end() - persona, 3) << "no Persona row";
+  EXPECT_EQ(persona[2], "Complete!");
 }
 
 TEST_F(ServicesJourney, TheSurveyIsOfferedOnceInTheSecondSession) {

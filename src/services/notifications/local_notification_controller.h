@@ -64,6 +64,7 @@ class LocalNotificationController : public SceneSingleton<LocalNotificationContr
 
   // Each cancels its kind and schedules it anew on the next frame; until then further calls are dropped.
   void ScheduleRefillLifeNotification() { StartRoutine(ScheduleRefillLifeNotificationCoroutine()); }
+  void ScheduleGarageSaleNotification() { StartRoutine(ScheduleGarageSaleNotificationCoroutine()); }
   void ScheduleBoxTowerNotification() { StartRoutine(ScheduleBoxTowerNotificationCoroutine()); }
   void ScheduleBoxTowerOvertakeNotification() { StartRoutine(ScheduleOvertakeBoxTowerNotification()); }
   void ScheduleShoppingRunNotification() { StartRoutine(ScheduleShoppingRunNotificationCoroutine()); }
@@ -99,6 +100,7 @@ class LocalNotificationController : public SceneSingleton<LocalNotificationContr
   static int DailyPackageDay();
   static TimeSpan DailyPackageNotificationDelay();
   Routine ScheduleRefillLifeNotificationCoroutine();
+  Routine ScheduleGarageSaleNotificationCoroutine();
   Routine ScheduleBoxTowerNotificationCoroutine();
   Routine ScheduleOvertakeBoxTowerNotification();
   Routine ScheduleShoppingRunNotificationCoroutine();
@@ -110,6 +112,7 @@ class LocalNotificationController : public SceneSingleton<LocalNotificationContr
 
   Ref<Pellmar::PopUps::LocalNotificationPopup> InGameNotificationsPermissionPopUp;
   bool IsSchedulingRefillLives = false;
+  bool IsSchedulingEvents = false;
   bool IsSchedulingBoxTower = false;
   bool IsSchedulingBoxTowerOvertake = false;
   bool IsSchedulingShoppingRun = false;

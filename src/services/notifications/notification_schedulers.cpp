@@ -4,6 +4,7 @@
 #include "economy/lives/lives_system_controller.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "offers/neighbor/neighbor_help_controller.h"
 #include "offers/package/daily_package_controller.h"
@@ -49,6 +50,7 @@ void LocalNotificationController::HookSchedulers() {
 void LocalNotificationController::StartSchedulers() {
   ScheduleRefillLifeNotification();
   ScheduleNeighborHelpNotification(NeighborHelpController::Instance()->Model());
+  ScheduleGarageSaleNotification();
   ScheduleBoxTowerNotification();
   ScheduleBoxTowerOvertakeNotification();
   ScheduleShoppingRunNotification();
@@ -106,6 +108,17 @@ Routine LocalNotificationController::ScheduleDailyPackageNotificationCoroutine()
   Log("ScheduleDailyPackageNotification()");
   return Reschedule(NotificationType::DailyPackage, &IsSchedulingDailyPackages, [this] {
     ScheduleLocalNotification(EntryOf(DAILY_PACKAGE_NOTIFICATION, DailyPackageDay()), DailyPackageNotificationDelay());
+  });
+}
+
+Routine LocalNotificationController::ScheduleGarageSaleNotificationCoroutine() {
+  return Reschedule(NotificationType::Event, &IsSchedulingEvents, [this] {
+    const RecurringEvents::GarageSale::GarageSaleController& sale =
+        *RecurringEvents::GarageSale::GarageSaleController::Instance();
+    for (const std::string& id : sale.ReadyEvents()) {
+      if (const auto reminder = sale.TryGetNextNotificationDate(id))
+        ScheduleLocalNotification(EntryOf(GARAGE_SALE_NOTIFICATION, reminder->second + 1), reminder->first);
+    }
   });
 }
 

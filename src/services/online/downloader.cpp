@@ -67,7 +67,7 @@ Routine Downloader::TryDownloadData(std::string url, std::string default_directo
 
 Routine Downloader::DownloadData(std::string url, Completion on_completed) {
   Log::Info("Starting Download...");
-  const HttpResponse response = co_await Http::Get(url);
+  const HttpResponse response = co_await Http::Get(url, Limits);
   if (response.Status == 0) Log::Info("...Download Error for url: {} : ERROR: {}", url, response.Error);
   on_completed(response.Ok() ? response.Body : "");
 }

@@ -7,6 +7,9 @@
 #include "economy/lives/lives_system_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/salesman/traveling_salesman_events_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -64,6 +67,8 @@ void SocialServicesContainer::OnEnable() {
   HookTower();
   HookOffers();
   HookContests();
+  // The event kinds come to life later in the scene's first frame.
+  DelayedCallsManager::WaitForEndOfFrame([this] { HookEvents(); }, this);
   Listen(PopUpsManager::OnPopupShow, &Self::CheckStoryAchievements);
   Listen(TabController::TabShowing, [this](TabType tab) {
     if (!TabHelper::IsMainMenuTab(tab)) return;
@@ -110,6 +115,33 @@ void SocialServicesContainer::HookContests() {
     const int rank = ShoppingRun::ShoppingRunController::Rank();
     DelayedCallsManager::WaitForEndOfFrame([this, rank] { CheckShoppingRunAchievements(rank); }, this);
   });
+}
+
+void SocialServicesContainer::HookEvents() {
+  using RecurringEvents::SeasonalEventsController;
+  RecurringEvents::GarageSale::GarageSaleController& sale =
+      *RecurringEvents::GarageSale::GarageSaleController::Instance();
+  Listen(sale.OnGiftClaimed, [this](const std::string& /*id*/) { CheckAchievement("Vintage Dealer", 1); });
+  SeasonalEventsController& seasonal = *SeasonalEventsController::Instance();
+  Listen(seasonal.OnRewardClaimed, [this, &seasonal](const std::string& id) {
+    CompleteIf("What a Season!", seasonal.HasCollectedAllRewards(id));
+  });
+  HookSalesman();
+}
+
+void SocialServicesContainer::HookSalesman() {
+  using RecurringEvents::TravelingSalesmanEventsController;
+  TravelingSalesmanEventsController& salesman = *TravelingSalesmanEventsController::Instance();
+  const auto traded = [this, &salesman](const char* name, int Save::TravelingSalesmanEventsData::* count) {
+    return [this, &salesman, name, count](const std::string& /*id*/, const std::string& /*offer*/) {
+      CheckAchievement(name, Saved().TravelingSalesmanEventsData().*count);
+      if (const std::string latest = salesman.LatestEvent(); !latest.empty())
+        CompleteIf("Out of Stock", salesman.AvailableOffers(latest) == 0);
+    };
+  };
+  Listen(salesman.OnPurchased, traded("Tidying Up", &Save::TravelingSalesmanEventsData::ItemsPurchasedCount));
+  Listen(salesman.OnSold, traded("Bargain Hunter", &Save::TravelingSalesmanEventsData::ItemsSoldCount));
+  Listen(salesman.OnUltimatePrizeCollected, [this](bool ultimate) { CompleteIf("Tickets, Please!", ultimate); });
 }
 
 void SocialServicesContainer::HookOffers() {
@@ -173,6 +205,10 @@ void SocialServicesContainer::CheckLevelWonAchievements() {
   CompleteIf("Nimble Fingers", hard && std::ssize(board.ItemsOnBoard()) >= spare_entries);
   CompleteIf("Lazy Afternoon", helped && board.ItemsCollected() == 0);
   CheckAchievement("Pristine", Saved().CleanedBoardCount());
+  const RecurringEvents::GarageSale::GarageSaleController& sale =
+      *RecurringEvents::GarageSale::GarageSaleController::Instance();
+  if (const std::string latest = sale.LatestEvent(); !latest.empty())
+    CheckAchievement("Hoarder", sale.GetLamps(latest));
   CheckCrateAchievements();
 }
 

@@ -55,6 +55,8 @@ class SocialServicesContainer : public SceneSingleton<SocialServicesContainer> {
   void HookTower();
   void HookOffers();
   void HookContests();
+  void HookEvents();
+  void HookSalesman();
   void CompleteIf(const std::string& name, bool done) { CheckAchievement(name, done ? 1 : 0); }
   static void CheckLeaderBoards();
   void CheckGenericAchievements();

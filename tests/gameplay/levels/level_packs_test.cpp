@@ -79,6 +79,17 @@ TEST_F(LevelFiles, ADownloadReplacesThePackEvenWithFewerLevelsThanWereWon) {
   EXPECT_EQ(Packs().NumCompletedLevelsByDifficulty(LevelDifficulty::Hard), 1);
 }
 
+TEST_F(LevelFiles, WithoutAServerNothingIsAskedForOrAwaited) {
+  server_.Serve("/Games/Pellmar/Levels/short.json", {ShortPack});
+  DataFolder().Write("remote-config.json", Data::Map({{"AudreyLevels", "short.json"}}).ToJson());
+  RemoteConfigController::Instance()->Initialize();
+  RunFrames(2);
+  EXPECT_EQ(Http::PendingCount(), 0);
+  RunSeconds(3);
+  EXPECT_TRUE(server_.Requests().empty());
+  EXPECT_EQ(Packs().NumLevels("Audrey"), 30);
+}
+
 TEST_F(LevelFiles, UnsafeNamesAndBrokenFilesLeaveThePackAlone) {
   Publish("../short.json", ShortPack);
   EXPECT_TRUE(server_.Requests().empty());

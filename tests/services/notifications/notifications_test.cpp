@@ -2,6 +2,7 @@
 #include "economy/lives/lives_system_controller.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/recurring/garage/garage_sale_controller.h"
 #include "localization/tessiv.h"
 #include "offers/neighbor/neighbor_help_controller.h"
 #include "offers/package/daily_package_controller.h"
@@ -157,6 +158,23 @@ TEST_F(Notifications, TheContestsRemindByTheirDayAndTheOvertakeComesOnTimeInAnyZ
   RunFrames(3);
   ASSERT_TRUE(overtake);
   EXPECT_NEAR(HoursUntil("BTO_1"), (overtake->Time - WallClock::UtcNow()).TotalHours(), 0.01);
+}
+
+TEST_F(Notifications, AnOpenSaleRemindsAtTenTheNextMorningWithThatDaysWords) {
+  WallClock::SimulateZone(TimeSpan::FromHours(3));
+  WallClock::Simulate(DateTime(2027, 3, 2).AddHours(12));
+  SetUpAfter(30);
+  ASSERT_TRUE(RecurringEvents::GarageSale::GarageSaleController::Instance()->AnyReadyEvents());
+  EXPECT_NEAR(HoursUntil("GS_2"), 19, 0.01);
+  EXPECT_EQ(std::ranges::count(Saved().ScheduledNotifications(), NotificationType::Event, &ScheduledNotification::Type),
+            1);
+
+  // The sale ends before the next morning.
+  WallClock::Simulate(DateTime(2027, 3, 14).AddHours(12));
+  Controller().ScheduleGarageSaleNotification();
+  RunFrames(3);
+  EXPECT_EQ(std::ranges::count(Saved().ScheduledNotifications(), NotificationType::Event, &ScheduledNotification::Type),
+            0);
 }
 
 TEST_F(Notifications, TheSeasonsRemindersComeAtLocalMidnight) {

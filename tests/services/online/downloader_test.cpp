@@ -10,10 +10,11 @@ namespace {
 
 class Downloads : public Testing::NetworkTest {
  protected:
-  std::string Fetch(const std::string& path) {
+  ~Downloads() override { Downloader::Limits = {}; }
+  std::string Fetch(const std::string& path) { return FetchFrom(server_.Url(path)); }
+  std::string FetchFrom(const std::string& url) {
     std::vector<std::string> texts;
-    RunToEnd(Downloader::TryDownloadData(server_.Url(path), "Default",
-                                         [&](const std::string& text) { texts.push_back(text); }));
+    RunToEnd(Downloader::TryDownloadData(url, "Default", [&](const std::string& text) { texts.push_back(text); }));
     EXPECT_EQ(texts.size(), 1);
     return texts.at(0);
   }
@@ -35,6 +36,32 @@ TEST_F(Downloads, TheCopyServesForADayAndWhenTheServerFails) {
   server_.Serve(path, {"Oops", 500});
   EXPECT_EQ(Fetch(path), "second");
   EXPECT_EQ(server_.Requests().size(), 4);
+}
+
+TEST_F(Downloads, NoFailureReplacesTheCopyOrLeavesOneBehind) {
+  Downloader::Limits = {.TimeoutSeconds = 0.5F, .MaxBytes = 1000};
+  const std::string path = "/a/b/c/file.txt";
+  using Reply = Testing::LoopbackServer::Reply;
+  const std::vector<Reply> failures = {
+      {.Body = "Gone", .Status = 404},
+      {.Body = "late", .Hangs = true},
+      {.Body = "cut", .CutShort = true},
+      {.Body = std::string(Downloader::Limits.MaxBytes + 1, 'x')},
+  };
+  const auto fetch_each = [&](const std::string& expected) {
+    for (const Reply& failure : failures) {
+      server_.Serve(path, failure);
+      EXPECT_EQ(Fetch(path), expected) << failure.Body.substr(0, 8);
+    }
+    EXPECT_EQ(FetchFrom("http://127.0.0.1:1" + path), expected);
+  };
+  fetch_each("");
+  EXPECT_FALSE(std::filesystem::exists(DataFolder().Path() + "/b/c/file.txt"));
+
+  server_.Serve(path, {"first"});
+  EXPECT_EQ(Fetch(path), "first");
+  WallClock::Skip(TimeSpan::FromDays(2));
+  fetch_each("first");
 }
 
 TEST_F(Downloads, OnlyPlainNamesAreCached) {

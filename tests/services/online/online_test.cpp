@@ -65,6 +65,12 @@ TEST_F(Clusters, TheFirstEntryBecomesTwoUserPropertiesAndAFailureChangesNothing)
   }
 
   server_.Serve("/handle_request", {.Body = good});
+  // Without a host nothing is sent.
+  UserTrackingController::Instance()->Initialize();
+  RunFrames(3);
+  EXPECT_EQ(Http::PendingCount(), 0);
+  EXPECT_EQ(properties(), "");
+
   DataFolder().Write("services.json", Data::Map({{"cloud_function_host", server_.Url()}}).ToJson());
   UserTrackingController::Instance()->Initialize();
   RunUntilQuiet();

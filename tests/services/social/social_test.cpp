@@ -1,10 +1,15 @@
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "core/dispatcher_helper.h"
+#include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/salesman/traveling_salesman_events_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv.h"
 #include "platform/social/stored_game_services.h"
 #include "services/social/social_service.h"
 #include "services/social/social_services_container.h"
+#include "support/economy_test.h"
 #include "support/level_test.h"
 #include "support/main_scene_test.h"
 
@@ -20,6 +25,10 @@ SocialServicesContainer& Container() {
 
 double Percent(const std::string& name) {
   return Container().Achievements().At(name).percentCompleted;
+}
+
+bool Completed(const std::string& name) {
+  return Container().Achievements().At(name).isCompleted;
 }
 
 double ReportedPercent(const std::string& name) {
@@ -102,6 +111,84 @@ TEST_F(EngineTest, AViewThatIsAskedForOpensAfterSigningInAndNotAfterAFailure) {
   SocialService::Instance()->ShowAchievementsUI();
   RunFrames(2);
   EXPECT_EQ(opened, "achievements");
+}
+
+class SalesmanAchievements : public EconomyTest {
+ protected:
+  SalesmanAchievements() {
+    WallClock::Simulate(DateTime(2027, 3, 1).AddHours(1));
+    Gameplay::PowerUpsController::Instance()->Initialize();
+    Salesman().Configs().EventUnlockLevel = 1;
+    Salesman().Initialize();
+    Container().Initialize();
+    RunFrames();
+  }
+  static RecurringEvents::TravelingSalesmanEventsController& Salesman() {
+    return *RecurringEvents::TravelingSalesmanEventsController::Instance();
+  }
+
+  const std::string visit_ = "Salesman";
+};
+
+TEST_F(SalesmanAchievements, TradesCountTheLastOneSellsHimOutAndOnlyTheTopPrizeCounts) {
+  Salesman().GetEventData(visit_)->AddOffers(
+      0, {.PurchaseOffers = {{"Offer_Undo"}, {"Offer_Replacement"}}, .SellingOffer = {"Offer_Magnet"}});
+  Gameplay::PowerUpsController::Instance()->SetNumberOfPowerUpInventory(PowerUpType::Magnet, 3);
+  Bank().GainCoins(200, true);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(Completed("Out of Stock")) << round;
+    ASSERT_TRUE(Salesman().TryBuyOffer(visit_, "Offer_Undo", 0));
+    ASSERT_TRUE(Salesman().TryBuyOffer(visit_, "Offer_Replacement", 1));
+    ASSERT_TRUE(Salesman().TrySellOffer(visit_, "Offer_Magnet"));
+  }
+  EXPECT_EQ(Percent("Tidying Up"), 40);
+  EXPECT_EQ(Percent("Bargain Hunter"), 40);
+  EXPECT_TRUE(Completed("Out of Stock"));
+
+  ASSERT_TRUE(Salesman().TryCollectTicketPrize(visit_));
+  EXPECT_FALSE(Completed("Tickets, Please!"));
+  Salesman().AddTickets(visit_, Salesman().LastTierTickets(visit_));
+  ASSERT_TRUE(Salesman().TryCollectTicketPrize(visit_));
+  EXPECT_TRUE(Completed("Tickets, Please!"));
+}
+
+/// The first of March, when the harvest fair and its sale are on.
+class EventAchievements : public EconomyTest {
+ protected:
+  EventAchievements() {
+    WallClock::Simulate(DateTime(2027, 3, 1).AddHours(10));
+    Seasonal().Configs().EventUnlockLevel = 1;
+    Garage().Configs().EventUnlockLevel = 1;
+    Seasonal().Initialize();
+    Garage().Initialize();
+    Container().Initialize();
+    RunFrames(3);
+  }
+  static RecurringEvents::SeasonalEventsController& Seasonal() {
+    return *RecurringEvents::SeasonalEventsController::Instance();
+  }
+  static RecurringEvents::GarageSale::GarageSaleController& Garage() {
+    return *RecurringEvents::GarageSale::GarageSaleController::Instance();
+  }
+};
+
+TEST_F(EventAchievements, TheSalesLampsItsGiftAndAFairsLastStepCount) {
+  const std::string sale = Garage().LatestEvent();
+  ASSERT_FALSE(sale.empty());
+  Garage().AddCollectedObjects(sale, 50);
+  Container().LevelComplete();
+  EXPECT_EQ(Percent("Hoarder"), 25);
+  Garage().TryCollectGift(sale);
+  EXPECT_TRUE(Completed("Vintage Dealer"));
+
+  const std::string fair = Seasonal().LatestEvent();
+  ASSERT_FALSE(fair.empty());
+  Seasonal().AddCollectedObjects(fair, 1000);
+  for (int step = 0; Seasonal().CanClaimRewards(fair); ++step) {
+    EXPECT_FALSE(Completed("What a Season!")) << step;
+    Seasonal().CollectReward(fair);
+  }
+  EXPECT_TRUE(Completed("What a Season!"));
 }
 
 using AchievementsInPlay = MainSceneTest;
