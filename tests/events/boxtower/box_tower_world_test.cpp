@@ -144,6 +144,18 @@ TEST_F(TowerWorldTest, WaitingMilestonesAreAnnouncedAndPresentedOneByOne) {
   EXPECT_FALSE(PopUpsManager::PopUpOpen());
 }
 
+TEST_F(TowerWorldTest, TheHeightIsCountedFromTheTowerAsItWasLastShown) {
+  Grow(10);
+  Show(TabType::Home, 0.1);
+  Rules().AddTowerHeight(5);
+  Rules().TowerFall();
+  Show(TabType::BoxTower, 0.1);
+  const Ref<Text> height = Scenes::Find<BoxTowerMilestoneProgressView>()->GetNode().FindDeep("Height")->Get<Text>();
+  EXPECT_EQ(height->Value, "15") << "the boxes that are about to fall still stand";
+  RunSeconds(6);
+  EXPECT_EQ(height->Value, "0");
+}
+
 TEST_F(TowerWorldTest, DecorationsThatFindNoRoomAreLeftOut) {
   Grow(0);
   BoxTowerLayout& layout = *Scenes::Find<BoxTowerLayout>();
