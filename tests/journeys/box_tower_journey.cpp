@@ -23,6 +23,8 @@ class BoxTowerJourney : public Journey {
     WaitForPopUp("BoxTowerUnlockedPopUp");
     Tap("Let’s Go!");
     WaitFor("tab", "BoxTower");
+    Wait(1);
+    EXPECT_FALSE(Shows("Weekly Contest")) << "the contest is explained once the page has settled";
     WaitForText("Weekly Contest");
     Wait(1);
     Send("back");
@@ -42,7 +44,8 @@ class BoxTowerJourney : public Journey {
     Send("back");
     EXPECT_FALSE(CanTap("Close"));
     Tap("Build");
-    Wait(3);
+    WaitFor("tutorial", "DailyBox");
+    Tap("Got it!");
     Send("reach home");
   }
   void Lose() {

@@ -1,8 +1,11 @@
 #include "events/boxtower/world/box_tower_world.h"
+#include "events/boxtower/world/box_tower_layout.h"
 
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/tab/box_tower_buttons.h"
 #include "events/boxtower/tab/box_tower_milestone_progress_view.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "support/log_capture.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::Testing {
@@ -139,6 +142,45 @@ TEST_F(TowerWorldTest, WaitingMilestonesAreAnnouncedAndPresentedOneByOne) {
   }
   EXPECT_EQ(Rules().MilestoneRewardsClaimed(), 2);
   EXPECT_FALSE(PopUpsManager::PopUpOpen());
+}
+
+TEST_F(TowerWorldTest, TheHeightIsCountedFromTheTowerAsItWasLastShown) {
+  Grow(10);
+  Show(TabType::Home, 0.1);
+  Rules().AddTowerHeight(5);
+  Rules().TowerFall();
+  Show(TabType::BoxTower, 0.1);
+  const Ref<Text> height = Scenes::Find<BoxTowerMilestoneProgressView>()->GetNode().FindDeep("Height")->Get<Text>();
+  EXPECT_EQ(height->Value, "15") << "the boxes that are about to fall still stand";
+  RunSeconds(6);
+  EXPECT_EQ(height->Value, "0");
+}
+
+TEST_F(TowerWorldTest, DecorationsThatFindNoRoomAreLeftOut) {
+  Grow(0);
+  BoxTowerLayout& layout = *Scenes::Find<BoxTowerLayout>();
+  const auto decorate = [&](std::string_view fields) {
+    OverwriteFromJson(fields, layout);
+    layout.TesWallObjects();
+    return layout.WallObjects.size();
+  };
+  EXPECT_GT(decorate("{}"), 1U);
+  EXPECT_EQ(decorate(R"({"MinObjectDistance": 1e6})"), 1U) << "each would stand on the first";
+  const LogCapture errors;
+  EXPECT_EQ(decorate(R"({"MinMaxX": [-40, 40], "MinObjectDistance": 0})"), 0U);
+  EXPECT_FALSE(errors.Lines.empty());
+}
+
+TEST_F(TowerWorldTest, ThePlaceOfAPlayerWhoIsNotRankedReadsAsADash) {
+  Show(TabType::BoxTower, 1);
+  const Ref<BoxTowerContestButton> button = Scenes::Find<BoxTowerContestButton>();
+  ASSERT_TRUE(button);
+  const Ref<Text> rank = button->GetInChildren<Text>();
+  EXPECT_TRUE(rank->Value.ends_with("th")) << rank->Value;
+  for (const std::string& contest : {"", "BoxTower_gone"}) {
+    button->Initialize(contest);
+    EXPECT_EQ(rank->Value, "-") << contest;
+  }
 }
 
 class EndlessTowerTest : public MenuTest {};

@@ -85,6 +85,10 @@ class BoxTowerController : public SceneSingleton<BoxTowerController> {
   static int GetLevelBoxes(LevelDifficulty difficulty) { return Config().GetLevelBoxes(difficulty); }
   int LevelCollectedBoxes() const { return Model.LevelCollectedBoxes; }
   int BonusCollectedBoxes() const { return Model.BonusCollectedBoxes; }
+  /// The tower as the page last showed it, before the boxes won, shot or felled since are played off.
+  int ShownHeight() const {
+    return Height() - Model.LevelCollectedBoxes - Model.BonusCollectedBoxes + Model.LevelFallenBoxes;
+  }
   void AddTowerHeight(int boxes);
   void AddBonusBox(int boxes);
   void SeenBonusBox(int boxes) { Model.BonusCollectedBoxes = std::max(0, Model.BonusCollectedBoxes - boxes); }

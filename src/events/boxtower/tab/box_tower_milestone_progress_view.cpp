@@ -37,6 +37,8 @@ void BoxTowerMilestoneProgressView::Initialize() {
   SetMilestone(Rules::CurrentMilestone());
   SetSupport(Rules::TotalSecuredBoxes());
   SetTowerLevel(Rules::TowerLevel());
+  // The count starts where the rebuilt tower stands.
+  SetProgressText(Rules::Instance()->ShownHeight(), 0);
   if (!Rules::Instance()->JustFallen) return;
   if (Rules::Instance()->LevelFallenBoxes() > 0) {
     Fall();

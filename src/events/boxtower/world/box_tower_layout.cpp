@@ -56,20 +56,21 @@ void BoxTowerLayout::SetWallObjects() {
 }
 
 std::optional<Vec2> BoxTowerLayout::FindPlace(int row, int seed) const {
-  std::optional<Vec2> place;
-  const auto is_too_near = [&](const Ref<BoxTowerWallObject>& other) {
-    return glm::distance(other->Box().AnchoredPosition(), *place) < MinObjectDistance;
-  };
+  bool outside_empty_zone = false;
   for (int draw = 0; draw < MaxDraws; ++draw) {
     const float x = FloatExtension::Random(MinMaxX, seed + draw);
     const float y = Random::Range(ObjectYOffset.x, ObjectYOffset.y) + ObjectRowSpacing * static_cast<float>(row);
     if (FloatExtension::Within(x, EmptyZoneX)) continue;
-    place = Vec2(x, std::max(y, 0.0F));
+    outside_empty_zone = true;
+    const Vec2 place(x, std::max(y, 0.0F));
+    const auto is_too_near = [&](const Ref<BoxTowerWallObject>& other) {
+      return glm::distance(other->Box().AnchoredPosition(), place) < MinObjectDistance;
+    };
     // The latest are the nearest.
-    if (std::none_of(WallObjects.rbegin(), WallObjects.rend(), is_too_near)) break;
+    if (std::none_of(WallObjects.rbegin(), WallObjects.rend(), is_too_near)) return place;
   }
-  if (!place) DebugExtensions::LogError(this, "There is no room outside the empty zone");
-  return place;
+  if (!outside_empty_zone) DebugExtensions::LogError(this, "There is no room outside the empty zone");
+  return std::nullopt;
 }
 
 void BoxTowerLayout::ClearObjects() {

@@ -47,8 +47,7 @@ void TowerOfBoxes::Initialize(Ref<Node> world) {
 
 void TowerOfBoxes::InitializeBoxes() {
   ClearBoxes();
-  const int count = BoxTowerController::Height() - Rules().LevelCollectedBoxes() - Rules().BonusCollectedBoxes() +
-                    Rules().LevelFallenBoxes();
+  const int count = Rules().ShownHeight();
   const int secured = BoxTowerController::TotalSecuredBoxes();
   for (int index = 0; index < count; ++index)
     Place(*AddBox(index, std::ranges::count(ToDoBoxes(), index) > 0), index, index >= secured);
