@@ -1,0 +1,232 @@
+#include "economy/coins/economy_system_configs.h"
+#include "economy/rewards/reward_tiers_configs.h"
+#include "offers/banners/banner_conditions.h"
+#include "offers/chains/chain_offer_pop_ups.h"
+#include "offers/chains/chain_offers_controller.h"
+#include "offers/firsttry/first_try_reward_controller.h"
+#include "offers/package/daily_package_controller.h"
+#include "save/player_save.h"
+#include "support/economy_test.h"
+#include "support/menu_test.h"
+#include "ui/popups/pop_ups_manager.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+using namespace ChainOffers;
+using Offers::DailyPackageController;
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The shipped chains, both running from the first level, and a pocket tier of coins and magnets alone.
+class OffersTest : public EconomyTest {
+ protected:
+  OffersTest() {
+    Chains().UnlockLevel = 1;
+    for (ChainOfferConfig& chain : Chains().ChainOffers) chain.UnlockDay = 0;
+    Config<RewardTiersConfigs>().Tiers.front().TierRewards = {
+        {RewardType::Coins, RewardCategory::Quantity, 30}, {RewardType::PowerUp_Magnet, RewardCategory::Quantity, 1}};
+  }
+
+  static ChainOffersConfigs& Chains() { return Config<ChainOffersConfigs>(); }
+  static ChainOfferConfig& Chain(const std::string& name) {
+    return *std::ranges::find(Chains().ChainOffers, name, &ChainOfferConfig::Name);
+  }
+};
+
+TEST_F(OffersTest, AChainWhoseContentCannotWorkIsLeftOutAndTheOthersRun) {
+  struct Case {
+    std::string What;
+    std::function<void()> Break;
+    std::vector<std::string> Running;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, {MusicLessons, MemoryLane}},
+      {"no date", [] { Chain(MusicLessons).FirstDay = "soon"; }, {MemoryLane}},
+      {"a still cycle", [] { Chain(MusicLessons).Cycle.Cycle.Value = 0; }, {MemoryLane}},
+      {"no cards", [] { Chain(MusicLessons).OfferDistribution.clear(); }, {MemoryLane}},
+      {"no free tiers", [] { Chains().FreeOffersDistribution.clear(); }, {}},
+      {"no video tiers", [] { Chains().AdOffersDistribution.clear(); }, {}},
+      {"no bundles", [] { Chains().PaidOffers.clear(); }, {}},
+      {"no gifts", [] { Chains().CurrencyRewardDistribution.clear(); }, {MemoryLane}},
+      {"an empty gift", [] { Chains().CurrencyRewardDistribution.back().Amount = 0; }, {MemoryLane}},
+  };
+  const ChainOffersConfigs shipped = Chains();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    Chains() = shipped;
+    each.Break();
+    EXPECT_EQ(ChainOffersController::GetActiveOffers(), each.Running);
+    for (const std::string name : {MusicLessons, MemoryLane}) {
+      const bool runs = std::ranges::count(each.Running, name) > 0;
+      EXPECT_EQ(ChainOffersController::IsActive(name), runs) << name;
+      EXPECT_EQ(ChainOffersController::GetOffers(name).empty(), !runs) << name;
+    }
+  }
+}
+
+TEST_F(OffersTest, ARowStaysFullWhenItsTierRunsOutOfTypesAndSkipsWhatIsMissing) {
+  ChainOfferConfig& lessons = Chain(MusicLessons);
+  lessons.OfferDistribution = {OfferType::Free, OfferType::Ad, OfferType::Paid};
+  Chains().FreeOffersDistribution = {0};
+  Chains().AdOffersDistribution = {0};
+  Chains().PaidOffers = {"no_such_bundle"};
+  ChainOffersController::GetChainOfferData(MusicLessons).RewardIndex = 4;
+
+  const std::vector<OfferData> row = ChainOffersController::GetOffers(MusicLessons);
+  ASSERT_THAT(row, SizeIs(lessons.OfferCount + 4));
+  EXPECT_THAT(row, Each(Field(&OfferData::OfferType, testing::Ne(OfferType::Paid))));
+  EXPECT_NE(row[0].Offer.RewardType, row[1].Offer.RewardType) << "types repeat only once the tier has no other";
+
+  Chains().FreeOffersDistribution = {99};
+  Chains().AdOffersDistribution = {99};
+  EXPECT_THAT(ChainOffersController::GetOffers(MusicLessons), IsEmpty()) << "a tier past the table gives no cards";
+}
+
+/// Three days of one slot each from the pocket tier, claimed one local day after another.
+class DailyPackageTest : public OffersTest {
+ protected:
+  DailyPackageTest() {
+    Configs().StartLevel = 1;
+    Configs().MaxDays = 3;
+    Configs().DailyPackages = {{"One", {{0, 0}}}, {"Two", {{0, 0}}}, {"Three", {{0, 0}}}};
+  }
+
+  static Offers::DailyPackageConfigs& Configs() { return Config<Offers::DailyPackageConfigs>(); }
+  static DailyPackageController& Package() { return *DailyPackageController::Instance(); }
+  static std::vector<Reward> ClaimTomorrow() {
+    WallClock::Skip(TimeSpan::FromDays(1));
+    Package().Initialize();
+    return Package().ClaimPackage();
+  }
+};
+
+TEST_F(DailyPackageTest, ASlotWhoseTierHoldsOnlyEarlierTypesRepeatsOneAndAMissingPackageGivesNothing) {
+  Package().Initialize();
+  const std::vector<Reward> first = Package().ClaimPackage();
+  ASSERT_THAT(first, SizeIs(1));
+  EXPECT_THAT(Package().ClaimPackage(), IsEmpty()) << "one claim a day";
+  const std::vector<Reward> second = ClaimTomorrow();
+  ASSERT_THAT(second, SizeIs(1));
+  EXPECT_NE(second.front().RewardType, first.front().RewardType);
+  EXPECT_THAT(ClaimTomorrow(), SizeIs(1)) << "the third day finds both types taken";
+
+  Configs().DailyPackages.pop_back();
+  ClaimTomorrow();
+  ClaimTomorrow();
+  EXPECT_THAT(ClaimTomorrow(), IsEmpty());
+  EXPECT_THAT(Package().GetClaimedRewards(2), IsEmpty()) << "the day without a package keeps an empty list";
+  EXPECT_EQ(Package().TotalDays(), 6);
+  EXPECT_THAT(ClaimTomorrow(), SizeIs(1)) << "the next cycle goes on";
+
+  Configs().MaxDays = 0;
+  Package().Initialize();
+  EXPECT_FALSE(DailyPackageController::CanShow());
+  EXPECT_EQ(Package().Day(), 0);
+  EXPECT_THAT(ClaimTomorrow(), IsEmpty());
+}
+
+TEST_F(OffersTest, MissingOrBrokenOfferContentGivesNothingRatherThanAFault) {
+  using namespace Offers;
+  FirstTryRewardConfigs& first_try = Config<FirstTryRewardConfigs>();
+  std::erase_if(first_try.FirstTryRewardData,
+                [](const FirstTryRewardData& data) { return data.LevelDifficulty == LevelDifficulty::Hard; });
+  EXPECT_FALSE(FirstTryRewardController::GetRewardData(LevelDifficulty::Hard).Active);
+  EXPECT_TRUE(FirstTryRewardController::GetRewardData(LevelDifficulty::Easy).Active);
+
+  using enum SepcialBannerOfferConfig::SpecialConditionType;
+  EXPECT_FALSE(SpecialConditionChecker::SpecialCondition(LoseHearts, {}, "hearts")) << "a special needs a condition";
+  const Condition any{ConditionType::GreaterEqual, 0};
+  EXPECT_TRUE(ConditionChecker::CoinsCondtion(any));
+  for (PurchaseData& row : Config<EconomySystemConfigs>().PurchasesData) {
+    if (row.Type == Purchase::RefillLives) row.Price = 0;
+  }
+  EXPECT_FALSE(ConditionChecker::CoinsCondtion(any)) << "coins buy no refills of no price";
+}
+
+/// The menu of a player past the chains' level, who has the Music Lessons open at launch.
+class ChainOffersMenuTest : public MenuTest {
+ protected:
+  static void Open(const std::function<void(ChainOffersConfigs&)>& author = {}) {
+    if (author) author(Config<ChainOffersConfigs>());
+    EnterMenu(ChainOffersController::Config().UnlockLevel + 1);
+    ASSERT_TRUE(IsOpen(PopUpType::ChainOfferMusicLessons));
+    ASSERT_TRUE(ChainOffersController::Instance()->IsShowing());
+  }
+  static Save::ChainOfferData& Record() { return ChainOffersController::GetChainOfferData(MusicLessons); }
+  /// The cards' take buttons that a tap reaches, from the top.
+  static std::vector<Vec2> TakeButtons() {
+    std::vector<Vec2> points;
+    for (const auto& [target, point] : EventSystem::ReachableControls()) {
+      if (target->Path().ends_with("/TakeOffer")) points.push_back(point);
+    }
+    std::ranges::sort(points, std::greater{}, &Vec2::y);
+    return points;
+  }
+  static void TakeCard(int slot, double seconds = 0.1) {
+    const std::vector<Vec2> buttons = TakeButtons();
+    ASSERT_GT(std::ssize(buttons), slot);
+    Tap(buttons[slot]);
+    RunSeconds(seconds);
+  }
+};
+
+TEST_F(ChainOffersMenuTest, ALockedCardRefusesTheFirstPaysAndThenTheRowMovesUp) {
+  Open();
+  ASSERT_THAT(TakeButtons(), SizeIs(ChainOffersController::Config().ChainOffers.front().OfferCount));
+  TakeCard(1);
+  EXPECT_EQ(Record().RewardIndex, 0);
+  EXPECT_TRUE(Shows("Claim the offer before this one first!"));
+
+  const std::vector<OfferData> before = ChainOffersController::GetOffers(MusicLessons);
+  TakeCard(0, 0.3);
+  EXPECT_EQ(Record().RewardIndex, 1);
+  EXPECT_EQ(Record().CurrencyEarned, 2);
+  EXPECT_THAT(TakeButtons(), IsEmpty()) << "the cards take no taps while they move";
+  RunSeconds(3);
+  EXPECT_THAT(TakeButtons(), SizeIs(3));
+  EXPECT_EQ(ChainOffersController::GetOffers(MusicLessons)[1], before[1]) << "a taken card changes no other";
+}
+
+TEST_F(ChainOffersMenuTest, OneTapOnABundleThatRepeatsDownTheRowTakesOneCard) {
+  Open([](ChainOffersConfigs& chains) {
+    chains.ChainOffers.front().OfferDistribution = {OfferType::Paid};
+    chains.PaidOffers = {chains.PaidOffers.front()};
+  });
+  const int taken = Saved().BundlesTakenCount();
+  TakeCard(0, 3);
+  EXPECT_EQ(Record().RewardIndex, 1);
+  EXPECT_EQ(Saved().BundlesTakenCount(), taken + 1);
+  EXPECT_EQ(Record().CurrencyEarned, 4);
+}
+
+TEST_F(ChainOffersMenuTest, AFullBarOpensOneGiftWhateverTheRepeatsAndLeavesTheRestOfTheNotes) {
+  Open();
+  ChainOffersController& chains = *ChainOffersController::Instance();
+  Record().CurrencyEarned = 9;
+  MusicLessonsPopUp::OnCurrencyRewardClaimed(MusicLessons);
+  EXPECT_EQ(Record().CurrencyEarned, 9) << "the bar of 10 is not full";
+  EXPECT_FALSE(IsOpen(PopUpType::Gift));
+
+  Record().CurrencyEarned = 12;
+  chains.CurrencyRewardClaimed(MusicLessons);
+  chains.CurrencyRewardClaimed(MusicLessons);
+  EXPECT_EQ(Record().CurrencyEarned, 2);
+  EXPECT_EQ(Record().CurrencyRewardIndex, 1);
+  const Ref<PopUp> gift = PopUpsManager::IsOpen(PopUpType::Gift);
+  ASSERT_TRUE(gift);
+
+  Record().CurrencyEarned = 22;
+  chains.CurrencyRewardClaimed(MusicLessons);
+  EXPECT_EQ(Record().CurrencyRewardIndex, 1) << "the open gift is not replaced";
+  gift->Closed();
+  RunSeconds(4);
+  EXPECT_EQ(Record().CurrencyRewardIndex, 2) << "the bar refills when the gift closes, and completes again";
+  EXPECT_EQ(Record().CurrencyEarned, 2);
+  EXPECT_TRUE(IsOpen(PopUpType::Gift));
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing
