@@ -4,7 +4,10 @@
 #include "offers/chains/chain_offer_pop_ups.h"
 #include "offers/chains/chain_offers_controller.h"
 #include "offers/firsttry/first_try_reward_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
 #include "offers/package/daily_package_controller.h"
+#include "offers/prizes/daily_prize_controller.h"
+#include "offers/starter/starter_pack_controller.h"
 #include "save/player_save.h"
 #include "support/economy_test.h"
 #include "support/menu_test.h"
@@ -226,6 +229,62 @@ TEST_F(ChainOffersMenuTest, AFullBarOpensOneGiftWhateverTheRepeatsAndLeavesTheRe
   EXPECT_EQ(Record().CurrencyRewardIndex, 2) << "the bar refills when the gift closes, and completes again";
   EXPECT_EQ(Record().CurrencyEarned, 2);
   EXPECT_TRUE(IsOpen(PopUpType::Gift));
+}
+
+/// The menu with none of its own popups, for the prizes and the neighbor help.
+class QuietMenuTest : public MenuTest {
+ protected:
+  static void Enter(int levels_won) {
+    Config<ChainOffersConfigs>().UnlockLevel = 999;
+    Config<Offers::DailyPackageConfigs>().StartLevel = 999;
+    Config<Offers::StarterPackConfigs>().LevelToShow = 999;
+    EnterMenu(levels_won);
+    // The notification permission asks first.
+    for (int popup = 0; popup < 3 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
+    ASSERT_FALSE(PopUpsManager::PopUpOpen()) << PopUpsManager::CurrentPopUp()->GetNode().Name();
+  }
+  static int Coins() { return Economy::EconomySystemController::Instance()->GetCurrency(Currency::Coins); }
+  static void WatchVideo(const std::string& button) {
+    Click(button, 8);
+    Click("Continue", 1);
+  }
+};
+
+TEST_F(QuietMenuTest, APrizeTakesOnlyTheVideoThatItsOwnButtonAskedFor) {
+  Enter(6);
+  Click("Store", 1);
+  const DateTime random_prize = Saved().LastClaimedPrizeTime();
+  const int coins = Coins();
+  WatchVideo("CoinPrize/Video");
+  EXPECT_EQ(Coins(), coins + Config<Offers::DailyPrizeConfigs>().CoinsAmount);
+  EXPECT_EQ(Saved().LastClaimedPrizeTime(), random_prize);
+  EXPECT_TRUE(CanTap("RandomPrize/Video"));
+  EXPECT_FALSE(CanTap("CoinPrize/Video"));
+
+  WatchVideo("RandomPrize/Video");
+  EXPECT_NE(Saved().LastClaimedPrizeTime(), random_prize);
+  EXPECT_FALSE(CanTap("RandomPrize/Video"));
+}
+
+TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndGivesNoHelp) {
+  using Offers::NeighborHelpController;
+  Enter(NeighborHelpController::StartLevel() + 1);
+  NeighborHelpController& help = *NeighborHelpController::Instance();
+  Saved().SetLastNeighborHelpUsedTime(WallClock::UtcNow());
+  help.Initialize();
+  Click("PlayButton", 1);
+  Click("NeighborHelp/Video", 1);
+  EXPECT_FALSE(CanTap("Continue")) << "no video";
+  EXPECT_TRUE(CanTap("Play"));
+  EXPECT_FALSE(help.Model().HelpClaimed);
+
+  WallClock::Skip(TimeSpan::FromSeconds(Config<Offers::NeighborHelpConfigs>().RefreshTime));
+  RunSeconds(1);
+  WatchVideo("NeighborHelp/Video");
+  RunSeconds(6);
+  EXPECT_EQ(CurrentTab(), TabType::Game);
+  EXPECT_FALSE(help.Model().HelpClaimed) << "the level has taken the help";
+  EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
 }
 
 }  // namespace
