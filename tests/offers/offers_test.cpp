@@ -287,5 +287,47 @@ TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndGivesNoHelp) {
   EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
 }
 
+TEST_F(MenuTest, TheDailyPackageOpensByItselfPaysTodaysButtonOnlyAndUnlocksTheNextAtMidnight) {
+  EnterMenu(DailyPackageController::Config().StartLevel - 1);
+  const DailyPackageController& package = *DailyPackageController::Instance();
+  ASSERT_TRUE(IsOpen(PopUpType::DailyPackage));
+  EXPECT_FALSE(CanTap("Day2")) << "tomorrow's is locked";
+  Click("Day1", 1);
+  EXPECT_TRUE(IsOpen(PopUpType::Gift));
+  EXPECT_THAT(package.GetClaimedRewards(0), SizeIs(1));
+  EXPECT_EQ(package.TotalDays(), 1);
+  for (int tap = 0; tap < 3; ++tap) Click("TapButton", 1);
+  EXPECT_FALSE(IsOpen(PopUpType::Gift));
+  EXPECT_FALSE(CanTap("Day1"));
+
+  WallClock::Skip(WallClock::LocalToday().AddDays(1) - WallClock::LocalNow() - TimeSpan::FromMinutes(1));
+  RunSeconds(1);
+  EXPECT_FALSE(CanTap("Day2"));
+  WallClock::Skip(TimeSpan::FromMinutes(1));
+  RunSeconds(1);
+  Click("Day2", 1);
+  EXPECT_TRUE(IsOpen(PopUpType::Gift));
+  EXPECT_EQ(package.TotalDays(), 2);
+}
+
+TEST_F(MenuTest, TheStarterPackOpensAtItsLevelAndOnceTakenItsButtonIsGone) {
+  using Offers::StarterPackController;
+  EnterMenu(Config<Offers::StarterPackConfigs>().LevelToShow - 1);
+  ASSERT_TRUE(IsOpen(PopUpType::StarterPack));
+  EXPECT_TRUE(Shows(fmt::format("Limited offer: {}d 23h", Config<Offers::StarterPackConfigs>().Hours / 24 - 1)));
+  Back(2);
+  EXPECT_TRUE(IsOpen(PopUpType::DailyPackage)) << "the menu's next popup follows";
+  for (int popup = 0; popup < 3 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
+  Click("StarterPack", 1);
+  ASSERT_TRUE(IsOpen(PopUpType::StarterPack));
+  Click("Take", 1);
+  EXPECT_TRUE(StarterPackController::Instance()->HasCollectedOffer());
+  EXPECT_TRUE(IsOpen(PopUpType::StoreSuccess));
+
+  EnterMenu(0);
+  EXPECT_FALSE(IsOpen(PopUpType::StarterPack));
+  EXPECT_FALSE(CanTap("StarterPack"));
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing
