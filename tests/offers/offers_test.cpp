@@ -1,6 +1,10 @@
 #include "economy/coins/economy_system_configs.h"
 #include "economy/rewards/reward_tiers_configs.h"
+#include "economy/rewards/simple_reward_view.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "offers/banners/banner_conditions.h"
+#include "offers/banners/banner_offers_configs.h"
+#include "offers/bundles/iap_configs.h"
 #include "offers/chains/chain_offer_pop_ups.h"
 #include "offers/chains/chain_offers_controller.h"
 #include "offers/firsttry/first_try_reward_controller.h"
@@ -176,8 +180,8 @@ class ChainOffersMenuTest : public MenuTest {
   }
 };
 
-TEST_F(ChainOffersMenuTest, ALockedCardRefusesTheFirstPaysAndThenTheRowMovesUp) {
-  Open();
+TEST_F(ChainOffersMenuTest, ALockedCardRefusesTheFirstPaysThenTheRowMovesUpAndTheNextChainFollows) {
+  Open([](ChainOffersConfigs& chains) { chains.ChainOffers.back().UnlockDay = 0; });
   ASSERT_THAT(TakeButtons(), SizeIs(ChainOffersController::Config().ChainOffers.front().OfferCount));
   TakeCard(1);
   EXPECT_EQ(Record().RewardIndex, 0);
@@ -191,17 +195,39 @@ TEST_F(ChainOffersMenuTest, ALockedCardRefusesTheFirstPaysAndThenTheRowMovesUp) 
   RunSeconds(3);
   EXPECT_THAT(TakeButtons(), SizeIs(3));
   EXPECT_EQ(ChainOffersController::GetOffers(MusicLessons)[1], before[1]) << "a taken card changes no other";
+
+  Back(1);
+  EXPECT_TRUE(IsOpen(PopUpType::ChainOfferMemoryLanes));
+  EXPECT_TRUE(ChainOffersController::Instance()->IsShowing());
+  Back(1);
+  EXPECT_FALSE(ChainOffersController::Instance()->IsShowing());
+
+  const std::vector<Ref<ChainOfferFloatingButton>> buttons = Scenes::FindAll<ChainOfferFloatingButton>();
+  ASSERT_THAT(buttons, SizeIs(2));
+  buttons.front()->GetNode().DestroyNow();
+  TabController::Instance()->ShowTab(TabType::Store);
+  TabController::Instance()->ShowTab(TabType::Home);
+  RunSeconds(1);
+  EXPECT_TRUE(buttons.back()->GetNode().IsActiveSelf());
 }
 
-TEST_F(ChainOffersMenuTest, OneTapOnABundleThatRepeatsDownTheRowTakesOneCard) {
+TEST_F(ChainOffersMenuTest, OneTapOnABundleThatRepeatsDownTheRowTakesOneCardAndShowsOnlyLinesWithALook) {
+  using enum Offers::IapRewardType;
+  Config<Offers::IAPConfigs>().IAPData.push_back(
+      {"pig_and_pass", {}, {{GoldenPig}, {PowerUp_Magnet, 1}, {SeasonPass}, {Coins, 15}}});
   Open([](ChainOffersConfigs& chains) {
     chains.ChainOffers.front().OfferDistribution = {OfferType::Paid};
-    chains.PaidOffers = {chains.PaidOffers.front()};
+    chains.PaidOffers = {"pig_and_pass"};
   });
+  const Ref<PopUp> popup = PopUpsManager::IsOpen(PopUpType::ChainOfferMusicLessons);
+  EXPECT_THAT(popup->GetAllInChildren<Rewards::SimpleRewardView>(Search::Active), SizeIs(3 * 2));
+  const Gameplay::PowerUpsController& power_ups = *Gameplay::PowerUpsController::Instance();
+  const int magnets = power_ups.NumberOfUses(PowerUpType::Magnet);
   const int taken = Saved().BundlesTakenCount();
   TakeCard(0, 3);
   EXPECT_EQ(Record().RewardIndex, 1);
   EXPECT_EQ(Saved().BundlesTakenCount(), taken + 1);
+  EXPECT_EQ(power_ups.NumberOfUses(PowerUpType::Magnet), magnets + 1);
   EXPECT_EQ(Record().CurrencyEarned, 4);
 }
 
@@ -239,8 +265,8 @@ class QuietMenuTest : public MenuTest {
     Config<Offers::DailyPackageConfigs>().StartLevel = 999;
     Config<Offers::StarterPackConfigs>().LevelToShow = 999;
     EnterMenu(levels_won);
-    // The notification permission asks first.
-    for (int popup = 0; popup < 3 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
+    // The notification permission and the golden pig ask first.
+    for (int popup = 0; popup < 6 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
     ASSERT_FALSE(PopUpsManager::PopUpOpen()) << PopUpsManager::CurrentPopUp()->GetNode().Name();
   }
   static int Coins() { return Economy::EconomySystemController::Instance()->GetCurrency(Currency::Coins); }
@@ -287,6 +313,26 @@ TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndGivesNoHelp) {
   EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
 }
 
+TEST_F(QuietMenuTest, TheLevelBeginBannerIsTakenAndItsChestLeavesTheCounterRight) {
+  Enter(Config<Offers::BannerOffersConfigs>().UnlockLevel - 2);
+  Click("PlayButton", 1);
+  EXPECT_FALSE(CanTap("Take")) << "no banner before its level";
+  Back(1);
+  ASSERT_FALSE(PopUpsManager::PopUpOpen());
+  Enter(1);
+  Click("PlayButton", 1);
+  const int coins = Coins();
+  Click("Take", 1);
+  ASSERT_TRUE(IsOpen(PopUpType::StoreSuccess));
+  Click("Claim", 1);
+  EXPECT_TRUE(IsOpen(PopUpType::StoreChest));
+  RunSeconds(4);
+  EXPECT_FALSE(IsOpen(PopUpType::StoreChest));
+  EXPECT_TRUE(Shows(std::to_string(Coins())));
+  EXPECT_GE(Coins(), coins);
+  EXPECT_EQ(Saved().BundlesTakenCount(), 1);
+}
+
 TEST_F(MenuTest, TheDailyPackageOpensByItselfPaysTodaysButtonOnlyAndUnlocksTheNextAtMidnight) {
   EnterMenu(DailyPackageController::Config().StartLevel - 1);
   const DailyPackageController& package = *DailyPackageController::Instance();
@@ -317,7 +363,7 @@ TEST_F(MenuTest, TheStarterPackOpensAtItsLevelAndOnceTakenItsButtonIsGone) {
   EXPECT_TRUE(Shows(fmt::format("Limited offer: {}d 23h", Config<Offers::StarterPackConfigs>().Hours / 24 - 1)));
   Back(2);
   EXPECT_TRUE(IsOpen(PopUpType::DailyPackage)) << "the menu's next popup follows";
-  for (int popup = 0; popup < 3 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
+  for (int popup = 0; popup < 6 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
   Click("StarterPack", 1);
   ASSERT_TRUE(IsOpen(PopUpType::StarterPack));
   Click("Take", 1);
