@@ -162,6 +162,7 @@ class ChainOffersMenuTest : public MenuTest {
     ASSERT_TRUE(IsOpen(PopUpType::ChainOfferMusicLessons));
     ASSERT_TRUE(ChainOffersController::Instance()->IsShowing());
   }
+  static int Coins() { return Economy::EconomySystemController::Instance()->GetCurrency(Currency::Coins); }
   static Save::ChainOfferData& Record() { return ChainOffersController::GetChainOfferData(MusicLessons); }
   /// The cards' take buttons that a tap reaches, from the top.
   static std::vector<Vec2> TakeButtons() {
@@ -229,6 +230,31 @@ TEST_F(ChainOffersMenuTest, OneTapOnABundleThatRepeatsDownTheRowTakesOneCardAndS
   EXPECT_EQ(Saved().BundlesTakenCount(), taken + 1);
   EXPECT_EQ(power_ups.NumberOfUses(PowerUpType::Magnet), magnets + 1);
   EXPECT_EQ(Record().CurrencyEarned, 4);
+}
+
+TEST_F(ChainOffersMenuTest, FreeVideoAndBundleCardsFillTheBarAndItsGiftPaysOnClosingAndLeavesTheRest) {
+  constexpr int GiftCoins = 77;
+  Config<RewardTiersConfigs>()
+      .Tiers.at(ChainOffersController::GetCurrencyRewardDistribution(0).RewardsTier.at(0))
+      .TierRewards = {{RewardType::Coins, RewardCategory::Quantity, GiftCoins}};
+  Open();
+  TakeCard(0, 3);
+  TakeCard(0, 8);
+  Click("Continue", 3);
+  TakeCard(0, 3);
+  EXPECT_EQ(Record().CurrencyEarned, 2 + 3 + 4);
+  EXPECT_TRUE(Shows("9 / 10"));
+  TakeCard(0, 8);
+  Click("Continue", 4);
+  ASSERT_TRUE(IsOpen(PopUpType::Gift)) << "12 of 10 notes";
+  EXPECT_EQ(Record().CurrencyEarned, 2);
+  EXPECT_EQ(Record().CurrencyRewardIndex, 1);
+  const int coins = Coins();
+  for (int tap = 0; tap < 3; ++tap) Click("TapButton", 1);
+  EXPECT_FALSE(IsOpen(PopUpType::Gift));
+  EXPECT_EQ(Coins(), coins + GiftCoins);
+  RunSeconds(3);
+  EXPECT_TRUE(Shows("2 / 20"));
 }
 
 TEST_F(ChainOffersMenuTest, AFullBarOpensOneGiftWhateverTheRepeatsAndLeavesTheRestOfTheNotes) {
