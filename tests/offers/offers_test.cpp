@@ -1,6 +1,7 @@
 #include "economy/coins/economy_system_configs.h"
 #include "economy/rewards/reward_tiers_configs.h"
 #include "economy/rewards/simple_reward_view.h"
+#include "economy/rewards/tier_rewards_helper.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "offers/banners/banner_conditions.h"
 #include "offers/banners/banner_offers_configs.h"
@@ -12,8 +13,10 @@
 #include "offers/package/daily_package_controller.h"
 #include "offers/prizes/daily_prize_controller.h"
 #include "offers/starter/starter_pack_controller.h"
+#include "offers/starter/starter_pack_views.h"
 #include "save/player_save.h"
 #include "support/economy_test.h"
+#include "support/level_test.h"
 #include "support/menu_test.h"
 #include "ui/popups/pop_ups_manager.h"
 
@@ -26,6 +29,83 @@ using testing::Each;
 using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// The number of reward types that a tier can give.
+int TypesOf(int tier) {
+  std::set<RewardType> types;
+  for (const Reward& reward : Config<RewardTiersConfigs>().Tiers.at(tier).TierRewards) types.insert(reward.RewardType);
+  return static_cast<int>(types.size());
+}
+
+TEST_F(LevelTest, TheShippedOffersMeetWhatTheirCodeNeeds) {
+  using namespace Offers;
+  const ChainOffersConfigs& chains = Config<ChainOffersConfigs>();
+  const IAPConfigs& bundles = Config<IAPConfigs>();
+  std::vector<std::string> names;
+  for (const ChainOfferConfig& chain : chains.ChainOffers) {
+    SCOPED_TRACE(chain.Name);
+    names.push_back(chain.Name);
+    EXPECT_EQ(chains.DefectOf(chain), "");
+    EXPECT_EQ(chain.ProgressBarEnabled, chain.Name == MusicLessons);
+  }
+  EXPECT_EQ(names, std::vector<std::string>({MusicLessons, MemoryLane}));
+  for (const std::string& id : chains.PaidOffers) EXPECT_NE(bundles.GetIAPData(id), nullptr) << id;
+  for (const auto* tiers : {&chains.FreeOffersDistribution, &chains.AdOffersDistribution}) {
+    for (const int tier : *tiers) EXPECT_GE(TypesOf(tier), 8) << "tier " << tier;
+  }
+
+  const DailyPackageConfigs& package = Config<DailyPackageConfigs>();
+  EXPECT_EQ(std::ssize(package.DailyPackages), package.MaxDays);
+  EXPECT_GE(package.StartLevel, 6);
+  int earlier_slots = 0;
+  for (const DailyPackage& day : package.DailyPackages) {
+    for (const DailyPackageReward& slot : day.Rewards) {
+      for (int tier = slot.MinTierReward; tier < std::max(slot.MaxTierReward, slot.MinTierReward + 1); ++tier)
+        EXPECT_GT(TypesOf(tier) - 1, earlier_slots) << day.Name << ": full lives and the cycle's earlier types";
+      ++earlier_slots;
+    }
+  }
+
+  const BannerOffersConfigs& banners = Config<BannerOffersConfigs>();
+  int priority = 1;
+  for (const BannerOfferConfig& offer : banners.BannerOffers) {
+    SCOPED_TRACE(offer.OfferID);
+    EXPECT_TRUE(offer.Priority == priority || offer.Priority == priority + 1);
+    priority = offer.Priority;
+    EXPECT_NE(bundles.GetIAPData(offer.PurchaseID), nullptr);
+    for (const Tiebreaker& tiebreaker : offer.Tiebreakers) {
+      if (tiebreaker.Type == Tiebreaker::TiebreakerType::Uses)
+        EXPECT_TRUE(Rewards::TierRewardsHelper::IsPowerUpOrBooster(offer.Reward.RewardType));
+    }
+  }
+  EXPECT_EQ(priority, banners.MaxPriority());
+  EXPECT_TRUE(std::ranges::any_of(banners.BannerOffers, [](const BannerOfferConfig& offer) {
+    return Rewards::TierRewardsHelper::IsLives(offer.Reward.RewardType);
+  })) << "the refill popup offers lives";
+  for (const SepcialBannerOfferConfig& special : banners.SpecialOffers) {
+    EXPECT_FALSE(special.Conditions.empty()) << special.OfferID;
+    if (special.Type == SepcialBannerOfferConfig::SpecialConditionType::UsedPowerUp)
+      EXPECT_THAT(special.OfferID, testing::HasSubstr("{PowerUp}"));
+  }
+
+  const IAPData* starter = bundles.GetIAPData(StarterPackPopUp::STARTER_PACK_ID);
+  ASSERT_NE(starter, nullptr);
+  for (const IapRewardType line : {IapRewardType::Coins, IapRewardType::PowerUp_Magnet, IapRewardType::PowerUp_Undo,
+                                   IapRewardType::PowerUp_RemoveItems})
+    EXPECT_NE(starter->GetReward(line), nullptr) << EnumName(line);
+  const auto* coins_offer = Config<IapOffersConfig>().GetIapOffer("CoinsOffer");
+  ASSERT_NE(coins_offer, nullptr);
+  EXPECT_EQ(bundles.GetIAPData(coins_offer->IapID)->Rewards.at(0).Reward, IapRewardType::Coins);
+  for (const std::string id : {"golden_pig", "season_pass"}) EXPECT_NE(bundles.GetIAPData(id), nullptr) << id;
+
+  for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
+    const auto& rewards = Config<FirstTryRewardConfigs>().FirstTryRewardData;
+    EXPECT_TRUE(std::ranges::count(rewards, difficulty, &FirstTryRewardData::LevelDifficulty) == 1)
+        << EnumName(difficulty);
+  }
+  EXPECT_GE(Config<NeighborHelpConfigs>().StartLevel, 4);
+  EXPECT_LE(Config<NeighborHelpConfigs>().RefreshTime, 24 * 60 * 60);
+}
 
 /// The shipped chains, both running from the first level, and a pocket tier of coins and magnets alone.
 class OffersTest : public EconomyTest {
