@@ -2,6 +2,7 @@
 #include "economy/rewards/reward_tiers_configs.h"
 #include "economy/rewards/simple_reward_view.h"
 #include "economy/rewards/tier_rewards_helper.h"
+#include "gameplay/board/gameplay_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "offers/banners/banner_conditions.h"
 #include "offers/banners/banner_offers_configs.h"
@@ -398,7 +399,7 @@ TEST_F(QuietMenuTest, APrizeTakesOnlyTheVideoThatItsOwnButtonAskedFor) {
   EXPECT_FALSE(CanTap("RandomPrize/Video"));
 }
 
-TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndGivesNoHelp) {
+TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndAfterItTheLevelGetsItsPowerUps) {
   using Offers::NeighborHelpController;
   Enter(NeighborHelpController::StartLevel() + 1);
   NeighborHelpController& help = *NeighborHelpController::Instance();
@@ -413,9 +414,15 @@ TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndGivesNoHelp) {
   WallClock::Skip(TimeSpan::FromSeconds(Config<Offers::NeighborHelpConfigs>().RefreshTime));
   RunSeconds(1);
   WatchVideo("NeighborHelp/Video");
-  RunSeconds(6);
+  RunSeconds(8);
   EXPECT_EQ(CurrentTab(), TabType::Game);
   EXPECT_FALSE(help.Model().HelpClaimed) << "the level has taken the help";
+  const Gameplay::ItemList& items = Gameplay::GameplayController::Instance()->Items();
+  for (const std::string id : {"PO_Magnet", "PO_Undo", "PO_Freeze", "PO_Shuffle"}) {
+    EXPECT_EQ(std::ranges::count(items, id, [](const Ref<Gameplay::Item>& item) { return item->ID; }),
+              NeighborHelpController::NumPowerUps())
+        << id;
+  }
   EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
 }
 
