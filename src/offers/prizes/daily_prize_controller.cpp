@@ -150,7 +150,7 @@ void RandomPrizeController::Initialize() {
 }
 
 int RandomPrizeController::GetAmount() const {
-  return Prizes().PrizeAmount * (Saved().PrizeType() == PrizeType::Coin ? Prizes().PrizeCoinsFactor : 1);
+  return Prizes().PrizeAmount;
 }
 
 bool RandomPrizeController::ClaimCondition() const {

@@ -21,14 +21,12 @@ struct DailyPrizeConfigs : AbstractConfig {
   /// The random prize's kind when the distribution is `Fixed`.
   Pellmar::PrizeType PrizeType = Pellmar::PrizeType::Coin;
   int PrizeAmount = 50;
-  /// Multiplies `PrizeAmount` when the random prize is coins, which are worth far less than power-ups.
-  int PrizeCoinsFactor = 1;
   int PrizeClaimSeconds = 21600;
   int LivesAmount = 1;
   int LifeClaimSeconds = 86400;
 
-  PELLMAR_FIELDS(CoinsAmount, CoinsClaimSeconds, PrizeDistribution, PrizeType, PrizeAmount, PrizeCoinsFactor,
-                 PrizeClaimSeconds, LivesAmount, LifeClaimSeconds)
+  PELLMAR_FIELDS(CoinsAmount, CoinsClaimSeconds, PrizeDistribution, PrizeType, PrizeAmount, PrizeClaimSeconds,
+                 LivesAmount, LifeClaimSeconds)
 };
 
 /// The timer of one prize.
