@@ -93,7 +93,7 @@ TEST_F(LaunchJourney, ARemoteValueChangesItsOwnFieldAndNoOther) {
   Wait(1);
   EXPECT_TRUE(Shows("70 x COINS"));
   EXPECT_TRUE(Shows("1 x LIFE"));
-  EXPECT_TRUE(Shows("2 x UNDO"));
+  EXPECT_TRUE(Shows("50 x UNDO"));
 }
 
 TEST_F(LaunchJourney, TheRandomPrizesSixHoursRunOnAfterARelaunch) {
