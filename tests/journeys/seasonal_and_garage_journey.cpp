@@ -119,8 +119,10 @@ TEST_F(SeasonalJourney, UnlockedStepsAreClaimedInTurnAndALinkReopensTheFairOnce)
   Send("seasonal HarvestFair 42");
   Launch({.Now = "2027-03-01T11:00:00Z"});
   WaitForPopUp("SeasonalEventPopUpView");
+  EXPECT_TRUE(Shows("Claim")) << "the button calls to claim the unlocked steps";
   OpenGifts(2);
   WaitForText("42/50");
+  EXPECT_FALSE(Shows("Claim"));
   Wait(1);
   EXPECT_EQ(State()["popups"].Size(), 1);
   EXPECT_EQ(Record("SeasonalEventsSaveData")["CollectedRewards"].AsInt(), 2);

@@ -1,8 +1,10 @@
 #include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
+#include "events/recurring/scheduler/event_views.h"
 #include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "support/economy_test.h"
+#include "support/menu_test.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -126,6 +128,44 @@ TEST_F(SeasonalTest, TheSaleSellsWhatLampsAffordOnceEachAndThenItsGift) {
   EXPECT_TRUE(Garage().TryCollectGift(Sale));
   EXPECT_EQ(Coins(), coins + 100);
   EXPECT_EQ(Garage().GetEventsState(Sale), EventState::Completed);
+}
+
+class TwoSalesTest : public MenuTest {
+ protected:
+  /// The winter sale moved to run beside the harvest sale, with a price list of its own.
+  TwoSalesTest() {
+    EnterMenu();
+    Garage().Configs().EventUnlockLevel = 1;
+    GarageSaleConfigData& harvest = Garage().Configs().Events.at(0);
+    GarageSaleConfigData& winter = Garage().Configs().Events.at(1);
+    winter.EventStartDate = harvest.EventStartDate;
+    winter.EventFinishDate = harvest.EventFinishDate;
+    winter.Rewards = {{7, CoinsOf(5)}};
+    Garage().Initialize();
+    RunFrames(3);
+  }
+  static GarageSaleController& Garage() { return *GarageSaleController::Instance(); }
+};
+
+TEST_F(TwoSalesTest, EachSaleShowsItsOwnPopUp) {
+  const std::string other = "WinterSale";
+  ASSERT_EQ(Garage().ReadyEvents(), (std::vector<std::string>{Sale, other}));
+  const Ref<EventPopUpView> first = Garage().OpenPopUp(Sale, false);
+  ASSERT_TRUE(first);
+  first->Close();
+  RunSeconds(1);
+  const Ref<EventPopUpView> second = Garage().OpenPopUp(other, false);
+  ASSERT_TRUE(second);
+  RunSeconds(1);
+  EXPECT_NE(second.Get(), first.Get());
+  EXPECT_EQ(first->EventID, Sale);
+  EXPECT_EQ(second->EventID, other);
+  EXPECT_TRUE(Shows("0/1")) << "the winter sale's single slot";
+  second->Close();
+  RunSeconds(1);
+  EXPECT_EQ(Garage().OpenPopUp(Sale, false).Get(), first.Get()) << "a sale's own popup is used again";
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("0/6"));
 }
 
 TEST_F(SeasonalTest, LampsFollowTheDifficultyAndTheListStopsAtNineSlots) {
