@@ -28,7 +28,7 @@ def level_numbers(text):
 def attempt(level, seed):
     with tempfile.TemporaryDirectory() as folder:
         command = [DRIVER, "--data-dir", folder, "--seed", str(seed), "--now", "2027-03-01T10:00:00Z", "--ads", "none"]
-        run = subprocess.run(command, input=f"level {level}\nattempt\nstate\n", capture_output=True, text=True)
+        run = subprocess.run(command, input=f"level {level} {seed}\nattempt\nstate\n", capture_output=True, text=True)
     answers = [json.loads(line) for line in run.stdout.splitlines()]
     if len(answers) != 3:
         return {"error": f"the driver ended with {run.returncode}"}

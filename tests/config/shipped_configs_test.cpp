@@ -72,5 +72,92 @@ TEST_F(ShippedConfigsTest, EachClassHasOneServedAssetWhoseDatesPeriodsAndCountsC
   }
 }
 
+/// Every level-valued setting that says when something first shows itself, by path; a list's entries are named by
+/// their type, id or name.
+std::map<std::string, int> UnlockLevels(const Data& data, const std::string& path) {
+  static const std::regex names_a_level(R"(.*\.(\w*(Unlock|Start|Starting|Intro|FTUE|PopUp)Level|LevelToShow))");
+  std::map<std::string, int> found;
+  if (data.GetKind() == Data::Kind::Int && std::regex_match(path, names_a_level)) found.emplace(path, data.AsInt());
+  const auto add = [&](const Data& value, const std::string& inner) { found.merge(UnlockLevels(value, inner)); };
+  if (data.IsList()) {
+    for (std::size_t index = 0; index < data.Size(); ++index) {
+      const Data& item = data.Items()[index];
+      std::string label = std::to_string(index);
+      for (const char* key : {"PowerUpType", "CharacterID", "ID", "Name"}) {
+        const Data* name = item.Find(key);
+        // An enumerator writes its name in quotes.
+        const std::string text = name != nullptr ? name->ToJson(Data::EnumStyle::Names) : "";
+        if (text.starts_with('"')) {
+          label = text.substr(1, text.size() - 2);
+          break;
+        }
+      }
+      add(item, path + "[" + label + "]");
+    }
+  } else if (data.IsMap()) {
+    for (const auto& [key, value] : data.Entries()) add(value, path + "." + key);
+  }
+  return found;
+}
+
+// The timetable of the content guide: a level brings at most one new thing.
+TEST_F(ShippedConfigsTest, EveryFeatureComesAtItsOwnLevelOfTheTimetable) {
+  struct Introduction {
+    std::string path;
+    int level;
+    int later = 0;  // the setting names the level after which it comes
+  };
+  const std::vector<Introduction> timetable{
+      {"FTUEConfigs.ComboFTUEConfig.ComboFTUELevel", 2},
+      {"PowerUpConfigs.PowerUpsData[Magnet].UnlockLevel", 3},
+      {"PowerUpConfigs.PowerUpsData[Undo].UnlockLevel", 4},
+      {"DailyPackageConfigs.StartLevel", 6},
+      {"PowerUpConfigs.PowerUpsData[Shuffle].UnlockLevel", 7},
+      {"NeighborHelpConfigs.StartLevel", 8, 1},
+      {"PowerUpConfigs.PowerUpsData[Freeze].UnlockLevel", 9},
+      {"StarterPackConfigs.LevelToShow", 10},
+      {"PowerUpConfigs.PowerUpsData[RemoveItems].UnlockLevel", 11},
+      {"PowerUpConfigs.PowerUpsData[ExtraTime].UnlockLevel", 12},
+      {"ComboSystemConfigs.PigConfigs.GoldenPigConfig.StartingLevel", 13},
+      {"ShoppingRunConfigs.EventUnlockLevel", 15},
+      {"ChainOffersConfigs.UnlockLevel", 16},
+      {"BannerOffersConfigs.UnlockLevel", 17},
+      {"SeasonalEventsConfigs.EventUnlockLevel", 18},
+      {"PlayerDataSystemConfigs.FTUELevel", 19},
+      {"BoxTowerConfigs.UnlockLevel", 20},
+      {"SeasonPassConfigs.EventUnlockLevel", 22},
+      {"GarageSaleConfigs.EventUnlockLevel", 27},
+      {"TravelingSalesmanEventsConfigs.EventUnlockLevel", 29},
+      {"PickYourPackingBundleConfigs.EventUnlockLevel", 32},
+  };
+  // Asks, which come beside a feature rather than being one; stories and chapters count the levels of their own pack.
+  const std::set<std::string> beside{"AdsConfig._InterstitialData._StartLevel",
+                                     "LocalNotificationConfigs.NotificationPermissionPopUpLevel",
+                                     "InfiniteConfigs.IntroLevel"};
+
+  std::map<std::string, int> found;
+  for (const auto& config : Assets::LoadAll<AbstractConfig>(ConfigController::CONFIG_FOLDER_PATH)) {
+    const std::string name = SimpleNameOf(typeid(*config));
+    found.merge(UnlockLevels(ToData<Object>(*config), name));
+  }
+  std::set<int> levels;
+  for (const Introduction& entry : timetable) {
+    SCOPED_TRACE(entry.path);
+    EXPECT_TRUE(levels.insert(entry.level).second) << "a second introduction at " << entry.level;
+    const auto setting = found.find(entry.path);
+    if (setting == found.end()) {
+      ADD_FAILURE() << "no such setting";
+      continue;
+    }
+    EXPECT_EQ(setting->second + entry.later, entry.level);
+    found.erase(setting);
+  }
+  for (const auto& [path, level] : found) {
+    EXPECT_TRUE(beside.contains(path) || path.starts_with("CharacterConfigs.Datas[") ||
+                path.starts_with("ChapterConfig."))
+        << path << " = " << level << " is not in the timetable";
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

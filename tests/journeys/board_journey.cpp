@@ -77,6 +77,25 @@ TEST_P(BoardJourney, APlayerHesitatesIsHintedAndMatchesOnAScreenOfAnyShape) {
   EXPECT_EQ(Send("autoplay 1")["lost"].As<int>(), 0);
 }
 
+using HeapJourney = Journey;
+
+// The soak plays each level over several heaps.
+TEST_F(HeapJourney, ASecondNumberDropsTheLevelsHeapAnotherWay) {
+  // Each in a game of its own, as in the soak: the physics of a heap depends on the heaps before it.
+  const auto heap = [this](int seed) {
+    Launch();
+    Send(fmt::format("level 12 {}", seed));
+    Wait(3);
+    std::vector<std::string> where;
+    for (const Data& item : Send("board")["items"].Items()) where.push_back(item["x"].ToJson() + item["y"].ToJson());
+    Quit();
+    return where;
+  };
+  const std::vector<std::string> first = heap(7);
+  EXPECT_EQ(heap(7), first);
+  EXPECT_NE(heap(8), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoardJourney, ::testing::Values("720x960", "540x960", "540x1260"));
 
 }  // namespace

@@ -150,6 +150,12 @@ void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   AwaitLaunch(driver);
   const std::optional<LevelKey> level = LevelPacksModel::Instance()->LevelWithNumber(number);
   if (!level) throw std::invalid_argument(fmt::format("there is no level {}", number));
+  // A level lays its heap out the same way each time; a second number lays it out another way, after the background
+  // has drawn its shadow and before the first item falls.
+  if (const std::string heap = arguments.Rest(); !heap.empty()) {
+    LevelController::OnLevelBeginLoad.Once(LevelController::Instance(),
+                                           [seed = std::stoi(heap)] { Random::Seed(seed); });
+  }
   LevelController::Instance()->ClearGameWorld();
   for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
   TabController::Instance()->ShowTab(TabType::Game, true);

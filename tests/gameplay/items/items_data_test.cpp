@@ -93,10 +93,23 @@ TEST_F(ItemsDataTest, TheGameHasItemsOfEveryGroupAndManyOfEachColour) {
     EXPECT_EQ(data->GetRandomItemData(group) != nullptr, group != ItemGroup::None) << EnumName(group);
   }
   std::map<ItemColor, int> counts;
+  std::size_t records = 0;
   for (const std::string_view name : ItemsData::CommonObjectsCategory) {
-    for (const ItemsData::Item& item : data->GetCategory(name)->Items) ++counts[item.ItemColor];
+    std::set<std::string> shapes;
+    for (const ItemsData::Item& item : data->GetCategory(name)->Items) {
+      ++counts[item.ItemColor];
+      shapes.insert(item.ID.substr(0, item.ID.find('.')));
+    }
+    EXPECT_GE(shapes.size(), 15) << name;
+    records += data->GetCategory(name)->Items.size();
   }
+  EXPECT_GE(records, 200);
   for (const auto& [color, count] : counts) EXPECT_GE(count, 12) << EnumName(color);
+  for (const std::string_view id :
+       {"PO_Magnet", "PO_Undo", "PO_Freeze", "PO_Shuffle", "BO_RemoveItems", "BO_ExtraTime"}) {
+    const ItemsData::Item* pick_up = data->GetItem(id);
+    EXPECT_TRUE(pick_up && pick_up->Category == ItemCategory::PowerUp) << id;
+  }
 }
 
 }  // namespace
