@@ -3,6 +3,7 @@
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
 #include "save/player_save.h"
+#include "save/records/power_ups_save_data.h"
 #include "save/save_service.h"
 #include "save/string_encrypt.h"
 #include "types/currency.h"
@@ -32,6 +33,10 @@ void ReadEverything(PlayerSave& save) {
   (void)save.LastNeighborHelpUsedTime();
   save.UpdateDailyPrizeClaimStreak();
   for (const Currency currency : EnumValues<Currency>()) (void)save.GetCurrency(currency);
+  for (const PowerUpType type : EnumValues<PowerUpType>()) {
+    TimeSpan remaining;
+    (void)save.PowerUpsSave().GetPowerUpInfinite(type, remaining);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/time/wall_clock.h"
 #include "save/cloud_save_data.h"
 #include "save/records/power_ups_save_data.h"
 #include "support/save_test.h"
