@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: play build test check format sanitize bench soak lint configure
+.PHONY: play build test check format sanitize fuzz bench soak lint configure
 
 play: configure
 	cmake --build build -j $(JOBS) --target pellmar
@@ -34,6 +34,23 @@ sanitize: check
 	ASAN_SYMBOLIZER_PATH=$$(command -v llvm-symbolizer) \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp:print_suppressions=0 \
 	  ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure --no-tests=error
+
+# make fuzz SECONDS=60 runs every fuzz target that long under libFuzzer and the sanitizers, JOBS of them at a time. Each
+# grows its corpus in build-fuzz/corpus/<kind> from the seeds of tests/fuzz/corpus/<kind>, and leaves an input that
+# crashes or hangs it in build-fuzz/findings.
+FUZZ_KINDS = $(filter-out replay fuzz_support,$(basename $(notdir $(wildcard tests/fuzz/*.cpp))))
+fuzz: check
+	@tools/install_packages.sh packages/lint.txt
+	cmake --preset fuzz --log-level=WARNING
+	cmake --build build-fuzz -j $(JOBS) $(addprefix --target pellmar-fuzz-,$(FUZZ_KINDS))
+	@mkdir -p build-fuzz/findings $(addprefix build-fuzz/corpus/,$(FUZZ_KINDS))
+	@printf '%s\n' $(FUZZ_KINDS) | ASAN_SYMBOLIZER_PATH=$$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer) \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp:print_suppressions=0 \
+	  xargs -P $(JOBS) -I{} sh -c 'build-fuzz/bin/pellmar-fuzz-{} -max_total_time=$(or $(SECONDS),60) -timeout=10 \
+	    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/findings/{}- \
+	    build-fuzz/corpus/{} tests/fuzz/corpus/{} > build-fuzz/findings/{}.log 2>&1 \
+	    && echo "{}: $$(grep -o "stat::number_of_executed_units: [0-9]*" build-fuzz/findings/{}.log)" \
+	    || { echo "{}: found a fault, see build-fuzz/findings/{}.log"; exit 1; }'
 
 bench: configure
 	cmake --build build -j $(JOBS) --target pellmar-bench

@@ -19,7 +19,7 @@ function(pellmar_test_program name)
 endfunction()
 
 pellmar_glob(test_sources tests)
-list(FILTER test_sources EXCLUDE REGEX "^tests/(support|journeys)/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|journeys|fuzz)/")
 pellmar_test_program(pellmar-tests ${test_sources})
 
 pellmar_glob(journey_sources tests/journeys)

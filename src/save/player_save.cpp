@@ -2,6 +2,7 @@
 
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
+#include "save/records/record.h"
 #include "save/save_service.h"
 
 namespace Pellmar::Save {
@@ -197,7 +198,7 @@ void PlayerSave::SetLostLives(int value) {
 }
 
 TimeSpan PlayerSave::InfiniteLivesTime() const {
-  return TimeSpan::FromSeconds(Cloud().LivesSaveData.InfiniteLivesTime);
+  return StoredSpan(Cloud().LivesSaveData.InfiniteLivesTime, TimeSpan::FromSeconds(1));
 }
 
 void PlayerSave::SetInfiniteLivesTime(TimeSpan value) {

@@ -48,11 +48,15 @@ std::optional<std::string> CharacterLevelsData::GetCurrentLevelsAB() const {
 
 void CharacterLevelsData::ApplyLevelFile(const std::string& text) {
   // What the text leaves out keeps its bundled value.
-  Pack();
+  const CharacterLevelPack before = Pack();
   try {
     AbstractConfig::ApplyJson(text);
   } catch (const DataError& error) {
     return Log(error.what());
+  }
+  if (const std::string problem = levelsData.Problem(); !problem.empty()) {
+    levelsData = before;
+    return Log("The downloaded levels are set aside: " + problem);
   }
   const auto packs = RefAs<CharacterLevelPacksData>(characterLevelPacksData.Get());
   if (const auto* entry = packs ? EntryAt(packs->CharacterLevelPacks, characterIndex) : nullptr) {

@@ -24,10 +24,10 @@ class CharacterLevelsData : public AbstractConfig {
   /// Gives the text of that file; never calls back when there is no host or no usable name.
   void GetConfigValue(std::function<void(const std::string&)> callback) const;
   std::optional<std::string> GetCurrentLevelsAB() const;
-
- private:
+  /// Lays a downloaded level file over the bundled levels; one that cannot be read is logged and changes nothing.
   void ApplyLevelFile(const std::string& text);
 
+ private:
   CharacterLevelPack levelsData;
   /// The resource path of the bundled level file, which is read on first use.
   std::string levelFile;

@@ -7,6 +7,9 @@ namespace Pellmar::Gameplay {
 
 /// One level, as a level file stores it.
 struct LevelData {
+  /// The most items that one level may put on the board, far above what any level needs.
+  static constexpr int MaxItemCount = 1000;
+
   /// The level's id within its pack.
   int LevelNo = 0;
   std::vector<ItemsData::Item> Items;
@@ -33,6 +36,8 @@ struct CharacterLevelPack {
   int LastLevel() const { return Levels.empty() ? 0 : Levels.back().LevelNo; }
   const LevelData* GetLevel(int level_id) const;
   const LevelData* GetLevelAtIndex(int index) const;
+  /// What makes a level of it unplayable, as a sentence; empty when there is nothing.
+  std::string Problem() const;
 
   PELLMAR_FIELDS(PackID, Levels)
 };

@@ -49,7 +49,7 @@ bool PowerUpsSaveData::GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_
   if (start.IsZero()) start = TryParseDateTime(data.InfiniteStartedTimeStamp).value_or(DateTime());
   if (start.IsZero()) return false;
 
-  remaining_time = TimeSpan::FromMinutes(data.InfiniteTime) - (WallClock::UtcNow() - start);
+  remaining_time = StoredSpan(data.InfiniteTime, TimeSpan::FromMinutes(1)) - (WallClock::UtcNow() - start);
   data.Infinite = remaining_time > TimeSpan::Zero();
   return data.Infinite;
 }

@@ -22,4 +22,13 @@ void FixStamp(std::string& stamp) {
   }
 }
 
+TimeSpan StoredSpan(double count, TimeSpan unit) {
+  try {
+    return unit * count;
+  } catch (const std::out_of_range& error) {
+    Log::Warning("A stored time of {} is unusable: {}", count, error.what());
+    return TimeSpan::Zero();
+  }
+}
+
 }  // namespace Pellmar::Save

@@ -4,6 +4,7 @@
 #include <list>
 
 #include "core/namespaces.h"
+#include "engine/time/time_span.h"
 
 // What the records of the save are written with. In every merge, `this` is the live record and `other` the incoming
 // one.
@@ -20,6 +21,8 @@ bool IsLaterStamp(const std::string& other, const std::string& stamp);
 bool TakeLaterStamp(std::string& stamp, const std::string& other);
 /// Rewrites a date that an old version stored in the device's own format; a text that is none stays.
 void FixStamp(std::string& stamp);
+/// A stored length of time, counted in `unit`s; zero, with a warning, when no time span can hold it.
+TimeSpan StoredSpan(double count, TimeSpan unit);
 
 /// The first entry whose `key` field has the value, or null.
 template <class List, class Entry, class Key>

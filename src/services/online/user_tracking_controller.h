@@ -29,8 +29,7 @@ class CloudFunctionRequest : public SceneSingleton<CloudFunctionRequest> {
   HttpLimits Limits;
 
   Routine GetUserClusters(std::string pseudo_user_id, std::string uri);
-
- private:
+  /// Reads the server's reply: the clusters, or else an error, which is logged.
   void OnReply(const std::string& text) const;
 };
 

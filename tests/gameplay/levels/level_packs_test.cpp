@@ -98,5 +98,24 @@ TEST_F(LevelFiles, UnsafeNamesAndBrokenFilesLeaveThePackAlone) {
   EXPECT_EQ(Packs().NumLevels("Audrey"), 30);
 }
 
+TEST_F(LevelFiles, AFileThatNoBoardCanHoldLeavesThePackAlone) {
+  const auto level = [](const std::string& time, const std::string& counts) {
+    return R"({"levelsData": {"PackID": "Audrey", "Levels": [{"LevelNo": 1, "Time": )" + time + R"(, "Items": [)" +
+           counts + "]}]}}";
+  };
+  const std::string item = R"({"ID": "AU_Cherries", "Category": 2, "Type": 1, "Count": )";
+  const std::vector<std::pair<std::string, std::string>> files{
+      {"sum.json", level("45", item + "2147483647}, " + item + "2147483647}")},
+      {"many.json", level("45", item + "3000}")},
+      {"negative.json", level("45", item + "-3}")},
+      {"backwards.json", level("-45", item + "3}")},
+  };
+  for (const auto& [name, text] : files) {
+    Publish(name, text);
+    EXPECT_EQ(Packs().NumLevels("Audrey"), 30) << name;
+    EXPECT_NE(Packs().GetLevel("Audrey", 1)->Time, 45) << name;
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Gameplay
