@@ -173,7 +173,7 @@ def kills(run, count):
     while run.done < count:
         before = progress(game)
         playing = run.random.random() < 0.6
-        game.start(run.random.choice(["autoplay 3", "monkey 5000"]) if playing else "wait 100000")
+        game.start(run.random.choice(["advance 3", "autoplay 3", "monkey 5000"]) if playing else "wait 100000")
         time.sleep(SETTLED_SECONDS + run.random.uniform(0, 2))
         game.kill()
         run.done += 1
@@ -190,28 +190,29 @@ def main():
     parser.add_argument("test", choices=["inputs", "kills"])
     parser.add_argument("--total", type=int, help="inputs or kills in all (200000 or 200)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--first", type=int, default=0, help="the number of the first run, to share out a long test")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(options.jobs) as pool:
         base = Path(folder)
         saves = dict(zip(SAVES, pool.map(lambda name: make_save(base, name, SAVES[name]), SAVES)))
-        if options.test == "inputs":
+        inputs = options.test == "inputs"
+        per_run = 2000 if inputs else 10
+        numbers = range(options.first, options.first + (options.total or (200_000 if inputs else 200)) // per_run)
+        if inputs:
             cases = list(product(SAVES, ZONES, ADS))
-            per_run = 2000
-            runs = [(run, *cases[run % len(cases)]) for run in range((options.total or 200_000) // per_run)]
+            runs = [(run, *cases[run % len(cases)]) for run in numbers]
             futures = [pool.submit(attempt, random_inputs, saves, save, base, run, zone, ads, per_run)
                        for run, save, zone, ads in runs]
             labels = [f"{save:6} {zone:13} ads {ads:4}" for _, save, zone, ads in runs]
         else:
-            per_run = 10
-            runs = range((options.total or 200) // per_run)
-            futures = [pool.submit(attempt, kills, saves, list(SAVES)[run % len(SAVES)], base, run, per_run)
-                       for run in runs]
-            labels = [f"from {list(SAVES)[run % len(SAVES)]:6}" for run in runs]
+            starts = [list(SAVES)[run % len(SAVES)] for run in numbers]
+            futures = [pool.submit(attempt, kills, saves, save, base, run, per_run) for run, save in zip(numbers, starts)]
+            labels = [f"from {save:6}" for save in starts]
 
         problems = []
         total = 0
-        for run, (label, future) in enumerate(zip(labels, futures)):
+        for run, label, future in zip(numbers, labels, futures):
             done, outcome, problem = future.result()
             total += done
             print(f"{run:4} {label}  {done:6} {options.test}  {problem or outcome}", flush=True)

@@ -1,6 +1,7 @@
 // The short form of tools/storm.py: random input, kills and a troubled data folder.
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <random>
 
@@ -86,9 +87,9 @@ TEST_F(RoughHandlingJourney, KillsAtRandomMomentsKeepWhatWasDoneTwoSecondsBefore
   for (int kill = 1; kill <= 10; ++kill) {
     const Progress before = progress();
     // Playing may change anything; standing must change nothing.
-    const bool playing = kill % 3 != 0;
-    KillDuring(playing ? (kill % 2 == 0 ? "autoplay 3" : "monkey 5000") : "wait 100000",
-               2 + std::uniform_real_distribution(0.0, 1.5)(random));
+    const std::string command = std::array{"advance 3", "autoplay 3", "monkey 5000", "wait 100000"}[kill % 4];
+    const bool playing = !command.starts_with("wait");
+    KillDuring(command, 2 + std::uniform_real_distribution(0.0, 1.5)(random));
     relaunch(kill + 1);
     const Progress after = progress();
     EXPECT_GE(after.Won, before.Won) << "kill " << kill;
