@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace Pellmar::Testing {
 namespace {
@@ -37,6 +38,12 @@ void Journey::Quit() {
 
 void Journey::Kill() {
   EXPECT_EQ(State()["faults"].AsInt(), 0);
+  game_.reset();
+}
+
+void Journey::KillDuring(const std::string& command, double seconds) {
+  game_->WriteLine(command);
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   game_.reset();
 }
 

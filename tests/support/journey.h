@@ -32,6 +32,8 @@ class Journey : public ::testing::Test {
   /// As closing the window does.
   void Quit();
   void Kill();
+  /// Starts this command and kills the game while it runs, after this many seconds of real time.
+  void KillDuring(const std::string& command, double seconds);
   /// Quits and empties the data folder, for a new player.
   void StartOver();
   /// Kills the game and launches it again; its coins, lives, stars and power-ups must have outlived the kill.

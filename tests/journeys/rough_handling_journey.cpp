@@ -1,0 +1,153 @@
+// The short form of tools/storm.py: random input, kills and a troubled data folder.
+#include <sys/resource.h>
+
+#include <array>
+#include <csignal>
+#include <random>
+
+#include "support/journey.h"
+
+namespace Pellmar::Testing {
+namespace {
+
+struct RoughCase {
+  std::string Name;
+  /// Levels won before the random input starts.
+  int Levels;
+  std::string Zone;
+  std::string Ads;
+};
+
+void PrintTo(const RoughCase& rough, std::ostream* stream) {
+  *stream << rough.Name;
+}
+
+class RandomInputJourney : public Journey, public testing::WithParamInterface<RoughCase> {};
+
+TEST_P(RandomInputJourney, MeetsNoFaultNoDeadEndAndNoNegativeCoinsOrLives) {
+  const RoughCase& rough = GetParam();
+  Launch({.Seed = rough.Levels + 3, .Zone = rough.Zone, .Arguments = {"--ads", rough.Ads}});
+  WaitFor("scene", "Main");
+  if (rough.Levels > 0) Send(fmt::format("advance {}", rough.Levels));
+  // The clock jumps both ways, across midnight and across days.
+  for (const int jump : {-90'000, 3'600, -600, 200'000, -259'200, 40'000}) {
+    Send("monkey 100");
+    Send(fmt::format("skip {}", jump));
+    const Data state = State();
+    ASSERT_EQ(state["faults"].AsInt(), 0) << state["last_fault"].ToJson();
+    EXPECT_GE(state["coins"].AsInt(), 0);
+    EXPECT_GE(state["lives"].AsInt(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, RandomInputJourney,
+                         testing::Values(RoughCase{"NewFarWestAdsFill", 0, "<-11>11", "fill"},
+                                         RoughCase{"NewFarEastAdsFail", 0, "<+14>-14", "fail"},
+                                         RoughCase{"MiddleQuarterHourAdsNone", 12, "<+0545>-5:45", "none"},
+                                         RoughCase{"MiddleHalfHourAdsFail", 12, "<-0330>3:30", "fail"},
+                                         RoughCase{"LateFarEastAdsNone", 40, "<+14>-14", "none"},
+                                         RoughCase{"LateUtcAdsFill", 40, "UTC0", "fill"}),
+                         [](const auto& info) { return info.param.Name; });
+
+using RoughHandlingJourney = Journey;
+
+/// What the cloud save holds of the player's progress.
+struct Progress {
+  int Won = 0;
+  int Coins = 0;
+  int Stars = 0;
+  bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* stream) {
+  *stream << fmt::format("{} won, {} coins, {} stars", progress.Won, progress.Coins, progress.Stars);
+}
+
+TEST_F(RoughHandlingJourney, KillsAtRandomMomentsKeepWhatWasDoneTwoSecondsBefore) {
+  const auto progress = [this] {
+    const Data cloud = Send("save")["cloud"];
+    Progress read{.Stars = cloud["MetaProgressSaveData"]["CurrentStars"].AsInt()};
+    for (const Data& pack : cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"].Items()) {
+      for (const Data& level : pack["Levels"].Items()) read.Won += level["IsCompleted"].AsBool() ? 1 : 0;
+    }
+    for (const Data& currency : cloud["EconomySaveData"]["Currencies"].Items()) {
+      if (currency["Type"].AsString() == "Coins") read.Coins = currency["Value"].AsInt();
+    }
+    return read;
+  };
+  const auto relaunch = [this](int day) {
+    Launch({.Now = fmt::format("2027-03-{:02}T10:00:00Z", day), .Seed = day});
+    WaitFor("scene", "Main");
+    Wait(2);
+  };
+
+  std::mt19937 random(17);
+  relaunch(1);
+  Send("advance 2");
+  for (int kill = 1; kill <= 10; ++kill) {
+    const Progress before = progress();
+    // Playing may change anything; standing must change nothing.
+    const std::string command = std::array{"advance 3", "autoplay 3", "monkey 5000", "wait 100000"}[kill % 4];
+    const bool playing = !command.starts_with("wait");
+    KillDuring(command, 2 + std::uniform_real_distribution(0.0, 1.5)(random));
+    relaunch(kill + 1);
+    const Progress after = progress();
+    EXPECT_GE(after.Won, before.Won) << "kill " << kill;
+    if (!playing) EXPECT_EQ(after, before) << "kill " << kill;
+  }
+}
+
+TEST_F(RoughHandlingJourney, ADamagedStoreIsSetAsideAndTheGameStartsAnew) {
+  const std::string rubbish(5000, '?');
+  DataFolder().Write("store.db", rubbish);
+  Launch();
+  WaitFor("scene", "Main");
+  Send("advance 1");
+  Quit();
+  EXPECT_EQ(DataFolder().Read("store-damaged-1.db"), rubbish);
+  Launch();
+  WaitFor("scene", "Main");
+  EXPECT_EQ(State()["level"].AsInt(), 2);
+}
+
+TEST_F(RoughHandlingJourney, AFullDiskIsReportedOnceAndLeavesTheLastSaveWhole) {
+  Launch();
+  WaitFor("scene", "Main");
+  Send("advance 1");
+  Quit();
+
+  // No file of the game launched now can grow past 8 KB, so its saves fail.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{8'192, before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  Launch({.Now = "2027-03-02T10:00:00Z"});
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_DFL);
+  WaitFor("scene", "Main");
+  Send("advance 1");
+  Send("monkey 200");
+  const Data state = State();
+  EXPECT_EQ(state["faults"].AsInt(), 1);
+  EXPECT_THAT(state["last_fault"].AsString(), testing::HasSubstr("Cannot write"));
+  KillDuring("quit", 1);  // Its last save fails too.
+
+  Launch({.Now = "2027-03-03T10:00:00Z"});
+  WaitFor("scene", "Main");
+  EXPECT_EQ(State()["level"].AsInt(), 2);
+}
+
+TEST_F(RoughHandlingJourney, ASecondCopyOnTheSameFolderIsRefused) {
+  Launch();
+  WaitFor("scene", "Main");
+  Process second({ProgramPath("pellmar-drive"), "--data-dir", DataFolder().Path()}, {}, true);
+  std::string said;
+  while (const std::optional<std::string> line = second.ReadLine()) said += *line;
+  EXPECT_THAT(said, testing::HasSubstr("is in use by another copy of the game"));
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_EQ(State()["scene"].AsString(), "Main");
+}
+
+}  // namespace
+}  // namespace Pellmar::Testing

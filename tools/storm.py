@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Tries to break the game, and prints one line for each run.
+
+inputs: random input from early, middle and late saves, in zones from UTC-11 to UTC+14, with ads filling, absent and
+failing, while the clock jumps both ways. Fails on a crash, a fault, a dead end, or negative coins or lives.
+
+kills: kills the game with SIGKILL at random moments. Fails when the save does not load, or lost what was there more
+than two seconds before the kill.
+"""
+import argparse
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from datetime import datetime, timedelta
+from itertools import product
+from pathlib import Path
+
+DRIVER = Path(__file__).resolve().parent.parent / "build" / "bin" / "pellmar-drive"
+NOW = datetime(2027, 3, 1, 10)
+SAVES = {"early": 0, "middle": 100, "late": 300}
+# POSIX zones, which need no zone database: UTC-11, UTC-3:30, UTC, UTC+5:45, UTC+9, UTC+14.
+ZONES = ["<-11>11", "<-0330>3:30", "UTC0", "<+0545>-5:45", "<+09>-9", "<+14>-14"]
+ADS = ["fill", "none", "fail"]
+BURST = 100
+# Longer than any save takes, shorter than the time the game may hold a change before it saves.
+SETTLED_SECONDS = 2
+
+
+class Broken(Exception):
+    pass
+
+
+class Game:
+    """One pellmar-drive process."""
+
+    def __init__(self, folder, seed, zone="UTC0", ads="none", now=NOW):
+        command = [str(DRIVER), "--data-dir", folder, "--seed", str(seed), "--ads", ads,
+                   "--now", now.strftime("%Y-%m-%dT%H:%M:%SZ")]
+        environment = {**os.environ, "TZ": zone, "LANG": "en_US.UTF-8", "LC_ALL": ""}
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, env=environment)
+
+    def start(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+
+    def send(self, command):
+        self.start(command)
+        line = self.process.stdout.readline()
+        if not line:
+            raise Broken(f"the game ended with {self.process.wait()} on \"{command}\"")
+        answer = json.loads(line)
+        if answer.get("quit"):
+            raise Broken(f"the game quit on \"{command}\"")
+        if not answer["ok"]:
+            raise Broken(f"\"{command}\" gave {answer.get('error')}: {json.dumps(answer)[:300]}")
+        return answer
+
+    def state(self):
+        state = self.send("state")
+        if state["faults"]:
+            raise Broken(f"fault: {state['last_fault']}")
+        for key in "coins", "lives":
+            if (state[key] or 0) < 0:
+                raise Broken(f"{key} at {state[key]}")
+        return state
+
+    def ready(self):
+        for _ in range(100):
+            if self.send("state")["scene"] == "Main":
+                self.send("wait 2")
+                return self.state()
+            self.send("wait 0.5")
+        raise Broken("the game never reached its menu")
+
+    def quit(self):
+        if self.process.poll() is None:
+            self.state()
+            self.start("quit")
+            if self.process.wait(60) != 0:
+                raise Broken(f"the game ended with {self.process.returncode} on quit")
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+
+
+def make_save(base, name, levels):
+    folder = base / name
+    game = Game(str(folder), seed=1)
+    game.ready()
+    if levels:
+        game.send(f"advance {levels}")
+    game.quit()
+    return folder
+
+
+class Run:
+    """One run's own copy of a save, its games and the count of what it has done."""
+
+    def __init__(self, saves, save, base, number):
+        self.folder = str(base / f"run-{number}")
+        shutil.copytree(saves[save], self.folder)
+        self.number = number
+        self.random = random.Random(number)
+        self.done = 0
+        self.games = []
+
+    def launch(self, **options):
+        self.games.append(Game(self.folder, **options))
+        return self.games[-1]
+
+
+def attempt(body, saves, save, base, number, *arguments):
+    """Gives what was done, the outcome, and the problem if there was one."""
+    run = Run(saves, save, base, number)
+    try:
+        outcome = body(run, *arguments)
+        return run.done, outcome, None
+    except Broken as problem:
+        return run.done, "", str(problem)
+    finally:
+        for game in run.games:
+            game.kill()
+        shutil.rmtree(run.folder, ignore_errors=True)
+
+
+def random_inputs(run, zone, ads, inputs):
+    game = run.launch(seed=run.number + 1, zone=zone, ads=ads)
+    game.ready()
+    while run.done < inputs:
+        game.send(f"monkey {BURST}")
+        run.done += BURST
+        roll = run.random.random()
+        if roll < 0.2:
+            game.send(f"skip {run.random.randint(-3 * 86400, -60)}")
+        elif roll < 0.45:
+            game.send(f"skip {run.random.randint(60, 3 * 86400)}")
+        elif roll < 0.5:
+            game.send("background")
+            game.send(f"skip {run.random.randint(1, 7200)}")
+            game.send("foreground")
+        state = game.state()
+    game.quit()
+    return f"level {state['level']}, {state['coins']} coins, {state['lives']} lives"
+
+
+def progress(game):
+    cloud = game.send("save")["cloud"]
+    won = sum(level["IsCompleted"] for pack in cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"]
+              for level in pack["Levels"])
+    coins = next(entry["Value"] for entry in cloud["EconomySaveData"]["Currencies"] if entry["Type"] == "Coins")
+    return {"won": won, "coins": coins, "stars": cloud["MetaProgressSaveData"]["CurrentStars"]}
+
+
+def kills(run, count):
+    """Kills while the game plays, which may change anything, or while it stands, which may change nothing."""
+
+    def relaunch():
+        days = len(run.games) + 1
+        game = run.launch(seed=run.number * 1000 + days, now=NOW + timedelta(days=days))
+        game.ready()
+        return game
+
+    game = relaunch()
+    while run.done < count:
+        before = progress(game)
+        playing = run.random.random() < 0.6
+        game.start(run.random.choice(["advance 3", "autoplay 3", "monkey 5000"]) if playing else "wait 100000")
+        time.sleep(SETTLED_SECONDS + run.random.uniform(0, 2))
+        game.kill()
+        run.done += 1
+        game = relaunch()
+        after = progress(game)
+        if after["won"] < before["won"] or (not playing and after != before):
+            raise Broken(f"kill {run.done} while {'playing' if playing else 'standing'}: {before} became {after}")
+    game.quit()
+    return f"{after['won']} levels won"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("test", choices=["inputs", "kills"])
+    parser.add_argument("--total", type=int, help="inputs or kills in all (200000 or 200)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--first", type=int, default=0, help="the number of the first run, to share out a long test")
+    options = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(options.jobs) as pool:
+        base = Path(folder)
+        saves = dict(zip(SAVES, pool.map(lambda name: make_save(base, name, SAVES[name]), SAVES)))
+        inputs = options.test == "inputs"
+        per_run = 2000 if inputs else 10
+        numbers = range(options.first, options.first + (options.total or (200_000 if inputs else 200)) // per_run)
+        if inputs:
+            cases = list(product(SAVES, ZONES, ADS))
+            runs = [(run, *cases[run % len(cases)]) for run in numbers]
+            futures = [pool.submit(attempt, random_inputs, saves, save, base, run, zone, ads, per_run)
+                       for run, save, zone, ads in runs]
+            labels = [f"{save:6} {zone:13} ads {ads:4}" for _, save, zone, ads in runs]
+        else:
+            starts = [list(SAVES)[run % len(SAVES)] for run in numbers]
+            futures = [pool.submit(attempt, kills, saves, save, base, run, per_run) for run, save in zip(numbers, starts)]
+            labels = [f"from {save:6}" for save in starts]
+
+        problems = []
+        total = 0
+        for run, label, future in zip(numbers, labels, futures):
+            done, outcome, problem = future.result()
+            total += done
+            print(f"{run:4} {label}  {done:6} {options.test}  {problem or outcome}", flush=True)
+            if problem:
+                problems.append(f"run {run} ({label}): {problem}")
+    print(f"{total} {options.test} in {len(futures)} runs, {len(problems)} broken")
+    return "\n".join(problems) or 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
