@@ -7,6 +7,7 @@ OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs
 --check fails when a popup that the game can open was never reached.
 """
 import argparse
+import http.server
 import json
 import os
 import re
@@ -14,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -24,6 +26,8 @@ NOW = "2027-03-01T10:00:00Z"
 LANGUAGES = ["en", "de", "es", "fr", "it", "pt_BR", "ru", "ja", "ar", "hi"]
 SIZES = {"16:9": "540x960", "21:9": "540x1260", "4:3": "720x960"}
 MISSING_KEY = " not found!"
+SURVEY_URL = "http://127.0.0.1:SURVEY_PORT/form"
+SURVEY_PORT = [0]
 
 # Popups that the game has no way to open; each says why.
 NEVER_OPENED = {
@@ -68,14 +72,14 @@ EVENT_BUTTONS = {"ShoppingRun": [], "SeasonalButton": ["?click Info", "wait 2", 
 TABS = {"Store": ["?click Chest", "wait 2", "?click Buy", "wait 3", "?click Continue", "wait 2"],
         "Upgrades": ["?click Book1", "wait 2", "?back", "wait 1"], "BoxTower": ["?click Journal", "wait 2"],
         "Awards": []}
-BOOSTERS = ["ExtraTime", "RemoveItems"]
 POWER_UPS = ["Magnet", "Undo", "Shuffle", "Freeze"]
 HOME_AT_30 = ["advance 30", "reach home"]
 
 ROUTES = {
+    # The longest first. The features that open as levels are won: the tower, contests, events, offers.
+    "late": route(["advance 48", "reach home"], setup=["advance 12"]),
     # A new player's first days: the story, the first levels and their tutorials, chapters and characters.
     "story": route(["autoplay 12", "reach home"]),
-    "late": route(["advance 48", "reach home"], setup=["advance 12"]),
     "home": route(["?reach home"] + [line for button, inside in HOME_BUTTONS.items() for line in visit(button, *inside)] +
                   ["back", "wait 2", "?click Stay"], setup=HOME_AT_30, config=QUIET),
     "events": route(["?reach home"] + [line for button, inside in EVENT_BUTTONS.items()
@@ -94,35 +98,35 @@ ROUTES = {
     "golden_pig": route(["?reach home", "advance 6", "reach home", *board("win", "wait 3", "?click Continue"),
                          "wait 4", "back", "wait 3", "?click Break the pig!", "wait 4", "?reach home"],
                         setup=["advance 12", "reach home"], config=QUIET),
-    "survey": route(["wait 3", "?reach home", "launch 2027-03-01T12:00:00Z", "wait 5", "?reach home"],
-                    setup=["advance 3", "reach home"],
-                    config={**QUIET, "GeneralSettingsConfig": {"IsSurveyActive": True,
-                                                               "SurveyURL": "http://127.0.0.1:9/form"}}),
+    # The survey's page is served here, on SURVEY_URL.
+    "survey": route(["wait 5", "?reach home"], setup=["advance 3", "reach home"],
+                    config={**QUIET, "GeneralSettingsConfig": {"IsSurveyActive": True, "SurveyURL": SURVEY_URL}}),
     # A ticket bought, then the week over: the upgrade and the prize.
     "salesman": route(["?click Welcome/Continue", "wait 2", "?click Content/Continue", "wait 2",
                        "?click FirstCard/Trade", "wait 2", "launch 2027-03-08T10:00:00Z", "wait 3",
                        "?click Upgrade", "wait 3", "?click End/Claim", "wait 3", "?click TapToClaim", "wait 3"],
                       setup=["advance 3", "reach home"],
                       config={**QUIET, "TravelingSalesmanEventsConfigs": {"EventUnlockLevel": 4}}),
+    # The tower's contest, then a new week and its challenge.
+    "tower": route(["?reach home", "click BoxTower", "wait 2", "?click ContestButton", "wait 3", "?back", "wait 1",
+                    "launch 2027-03-09T10:00:00Z", "wait 4", "?click Play", "wait 3", "?click Continue", "wait 3",
+                    "?reach home"], setup=HOME_AT_30, config=QUIET),
     # The premium side bought, then the season over.
     "pass": route(["?click Continue", "wait 2", "?click Continue", "wait 2", "?click Cell_0/Premium", "wait 2",
                    "?click Take", "wait 2", "?click Header/Close", "wait 2", "launch 2027-04-02T10:00:00Z", "wait 4",
                    "?click TapToClaim", "wait 3", "?click Continue", "wait 3"],
                   setup=["advance 3", "reach home"],
                   config={**QUIET, "SeasonPassConfigs": {"EventUnlockLevel": 4}}),
-    # Five levels given up leave no life to play with.
-    "no_lives": route(["?reach home"] + ["?reach board", "wait 2", "?click Pause", "wait 2", "?click Buttons/Home",
-                                         "wait 2", "?click Quit", "wait 3", "?click Close", "wait 3"] * 5 +
-                      ["?reach home", "?click PlayButton", "wait 3"], setup=HOME_AT_30, config=QUIET),
+    # A level given up costs a life, which may then be bought back.
     "quit_level": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Quit", "wait 3",
-                              "?click Close", "wait 3", "?reach home"),
+                              "?click Close", "wait 3", "?click Close", "wait 3", "?click Home", "wait 2",
+                              "?click Lives", "wait 3"),
                         setup=HOME_AT_30, config=QUIET),
-    "power_ups": route(["?reach home", "power-ups 0", "coins 0", "click PlayButton", "wait 2"] +
-                       [line for booster in BOOSTERS for line in [f"?click {booster}/Body", "wait 2", "?click Buy",
-                                                                   "wait 2", "?back", "wait 1", "?back", "wait 1"]] +
+    # With no videos to watch, a booster that has run out is offered for coins.
+    "power_ups": route(["?reach home", "power-ups 0", "coins 0", "click PlayButton", "wait 2", "each Ad"] +
                        board(*[line for power_up in POWER_UPS for line in
                                [f"?click {power_up}", "wait 2", "?back", "wait 1"]]),
-                       setup=HOME_AT_30, config=QUIET),
+                       setup=HOME_AT_30, config=QUIET, ads="none"),
 }
 
 
@@ -164,11 +168,21 @@ def fill_tray(drive):
         drive.send("wait 0.5")
 
 
+def tap_each(drive, name):
+    """Taps every control of that name that is in reach now, and backs out of what each opens."""
+    for control in [each for each in drive.send("ui")["controls"] if each["name"] == name]:
+        for line in f"tap {control['x']} {control['y']}", "wait 2", "back", "wait 1":
+            drive.send(line)
+
+
 def run_commands(drive, commands):
     """The first refusal, or None. A line that starts with "?" may be refused: it tries what may not be on offer."""
     for line in commands:
         if line == "fill tray":
             fill_tray(drive)
+            continue
+        if line.startswith("each "):
+            tap_each(drive, line.removeprefix("each "))
             continue
         answer = drive.send(line.removeprefix("?"))
         if not answer.get("ok") and not line.startswith("?"):
@@ -189,7 +203,8 @@ def tour_route(name, plan, language, size, folder):
         if refusal:
             return f"{name}: setup: {refusal}"
     if plan["config"] is not None:
-        (data / "remote-config.json").write_text(json.dumps(plan["config"]))
+        config = json.dumps(plan["config"]).replace("SURVEY_PORT", str(SURVEY_PORT[0]))
+        (data / "remote-config.json").write_text(config)
     # "launch TIME" closes the game and opens it again at that time.
     launches = [[f"launch {plan['now']}"]]
     for line in plan["commands"]:
@@ -233,16 +248,39 @@ def collect(route_folders, out):
     return {"stops": stops, "seen": seen}
 
 
-def tour(language, size, routes, out, jobs):
+class SurveyPage(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.end_headers()
+        self.wfile.write(b"<h1>How is the move going?</h1>")
+
+    def log_message(self, *_):
+        pass
+
+
+def serve_survey():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), SurveyPage)
+    SURVEY_PORT[0] = server.server_address[1]
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+
+
+def tour_all(tours, routes, out, jobs):
+    """Runs every route of every tour side by side, longest first, and gives the report of each tour."""
     with tempfile.TemporaryDirectory(prefix="tour-") as scratch:
-        folders = [(name, Path(scratch) / name) for name in routes]
+        runs = [(tour, name, Path(scratch) / "-".join(tour) / name) for name in routes for tour in tours]
         with ThreadPoolExecutor(jobs) as pool:
-            refusals = list(pool.map(lambda each: tour_route(each[0], ROUTES[each[0]], language, size, each[1]),
-                                     folders))
-        report = collect(folders, out)
-    report["refusals"] = [refusal for refusal in refusals if refusal]
-    (out / "report.json").write_text(json.dumps(report, indent=1, ensure_ascii=False))
-    return report
+            refusals = list(pool.map(lambda run: tour_route(run[1], ROUTES[run[1]], *run[0], run[2]), runs))
+        reports = {}
+        for language, size in tours:
+            folder = out / language / size
+            mine = [(name, place) for (tour, name, place) in runs if tour == (language, size)]
+            report = collect(mine, folder)
+            report["refusals"] = [refusal for (tour, _, _), refusal in zip(runs, refusals)
+                                  if tour == (language, size) and refusal]
+            (folder / "report.json").write_text(json.dumps(report, indent=1, ensure_ascii=False))
+            reports[(language, size)] = report
+    return reports
 
 
 def popups_to_reach():
@@ -284,10 +322,8 @@ def main():
     out = Path(options.out)
     started = time.monotonic()
     tours = [(language, size) for language in languages for size in sizes]
-    # Each tour runs its routes side by side, and the tours share the machine.
-    with ThreadPoolExecutor(len(tours)) as pool:
-        reports = dict(zip(tours, pool.map(
-            lambda each: tour(*each, routes, out / each[0] / each[1], max(1, options.jobs // len(tours))), tours)))
+    serve_survey()
+    reports = tour_all(tours, routes, out, options.jobs)
 
     failures = []
     for (language, size), report in reports.items():

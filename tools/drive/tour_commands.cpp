@@ -12,9 +12,9 @@
 namespace Pellmar::Drive {
 namespace {
 
-/// A popup is looked at once it has taken input for this long, as a player would; one that never takes input, once it
-/// has stood for the longer time.
-constexpr int FramesAfterInput = 20;
+/// A view is looked at once it has stood in front for long enough for its steps to pop in, and taken input, as a player
+/// would; one that never takes input, once it has stood for the longer time.
+constexpr int FramesTakingInput = 42;
 constexpr int FramesWithoutInput = 60;
 
 /// What is in front: a system screen, a tutorial, the topmost popup, or else the tab.
@@ -83,7 +83,7 @@ class Watcher {
     if (!front) return;
     frames_ = front == last_ ? frames_ + 1 : 0;
     last_ = *front;
-    if (shot_.contains(front->Key) || frames_ < (front->TakesInput ? FramesAfterInput : FramesWithoutInput)) return;
+    if (shot_.contains(front->Key) || frames_ < (front->TakesInput ? FramesTakingInput : FramesWithoutInput)) return;
     shot_.insert(front->Key);
     // An earlier launch on the same folder may have taken it already.
     const std::string file = FileSafe(front->Key) + ".png";
