@@ -16,6 +16,8 @@ namespace {
 /// would; one that never takes input, once it has stood for the longer time.
 constexpr int FramesTakingInput = 42;
 constexpr int FramesWithoutInput = 60;
+/// A tab, long enough for a board to have come down.
+constexpr int FramesOfTab = 180;
 
 /// What is in front: a system screen, a tutorial, the topmost popup, or else the tab.
 struct View {
@@ -24,6 +26,11 @@ struct View {
   std::string Type;
   std::string Class;
   bool TakesInput = true;
+
+  int FramesToRest() const {
+    if (Kind == "tab") return FramesOfTab;
+    return TakesInput ? FramesTakingInput : FramesWithoutInput;
+  }
 
   bool operator==(const View& other) const { return Key == other.Key; }
 };
@@ -83,7 +90,7 @@ class Watcher {
     if (!front) return;
     frames_ = front == last_ ? frames_ + 1 : 0;
     last_ = *front;
-    if (shot_.contains(front->Key) || frames_ < (front->TakesInput ? FramesTakingInput : FramesWithoutInput)) return;
+    if (shot_.contains(front->Key) || frames_ < front->FramesToRest()) return;
     shot_.insert(front->Key);
     // An earlier launch on the same folder may have taken it already.
     const std::string file = FileSafe(front->Key) + ".png";
