@@ -12,9 +12,9 @@
 namespace Pellmar::Drive {
 namespace {
 
-/// A view is looked at once it has stood in front for long enough for its steps to pop in, and taken input, as a player
-/// would; one that never takes input, once it has stood for the longer time.
-constexpr int FramesTakingInput = 42;
+/// A popup is looked at once it has stood in front and taken input for a moment, before a quick player's tap; one that
+/// never takes input, once it has stood for the longer time.
+constexpr int FramesTakingInput = 20;
 constexpr int FramesWithoutInput = 60;
 /// A tab, long enough for a board to have come down.
 constexpr int FramesOfTab = 180;
