@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: play build test check format sanitize fuzz bench soak lint configure
+.PHONY: play build test check format sanitize fuzz bench soak tour lint configure
 
 play: configure
 	cmake --build build -j $(JOBS) --target pellmar
@@ -61,6 +61,11 @@ soak: build
 	tools/soak.py $(LEVELS) --seeds $(or $(SEEDS),5) --jobs $(JOBS)
 	tools/storm.py inputs --total $(or $(INPUTS),200000) --jobs $(JOBS)
 	tools/storm.py kills --total $(or $(KILLS),200) --jobs $(JOBS)
+
+# make tour LANGS=de,ru SIZES=16:9,4:3 OUT=build/tour (LANGS=all for every shipped language)
+tour: build
+	tools/tour.py --langs $(or $(LANGS),en) --sizes $(or $(SIZES),16:9,21:9,4:3) --out $(or $(OUT),build/tour) \
+	  --jobs $(JOBS) --check
 
 lint:
 	@tools/install_packages.sh packages/build.txt packages/lint.txt

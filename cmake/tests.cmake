@@ -27,3 +27,9 @@ if(journey_sources)
   pellmar_test_program(pellmar-journeys ${journey_sources})
   add_dependencies(pellmar-journeys pellmar-drive pellmar-view)
 endif()
+
+# The tour of every screen, in English at one shape, fails when a popup that the game opens is not reached.
+add_test(NAME tour.ReachesEveryPopUp
+         COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/tour.py --driver $<TARGET_FILE:pellmar-drive> --langs en
+                 --sizes 16:9 --out ${CMAKE_BINARY_DIR}/tour-check --check)
+set_tests_properties(tour.ReachesEveryPopUp PROPERTIES TIMEOUT 900)

@@ -97,6 +97,7 @@ void Driver::RunOneFrame() {
   update_ms_.push_back(MillisecondsOf([] { RunFrame(FrameSeconds); }));
   if (App::IsQuitRequested()) throw GameQuit();
   if (drawing_) Draw();
+  if (AfterFrame) AfterFrame();
 }
 
 void Driver::Draw() {

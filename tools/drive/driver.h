@@ -46,6 +46,8 @@ class Driver {
   void Tap(Vec2 point);
 
   void SetDrawing(bool every_frame) { drawing_ = every_frame; }
+  /// Runs after every frame; it may take shots but must not run frames.
+  std::function<void()> AfterFrame;
   void SaveShot(const std::string& file);
   /// The frames since the last call.
   Data TakeStats();

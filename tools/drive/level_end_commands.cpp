@@ -4,6 +4,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
+#include "gameplay/powerups/power_ups_controller.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -26,6 +27,14 @@ void SetCoins(Driver& /*driver*/, Arguments& arguments, Data& /*answer*/) {
   change < 0 ? economy.LoseCoins(-change) : economy.GainCoins(change, true);
 }
 
+/// `power-ups N` sets the stock of every power-up and booster.
+void SetPowerUps(Driver& /*driver*/, Arguments& arguments, Data& /*answer*/) {
+  const int count = arguments.Integer();
+  for (const PowerUpType type : EnumValues<PowerUpType>()) {
+    if (type != PowerUpType::None) Gameplay::PowerUpsController::Instance()->SetNumberOfPowerUpInventory(type, count);
+  }
+}
+
 /// As a feature grants it: `reward PowerUp_Undo Time 30`.
 void GrantReward(Driver& /*driver*/, Arguments& arguments, Data& /*answer*/) {
   const auto parsed = [](const std::string& word, auto known) {
@@ -38,8 +47,9 @@ void GrantReward(Driver& /*driver*/, Arguments& arguments, Data& /*answer*/) {
   Rewards::TierRewardController::EvaluateReward(Reward(type, category, arguments.Integer()), "Tester", {}, true);
 }
 
-const Command Commands[] = {
-    {"clock", &SetClock}, {"win", &Win}, {"pig", &SetPig}, {"coins", &SetCoins}, {"reward", &GrantReward}};
+const Command Commands[] = {{"clock", &SetClock},     {"win", &Win},
+                            {"pig", &SetPig},         {"coins", &SetCoins},
+                            {"reward", &GrantReward}, {"power-ups", &SetPowerUps}};
 
 }  // namespace
 }  // namespace Pellmar::Drive

@@ -35,18 +35,8 @@ Data Describe(const VisibleControl& control) {
 void AnswerUi(Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
   Data controls = Data::List();
   for (const VisibleControl& control : VisibleControls()) controls.Push(Describe(control));
-  Data texts = Data::List();
-  for (const Ref<Text>& text : VisibleTexts(Scenes::World())) {
-    texts.Push(Data::Map({{"name", text->GetNode().Name()},
-                          {"text", text->PlainText()},
-                          {"overflows", text->Overflows()},
-                          {"missing_glyphs", text->MissingGlyphs()},
-                          {"font", text->Font},
-                          {"spacing", text->Spacing},
-                          {"right_to_left", text->RightToLeft}}));
-  }
   answer.Set("controls", controls);
-  answer.Set("texts", texts);
+  answer.Set("texts", VisibleTextsData());
 }
 
 void AnswerFind(Driver& /*driver*/, Arguments& arguments, Data& answer) {
@@ -77,6 +67,20 @@ void Click(Driver& driver, Arguments& arguments, Data& /*answer*/) {
 const Command Commands[] = {{"ui", &AnswerUi}, {"find", &AnswerFind}, {"click", &Click}};
 
 }  // namespace
+
+Data VisibleTextsData() {
+  Data texts = Data::List();
+  for (const Ref<Text>& text : VisibleTexts(Scenes::World())) {
+    texts.Push(Data::Map({{"name", text->GetNode().Name()},
+                          {"text", text->PlainText()},
+                          {"overflows", text->Overflows()},
+                          {"missing_glyphs", text->MissingGlyphs()},
+                          {"font", text->Font},
+                          {"spacing", text->Spacing},
+                          {"right_to_left", text->RightToLeft}}));
+  }
+  return texts;
+}
 
 std::vector<VisibleControl> VisibleControls() {
   std::vector<VisibleControl> controls;

@@ -17,6 +17,8 @@ struct VisibleControl {
 };
 
 std::vector<VisibleControl> VisibleControls();
+/// Each visible text, as `ui` gives it.
+Data VisibleTextsData();
 /// By its node's name, the end of its path or its text; the frontmost when several fit.
 std::optional<VisibleControl> FindControl(const std::string& name);
 

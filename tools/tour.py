@@ -1,0 +1,369 @@
+#!/usr/bin/env python3
+"""Tours every popup, tab and tutorial of the game by taps, in each language and shape of screen asked for.
+
+Each route is a run of the driver on a fresh folder, mostly tapping through the game's own flow; its watcher takes a
+shot and the texts of every screen the first time it comes to rest in front. The tour writes OUT/LANG/WxH/KEY.png and
+OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs or names a missing key, and with
+--check fails when a popup that the game can open was never reached.
+"""
+import argparse
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+DRIVER = [ROOT / "build" / "bin" / "pellmar-drive"]
+NOW = "2027-03-01T10:00:00Z"
+LANGUAGES = ["en", "de", "es", "fr", "it", "pt_BR", "ru", "ja", "ar", "hi"]
+SIZES = {"16:9": "540x960", "21:9": "540x1260", "4:3": "720x960"}
+MISSING_KEY = " not found!"
+SURVEY_URL = "http://127.0.0.1:SURVEY_PORT/form"
+SURVEY_PORT = [0]
+
+# Popups that the game has no way to open; each says why.
+NEVER_OPENED = {
+    "CloudSave": "no template has this type, and nothing shows it",
+    "InfoPopUp": "ShowInfoPopUp has no caller",
+    "BoxTowerLocked": "nothing shows PopUp_BoxTowerLocked; the tower's tab shows its own locked page",
+    "ComingSoonLibrary": "shown by UpgradeTabButton, which no template uses",
+    "ComingSoonMeta": "shown by CollectionTabButton, which no template uses",
+    "PickYourPackingBundle": "no template has this type; the bundle's popup is shown by its name",
+    "PopUp_RewardsOverlay": "the base that the other reward overlays extend, never shown itself",
+}
+
+# Popups that the game opens but the tour does not reach yet; each says what it waits for. The check reports them, and
+# fails for any other.
+NOT_YET_REACHED = {
+    "Upgrade": "a book of the library is found only once a board has held its item",
+    "InfiniteChapterJournal": "the endless rounds begin after level 380, too far for the tour's time",
+    "PopUp_ToDoListComplete": "the tower's list must be finished task by task",
+}
+
+# Remote settings that keep the usual first-launch offers out of a route's way.
+QUIET = {"DailyPackageConfigs": {"StartLevel": 999}, "RateScreenConfigs": {"IsEnabled": False},
+         "LocalNotificationConfigs": {"NotificationPermissionPopUpLevel": 999}}
+
+
+def route(commands, setup=(), config=None, ads="fill", now=NOW):
+    """`setup` runs first, unwatched, in a launch of its own; `config` is then written as the remote settings."""
+    return {"commands": list(commands), "setup": list(setup), "config": config, "ads": ads, "now": now}
+
+
+def visit(control, *inside):
+    """Opens what a control opens, looks inside, and backs out to Home."""
+    return [f"?click {control}", "wait 2", *inside, "?back", "wait 1", "?back", "wait 1", "?reach home"]
+
+
+def board(*commands):
+    """On the board of the next level, its opening played through."""
+    return ["reach board", "wait 3", "?reach board", *commands]
+
+
+HOME_BUTTONS = {"Gift": [], "Info": [], "Chapter": [], "ClosedPack": [], "CraftSupport": [], "GoldenPig": [],
+                "DailyPackage": [], "Profile": [], "Settings": [],
+                "StarterPack": ["?click Take", "wait 3", "?click Claim", "wait 3"]}
+# Each event's button, and what it holds.
+EVENT_BUTTONS = {"ShoppingRun": [], "SeasonalButton": ["?click Info", "wait 2", "?back", "wait 1"],
+                 "SalesmanButton": ["?click Info", "wait 2", "?back", "wait 1"],
+                 "GarageSaleButton": ["?click Info", "wait 2", "?back", "wait 1"],
+                 "SeasonPassButton": ["?click Info", "wait 2", "?back", "wait 1", "?click Premium", "wait 2",
+                                      "?back", "wait 1"]}
+TABS = {"Store": ["?click Chest", "wait 2", "?click Buy", "wait 3", "?click Continue", "wait 2"],
+        "Upgrades": ["?click Book1", "wait 2", "?back", "wait 1"], "BoxTower": ["?click Journal", "wait 2"],
+        "Awards": []}
+POWER_UPS = ["Magnet", "Undo", "Shuffle", "Freeze"]
+HOME_AT_30 = ["advance 30", "reach home"]
+
+ROUTES = {
+    # The longest first. The features that open as levels are won: the tower, contests, events, offers.
+    "late": route(["advance 48", "reach home"], setup=["advance 12"]),
+    # A new player's first days: the story, the first levels and their tutorials, chapters and characters.
+    "story": route(["autoplay 12", "reach home"]),
+    "home": route(["?reach home"] + [line for button, inside in HOME_BUTTONS.items() for line in visit(button, *inside)] +
+                  ["back", "wait 2", "?click Stay"], setup=HOME_AT_30, config=QUIET),
+    "events": route(["?reach home"] + [line for button, inside in EVENT_BUTTONS.items()
+                                       for line in visit(button, *inside)], setup=HOME_AT_30),
+    "tabs": route(["?reach home"] + [line for tab, inside in TABS.items()
+                                     for line in [f"?click {tab}", "wait 2", *inside, "?click Home", "wait 2"]],
+                   setup=HOME_AT_30, config=QUIET),
+    # The first keep-playing is free; the second may be paid for, or given up.
+    "out_of_time": route(board("clock 0.01", "wait 4", "click FreeButton", "wait 3", "clock 0.01", "wait 4", "coins 0", "?click Paid", "wait 2", "?back", "wait 1",
+                               "?click NoThanks", "?click Close", "wait 3", "?click Close", "wait 3", "?click Close",
+                               "wait 3", "?reach home", *visit("Lives")),
+                         setup=HOME_AT_30, config=QUIET),
+    "out_of_space": route(board("fill tray", "wait 4", "?click Close", "wait 3", "?click Close", "wait 3",
+                                "?reach home"), setup=HOME_AT_30, config=QUIET),
+    # The pig fills on the seventh win; turning it down asks once more.
+    "golden_pig": route(["?reach home", "advance 6", "reach home", *board("win", "wait 3", "?click Continue"),
+                         "wait 4", "back", "wait 3", "?click Break the pig!", "wait 4", "?reach home"],
+                        setup=["advance 12", "reach home"], config=QUIET),
+    # The survey's page is served here, on SURVEY_URL.
+    "survey": route(["wait 5", "?reach home"], setup=["advance 3", "reach home"],
+                    config={**QUIET, "GeneralSettingsConfig": {"IsSurveyActive": True, "SurveyURL": SURVEY_URL}}),
+    # A ticket bought, then the week over: the upgrade and the prize.
+    "salesman": route(["?click Welcome/Continue", "wait 2", "?click Content/Continue", "wait 2",
+                       "?click FirstCard/Trade", "wait 2", "launch 2027-03-08T10:00:00Z", "wait 3",
+                       "?click Upgrade", "wait 3", "?click End/Claim", "wait 3", "?click TapToClaim", "wait 3"],
+                      setup=["advance 3", "reach home"],
+                      config={**QUIET, "TravelingSalesmanEventsConfigs": {"EventUnlockLevel": 4}}),
+    # The tower's contest, then a new week and its challenge.
+    "tower": route(["?reach home", "click BoxTower", "wait 2", "?click ContestButton", "wait 3", "?back", "wait 1",
+                    "launch 2027-03-09T10:00:00Z", "wait 4", "?click Play", "wait 3", "?click Continue", "wait 3",
+                    "?reach home"], setup=HOME_AT_30, config=QUIET),
+    # The premium side bought, then the season over.
+    "pass": route(["?click Continue", "wait 2", "?click Continue", "wait 2", "?click Cell_0/Premium", "wait 2",
+                   "?click Take", "wait 2", "?click Header/Close", "wait 2", "launch 2027-04-02T10:00:00Z", "wait 4",
+                   "?click TapToClaim", "wait 3", "?click Continue", "wait 3"],
+                  setup=["advance 3", "reach home"],
+                  config={**QUIET, "SeasonPassConfigs": {"EventUnlockLevel": 4}}),
+    # A level given up after the tower's fall.
+    "quit_level": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Quit", "wait 3",
+                              "?click Close", "wait 3", "?click Close", "wait 3"),
+                        setup=HOME_AT_30, config=QUIET),
+    # Before the lives run without end, a level given up costs one, which may then be bought back.
+    "lives": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Quit", "wait 3",
+                         "?click Close", "wait 4", "?click Lives", "wait 3"),
+                   setup=["advance 6", "reach home"], config=QUIET),
+    # With no videos to watch, a booster that has run out is offered for coins.
+    "power_ups": route(["?reach home", "power-ups 0", "coins 0", "click PlayButton", "wait 2", "each Ad"] +
+                       board(*[line for power_up in POWER_UPS for line in
+                               [f"?click {power_up}", "wait 2", "?back", "wait 1"]]),
+                       setup=HOME_AT_30, config=QUIET, ads="none"),
+}
+
+
+class Drive:
+    """One driver process; `send` gives the answer to one command."""
+
+    def __init__(self, folder, language, size, ads, now):
+        environment = {**os.environ, "LANG": f"{language}.UTF-8", "TZ": "UTC"}
+        command = [DRIVER[0], "--data-dir", folder, "--seed", "1", "--now", now, "--size", size, "--ads", ads]
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, env=environment)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        if not answer:
+            return {"ok": False, "error": f"the driver ended with {self.process.wait()}"}
+        return json.loads(answer)
+
+    def close(self):
+        try:
+            self.process.stdin.write("quit\n")
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass
+        self.process.wait()
+
+
+def fill_tray(drive):
+    """Taps one item of each kind in reach, until the tray is full."""
+    for _ in range(12):
+        board = drive.send("board")
+        kinds = set(board["tray"])
+        item = next((item for item in board["items"] if item["x"] is not None and item["id"] not in kinds), None)
+        if not board.get("items") or item is None or not drive.send("state")["playing"]:
+            return
+        drive.send(f"tap {item['x']} {item['y']}")
+        drive.send("wait 0.5")
+
+
+def tap_each(drive, name):
+    """Taps every control of that name that is in reach now, and backs out of what each opens."""
+    for control in [each for each in drive.send("ui")["controls"] if each["name"] == name]:
+        for line in f"tap {control['x']} {control['y']}", "wait 2", "back", "wait 1":
+            drive.send(line)
+
+
+def run_commands(drive, commands):
+    """The first refusal, or None. A line that starts with "?" may be refused: it tries what may not be on offer."""
+    for line in commands:
+        if line == "fill tray":
+            fill_tray(drive)
+            continue
+        if line.startswith("each "):
+            tap_each(drive, line.removeprefix("each "))
+            continue
+        answer = drive.send(line.removeprefix("?"))
+        if not answer.get("ok") and not line.startswith("?"):
+            return f"{line}: {answer.get('error', '')[:400]}"
+        if answer.get("quit"):
+            return None
+    return None
+
+
+def tour_route(name, plan, language, size, folder):
+    """Runs one route into its folder, and gives its refusal, or None."""
+    data = Path(folder) / "data"
+    data.mkdir(parents=True)
+    if plan["setup"]:
+        drive = Drive(data, language, size, plan["ads"], plan["now"])
+        refusal = run_commands(drive, plan["setup"])
+        drive.close()
+        if refusal:
+            return f"{name}: setup: {refusal}"
+    if plan["config"] is not None:
+        config = json.dumps(plan["config"]).replace("SURVEY_PORT", str(SURVEY_PORT[0]))
+        (data / "remote-config.json").write_text(config)
+    # "launch TIME" closes the game and opens it again at that time.
+    launches = [[f"launch {plan['now']}"]]
+    for line in plan["commands"]:
+        launches.append([line]) if line.startswith("launch ") else launches[-1].append(line)
+    for commands in launches:
+        drive = Drive(data, language, size, plan["ads"], commands[0].split()[1])
+        refusal = run_commands(drive, [f"watch {Path(folder) / 'shots'}"] + commands[1:])
+        drive.close()
+        if refusal:
+            return f"{name}: {refusal}"
+    return None
+
+
+def problems_of(texts):
+    for text in texts:
+        faults = [fault for fault, found in (("overflows", text["overflows"]),
+                                             ("missing glyphs", text["missing_glyphs"]),
+                                             ("missing key", MISSING_KEY in text["text"])) if found]
+        if faults:
+            yield {"name": text["name"], "text": text["text"], "faults": faults}
+
+
+def collect(route_folders, out):
+    """Keeps the first shot of each screen, in route order, and gives the report."""
+    out.mkdir(parents=True, exist_ok=True)
+    stops, seen = {}, {}
+    for name, folder in route_folders:
+        log = Path(folder) / "shots" / "stops.jsonl"
+        if not log.exists():
+            continue
+        for line in log.read_text().splitlines():
+            stop = json.loads(line)
+            if stop.get("seen"):
+                seen.setdefault(stop["key"], {**stop, "route": name})
+            elif stop["key"] not in stops:
+                shutil.copy(Path(folder) / "shots" / stop["shot"], out / stop["shot"])
+                stops[stop["key"]] = {"route": name, "level": stop["state"]["level"], "kind": stop["kind"],
+                                      "type": stop["type"],
+                                      "class": stop["class"], "shot": stop["shot"],
+                                      "problems": list(problems_of(stop["texts"]))}
+    return {"stops": stops, "seen": seen}
+
+
+class SurveyPage(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.end_headers()
+        self.wfile.write(b"<h1>How is the move going?</h1>")
+
+    def log_message(self, *_):
+        pass
+
+
+def serve_survey():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), SurveyPage)
+    SURVEY_PORT[0] = server.server_address[1]
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+
+
+def tour_all(tours, routes, out, jobs):
+    """Runs every route of every tour side by side, longest first, and gives the report of each tour."""
+    with tempfile.TemporaryDirectory(prefix="tour-") as scratch:
+        runs = [(tour, name, Path(scratch) / "-".join(tour) / name) for name in routes for tour in tours]
+        with ThreadPoolExecutor(jobs) as pool:
+            refusals = list(pool.map(lambda run: tour_route(run[1], ROUTES[run[1]], *run[0], run[2]), runs))
+        reports = {}
+        for language, size in tours:
+            folder = out / language / size
+            mine = [(name, place) for (tour, name, place) in runs if tour == (language, size)]
+            report = collect(mine, folder)
+            report["refusals"] = [refusal for (tour, _, _), refusal in zip(runs, refusals)
+                                  if tour == (language, size) and refusal]
+            (folder / "report.json").write_text(json.dumps(report, indent=1, ensure_ascii=False))
+            reports[(language, size)] = report
+    return reports
+
+
+def popups_to_reach():
+    """Every type of popup, and every template that is shown only by its name."""
+    types = [name for name in re.findall(r"(\w+) = -?\d+", (ROOT / "src/ui/popups/pop_up_type.h").read_text())
+             if name not in ("None", "ByName")]
+    with tempfile.TemporaryDirectory() as folder:
+        drive = Drive(folder, "en", "540x960", "fill", NOW)
+        templates = drive.send("templates")["popups"]
+        drive.close()
+    by_name = [(template["name"].split("/")[-1], template["class"]) for template in templates
+               if template["type"] == "ByName"]
+    return [(name, name) for name in types] + by_name
+
+
+def unreached(report, wanted):
+    reached = set()
+    for key, stop in report["stops"].items():
+        if stop["kind"] == "popup":
+            reached |= {key, stop["type"], stop["class"]}
+    return [name for name, kind in wanted if not {name, kind} & reached and name not in NEVER_OPENED]
+
+
+def describe_unreached(missing):
+    """Those still waiting, and those that should have been reached."""
+    waiting = [name for name in missing if name in NOT_YET_REACHED]
+    return waiting, [name for name in missing if name not in NOT_YET_REACHED]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--langs", default="en", help="such as de,ru, or all")
+    parser.add_argument("--sizes", default="16:9,21:9,4:3", help="ratios from " + ", ".join(SIZES) + ", or WxH")
+    parser.add_argument("--out", default="build/tour")
+    parser.add_argument("--routes", default="", help="only these, such as story,store")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--driver", default=DRIVER[0])
+    parser.add_argument("--check", action="store_true", help="fail when a popup that the game opens is not reached")
+    options = parser.parse_args()
+
+    DRIVER[0] = options.driver
+    languages = LANGUAGES if options.langs == "all" else options.langs.split(",")
+    sizes = [SIZES.get(size, size) for size in options.sizes.split(",")]
+    routes = options.routes.split(",") if options.routes else list(ROUTES)
+    out = Path(options.out)
+    started = time.monotonic()
+    tours = [(language, size) for language in languages for size in sizes]
+    serve_survey()
+    reports = tour_all(tours, routes, out, options.jobs)
+
+    failures = []
+    for (language, size), report in reports.items():
+        problems = [(key, problem) for key, stop in report["stops"].items() for problem in stop["problems"]]
+        print(f"{language} {size}: {len(report['stops'])} screens, {len(problems)} texts at fault")
+        for key, problem in problems:
+            print(f"  {key}: {problem['name']} {', '.join(problem['faults'])}: {problem['text'][:80]!r}")
+        for refusal in report["refusals"]:
+            print(f"  refused: {refusal}")
+        failures += [f"{language} {size}: {refusal}" for refusal in report["refusals"]]
+    if options.check:
+        wanted = popups_to_reach()
+        for (language, size), report in reports.items():
+            missing = unreached(report, wanted)
+            waiting, lost = describe_unreached(missing)
+            print(f"{language} {size}: {len(wanted) - len(NEVER_OPENED) - len(missing)} popups reached, "
+                  f"{len(NEVER_OPENED)} never opened by the game, {len(waiting)} not toured yet "
+                  f"({', '.join(waiting)}), {len(lost)} missed: {', '.join(lost)}")
+            if lost:
+                failures.append(f"{language} {size}: not reached: {', '.join(lost)}")
+    print(f"The tour took {time.monotonic() - started:.0f} s; the shots are in {out}")
+    return "\n".join(failures) or 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
