@@ -6,6 +6,7 @@ namespace Pellmar {
 
 /// The base of a component that exists once: `class Shop : public SceneSingleton<Shop>`. Main thread only.
 /// A subclass that overrides `OnCreate` calls `Base::OnCreate()` first.
+/// A kind's base may stand between (events_controller.h), so its constructor is protected rather than T's alone.
 template <class T, class BaseComponent = Component>
 class SceneSingleton : public BaseComponent {
   PELLMAR_CLASS(SceneSingleton, BaseComponent)
@@ -16,6 +17,7 @@ class SceneSingleton : public BaseComponent {
 
  protected:
   using BaseComponent::BaseComponent;
+  SceneSingleton() = default;  // NOLINT(bugprone-crtp-constructor-accessibility)
 
   void OnCreate() override {
     const Ref<T> instance = Instance();

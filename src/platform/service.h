@@ -25,6 +25,9 @@ class Service : public Engine::Object {
   }
 
  private:
+  Service() = default;
+  friend T;
+
   static std::unique_ptr<T>& Slot() {
     static std::unique_ptr<T> slot;
     return slot;

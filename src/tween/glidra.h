@@ -24,6 +24,9 @@ class Runner : public Component {
   void OnUpdate() override { Copy::Queue().Advance(); }
 
  private:
+  Runner() = default;
+  friend Copy;
+
   static inline Ref<Copy> instance;
 };
 

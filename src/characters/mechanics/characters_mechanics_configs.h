@@ -32,6 +32,7 @@ class CharacterMechanicsConfigsOf : public BaseCharacterMechanicsConfigs {
 
   std::vector<const BaseCharacterMechanicsData*> CharacterMechanicsData() const override {
     std::vector<const BaseCharacterMechanicsData*> records;
+    records.reserve(SpecificCharacterMechanicsData.size());
     for (const T& record : SpecificCharacterMechanicsData) records.push_back(&record);
     return records;
   }

@@ -67,10 +67,12 @@ void JamesMechanicView::Push(RigidBody& body) const {
 }
 
 Routine JamesMechanicView::Vanish() {
-  for (float time = 0; time < VanishDuration; time += Clock::Delta()) {
+  float time = 0;
+  while (time < VanishDuration) {
     for (const Ref<RigidBody>& remnant : Remnants)
       remnant->GetNode().SetLocalScale(VanishCurve.Evaluate(time / VanishDuration));
     co_await NextFrame();
+    time += Clock::Delta();
   }
   OnDestroyBegin();
   GetNode().Destroy();

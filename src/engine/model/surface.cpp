@@ -114,6 +114,7 @@ void RemoveBuried(std::vector<Surface>& surfaces) {
     for (const auto& [solid, kernel] : solids) {
       if (solid == &surface) continue;
       std::vector<bool> inside;
+      inside.reserve(surface.Vertices.size());
       for (const auto& vertex : surface.Vertices) inside.push_back(kernel.Contains(vertex.Position));
       std::erase_if(surface.Triangles, [&](const auto& t) { return inside[t[0]] && inside[t[1]] && inside[t[2]]; });
     }

@@ -64,7 +64,7 @@ void WorldParticles::Draw(DrawContext& context) {
   std::vector<FlatVertex> corners;
   const Texture* page = nullptr;
   const auto flush = [&] {
-    if (!corners.empty()) context.DrawQuads(corners, *page);
+    if (!corners.empty() && page != nullptr) context.DrawQuads(corners, *page);
     corners.clear();
   };
 

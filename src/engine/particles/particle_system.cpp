@@ -151,7 +151,11 @@ void ParticleSystem::Step(float seconds) {
   place_ = ScreenPlace::Of(GetNode());
   // Decorations stay within a list's mask; rewards fly out of it.
   if (const auto graphic = Get<UIParticleSystem>(); graphic && (HasDestination() || Trail)) graphic->Maskable = false;
-  for (float warmed = 0; cold_ && warmed < Lifetime.Max; warmed += PrewarmStep) Simulate(PrewarmStep);
+  float warmed = 0;
+  while (cold_ && warmed < Lifetime.Max) {
+    Simulate(PrewarmStep);
+    warmed += PrewarmStep;
+  }
   cold_ = false;
   Simulate(seconds);
 

@@ -21,6 +21,9 @@ class Listed : public Component {
   void OnDisable() override { std::erase(List(), static_cast<T*>(this)); }
 
  private:
+  Listed() = default;
+  friend T;
+
   static std::vector<T*>& List() {
     static std::vector<T*> list;
     return list;

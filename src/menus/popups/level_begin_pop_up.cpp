@@ -42,7 +42,7 @@ PELLMAR_REGISTER(LevelBeginPopUp)
 void LevelBeginPopUp::OnEnable() {
   Base::OnEnable();
   leaving_ = false;
-  Inititalize();
+  Prepare();
   MenuOverlayController::Instance()->BringTopBarUp(false);
   Listen(PlayButton->Clicked, &LevelBeginPopUp::OnPlayClicked);
   Listen(OnOpen, &LevelBeginPopUp::ShowShoppingRunDetails);
@@ -51,7 +51,7 @@ void LevelBeginPopUp::OnEnable() {
   ShowBonusTag();
 }
 
-void LevelBeginPopUp::Inititalize() {
+void LevelBeginPopUp::Prepare() {
   OnLevelBeginPopUp();
   const LevelLabel label(Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber());
   LevelNumberLabel->SetTextByKey(label.Key, label.Number);

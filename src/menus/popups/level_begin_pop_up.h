@@ -24,7 +24,8 @@ class LevelBeginPopUp : public PopUp {
 
   Pellmar::LevelDifficulty LevelDifficulty = Pellmar::LevelDifficulty::Easy;
 
-  void Inititalize();
+  /// Fills in the level, its offers and its help.
+  void Prepare();
   /// Asks for one when it is null.
   void InitializeBannerOffer(const Offers::BannerOfferConfig* offer) const;
   void ShowBonusTag() const;

@@ -64,7 +64,10 @@ class CvRecyclingSystem {
 
   bool IsGrid() const { return setup_.Segments > 1; }
   int PoolSize() const { return static_cast<int>(pool_.size()); }
-  float LineOf(int index) const { return static_cast<float>(index / setup_.Segments); }
+  float LineOf(int index) const {
+    const int line = index / setup_.Segments;  // whole lines
+    return static_cast<float>(line);
+  }
   float SegmentOf(int index) const { return static_cast<float>(index % setup_.Segments); }
   void PlaceCells() const;
 

@@ -1,5 +1,7 @@
 #include "events/boxtower/world/tower_of_boxes.h"
 
+#include <numeric>
+
 #include "core/extensions/float_extension.h"
 #include "engine/tween/tween.h"
 #include "events/boxtower/rules/box_tower_controller.h"

@@ -231,7 +231,7 @@ int SeasonPassController::BankCoins(const std::string& id, int tier) const {
 std::optional<std::vector<Reward>> SeasonPassController::TryClaimOffer(const std::string& id, bool free, int index) {
   if (!CanCollectOffer(id, free, index)) return std::nullopt;
   ClaimedFlags(*GetEventData(id), free)[index] = true;
-  const std::vector<Reward> rewards = SeasonPassTiers(id)[index].Rewards(free);
+  std::vector<Reward> rewards = SeasonPassTiers(id)[index].Rewards(free);
   Rewards::TierRewardController::EvaluateRewards(rewards, "SeasonPass", id);
   SaveData();
   OnRewardClaimed(id);

@@ -26,6 +26,9 @@ class EventsController : public SceneSingleton<Controller, IEventsController> {
   virtual StableList<RecordType>& GetData() const = 0;
 
  private:
+  EventsController() = default;
+  friend Controller;
+
   static Ref<ConfigsType> TryConfigs() { return ConfigController::Instance()->GetConfig<ConfigsType>(); }
 
   static std::optional<RecordType> RecordFor(const EventConfig& config, const RecordType* saved) {

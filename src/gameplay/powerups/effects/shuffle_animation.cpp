@@ -68,11 +68,13 @@ Routine PowerUpShuffleAnimation::Push(PowerUpShuffleAnimationData data) const {
 
   const bool many = std::ssize(bodies) > data.minimumObjectsCounterForFewObjects;
   const float force = many ? data.forceWhenMoreObjects : data.forceWhenFewObjects;
-  for (float timer = 0; timer <= data.continuesForceTimer; timer += Clock::Delta()) {
+  float timer = 0;
+  while (timer <= data.continuesForceTimer) {
     for (const Ref<RigidBody>& body : std::span(bodies).first(bodies.size() / 2)) {
       if (body) Lift(*body, force);
     }
     co_await NextFrame();
+    timer += Clock::Delta();
   }
 
   for (const Ref<ShuffleExplosionForce>& blast : GetAllInChildren<ShuffleExplosionForce>()) {
