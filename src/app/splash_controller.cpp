@@ -1,4 +1,5 @@
 #include "config/remote_config_controller.h"
+#include "engine/core/read_ahead.h"
 #include "services/ads/pitchly.h"
 #include "ui/loading_screen_controller.h"
 
@@ -14,6 +15,8 @@ class SplashController : public Component {
     Nubkit::Pitchly::Init();
     LoadingScreenController::AwaitService(&Nubkit::Pitchly::isServiceInit);
     RemoteConfigController::Instance()->Initialize();
+    // The loading screen then finds the templates read.
+    Scenes::ReadAhead();
     After(SplashSeconds, [] { Scenes::Load("LoadingScene"); });
   }
 };

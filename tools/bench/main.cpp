@@ -1,5 +1,6 @@
 // Times the sample scene and the game's largest level beside bare Bullet and GL loops on the same heap. The two take
-// turns, frame by frame, so that a busy machine slows both alike. Times are means, in milliseconds.
+// turns, frame by frame, so that a busy machine slows both alike. Then the tower and Home, each against the largest
+// level while its heap moves. Times are means, in milliseconds.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "bench/bare_loop.h"
 #include "config/config_controller.h"
+#include "engine/canvas/controls.h"
 #include "engine/core/app.h"
 #include "engine/core/frame.h"
 #include "engine/core/input.h"
@@ -195,29 +197,59 @@ double LoadTower() {
   return opening.Milliseconds;
 }
 
-/// Whole frames, updated and drawn, of the tower scrolling past, against the largest level while its heap moves.
-void TowerAgainstLevel(benchmark::State& state) {
-  const auto whole_frame = [] {
-    Frame();
-    DrawFrame();
-  };
+/// Home at the end of the game, where every feature has unlocked and shows its button.
+void LoadHome() {
+  LoadMain();
+  Gameplay::LevelPacksModel::Instance()->SetAllLevelsCompleted();
+  Gameplay::LevelController::Instance()->GoToHome();
+  for (int i = 0; i < FallingFrames; ++i) Frame();
+  for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+  for (int i = 0; i < FallingFrames; ++i) Frame();
+}
+
+void WholeFrame() {
+  Frame();
+  DrawFrame();
+}
+
+/// Times whole frames, updated and drawn, of the largest level while its heap moves, then opens a page and times its
+/// frames against them, each after `step`.
+template <class Open, class Step>
+void AgainstLevel(benchmark::State& state, Open open, Step step) {
   LoadLevel();
   for (int i = 0; i < FallingFrames / 2; ++i) Frame();
   DrawFrame();
   Stopwatch level;
-  for (int i = 0; i < DrawnFrames; ++i) level.Time(whole_frame);
+  for (int i = 0; i < DrawnFrames; ++i) level.Time(WholeFrame);
 
-  state.counters["open_ms"] = LoadTower();
-  const Ref<BoxTower::BoxTowerCamera> camera = Scenes::Find<BoxTower::BoxTowerCamera>();
+  open();
   DrawFrame();
-  Stopwatch tower;
+  Stopwatch page;
   for ([[maybe_unused]] const auto frame : state) {
-    camera->Move({0, -camera->MinMaxY.y / DrawnFrames});
-    tower.Time(whole_frame);
+    step();
+    page.Time(WholeFrame);
   }
-  Compare(state, tower, level, 1);
-  state.counters["boxes"] = static_cast<double>(Scenes::FindAll<BoxTower::BoxTowerBox>().size());
+  Compare(state, page, level, 1);
   state.counters["draw_calls"] = DrawStats::Current().DrawCalls;
+}
+
+/// The tower scrolling past.
+void TowerAgainstLevel(benchmark::State& state) {
+  Ref<BoxTower::BoxTowerCamera> camera;
+  AgainstLevel(
+      state,
+      [&] {
+        state.counters["open_ms"] = LoadTower();
+        camera = Scenes::Find<BoxTower::BoxTowerCamera>();
+      },
+      [&] { camera->Move({0, -camera->MinMaxY.y / DrawnFrames}); });
+  state.counters["boxes"] = static_cast<double>(Scenes::FindAll<BoxTower::BoxTowerBox>().size());
+}
+
+void HomeAgainstLevel(benchmark::State& state) {
+  AgainstLevel(state, LoadHome, [] {});
+  state.counters["buttons"] = static_cast<double>(std::ranges::count_if(
+      Scenes::FindAll<Button>(), [](const Ref<Button>& button) { return button->GetNode().IsActive(); }));
 }
 
 BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample)->Iterations(FallingFrames);
@@ -230,6 +262,7 @@ BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevel)->Iterations(RestingFrames);
 BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
 BENCHMARK(TowerAgainstLevel)->Iterations(DrawnFrames);
+BENCHMARK(HomeAgainstLevel)->Iterations(DrawnFrames);
 
 void RunAll() {
   const std::filesystem::path assets = Assets::DefaultRoot();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -23,6 +24,13 @@ double MillisecondsOf(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The processor time of this thread, which a busy machine does not stretch as it does the wall clock.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Data Percentiles(std::vector<double> samples) {
@@ -94,8 +102,20 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::RunOneFrame() {
   if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+  const double processor_start = ThreadMilliseconds();
   update_ms_.push_back(MillisecondsOf([] { RunFrame(FrameSeconds); }));
+  const double processor_ms = ThreadMilliseconds() - processor_start;
   if (App::IsQuitRequested()) throw GameQuit();
+  if (processor_ms > SlowFrameMilliseconds && slow_.size() < MostSlowFrames) {
+    const Data state = GameState();
+    slow_.push_back(Data::Map({{"ms", std::round(update_ms_.back() * 10) / 10},
+                               {"processor_ms", std::round(processor_ms * 10) / 10},
+                               {"frame", static_cast<int>(update_ms_.size())},
+                               {"scene", state["scene"]},
+                               {"tab", state["tab"]},
+                               {"popups", state["popups"]},
+                               {"level", state["level"]}}));
+  }
   if (drawing_) Draw();
   if (AfterFrame) AfterFrame();
 }
@@ -123,7 +143,8 @@ Data Driver::TakeStats() {
                     {"draw_calls", last_draw_.DrawCalls},
                     {"triangles", last_draw_.Triangles},
                     {"nodes", Scenes::NodeCount()},
-                    {"rss_mb", ResidentMegabytes()}});
+                    {"rss_mb", ResidentMegabytes()},
+                    {"slow", Data::List(std::exchange(slow_, {}))}});
 }
 
 Command::Command(const std::string& name, Handler handler) {

@@ -37,6 +37,9 @@ struct GameQuit {};
 class Driver {
  public:
   static constexpr double FrameSeconds = 1.0 / 60;
+  /// An update that takes more processor time than this shows in `stats`, with what was on the screen after it.
+  static constexpr double SlowFrameMilliseconds = 16;
+  static constexpr size_t MostSlowFrames = 20;
 
   explicit Driver(PixelSize size) : size_(size) {}
 
@@ -62,6 +65,7 @@ class Driver {
   bool drawing_ = false;
   std::vector<double> update_ms_;
   std::vector<double> draw_ms_;
+  std::vector<Data> slow_;
   DrawStats last_draw_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/read_ahead.h"
 #include "engine/core/template.h"
 #include "engine/core/tree.h"
 
@@ -11,19 +12,33 @@ namespace {
 constexpr std::size_t ReadAheadFrames = 20;
 
 std::optional<std::string> due_scene;
+/// The templates in the order they are read ahead, and how many of them have been read.
+std::vector<std::string> plan_paths;
+std::size_t plans_read = 0;
 
 void LoadDueScene() {
   if (due_scene) Scenes::LoadNow(*std::exchange(due_scene, std::nullopt));
 }
 
+/// Reads the next share of the templates, and answers the share read so far.
+float ReadSomePlans() {
+  if (plans_read == 0) plan_paths = Assets::List("", NodePlan::Extension);
+  if (plan_paths.empty()) return 1;
+  const std::size_t end =
+      std::min(plan_paths.size(), plans_read + (plan_paths.size() + ReadAheadFrames - 1) / ReadAheadFrames);
+  while (plans_read < end) Assets::TryLoad<NodePlan>(plan_paths[plans_read++]);
+  return static_cast<float>(plans_read) / static_cast<float>(plan_paths.size());
+}
+
+Routine RunReadAhead() {
+  while (ReadSomePlans() < 1) co_await NextFrame();
+}
+
 Routine RunLoad(std::shared_ptr<SceneLoad> load) {
-  const std::vector<std::string> paths = Assets::List("", NodePlan::Extension);
-  std::size_t read = 0;
-  for (std::size_t frame = 1; frame <= ReadAheadFrames; ++frame) {
+  do {
     co_await NextFrame();
-    while (read < paths.size() * frame / ReadAheadFrames) Assets::TryLoad<NodePlan>(paths[read++]);
-    load->Progress = SceneLoad::HeldProgress * (static_cast<float>(frame) / ReadAheadFrames);
-  }
+    load->Progress = SceneLoad::HeldProgress * ReadSomePlans();
+  } while (load->Progress < SceneLoad::HeldProgress);
   co_await Until([&] { return !load->Held; });
   Scenes::Load(load->Name);
   Scenes::OnLoaded().Once({}, [load] {
@@ -39,7 +54,11 @@ int CountBelow(const Node& node) {
 }
 
 const FrameHook LoadHook(Phase::SceneLoad, &LoadDueScene);
-const FrameHook ResetHook(Phase::Reset, [] { due_scene.reset(); });
+const FrameHook ResetHook(Phase::Reset, [] {
+  due_scene.reset();
+  plan_paths.clear();
+  plans_read = 0;
+});
 
 }  // namespace
 
@@ -52,6 +71,10 @@ void Scenes::LoadNow(const std::string& name) {
   if (!plan) return;
   InstantiateInto(Tree::ReplaceScene(name), plan);
   OnLoaded().Raise(name);
+}
+
+void Scenes::ReadAhead() {
+  Routines::Start(RunReadAhead());
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string name) {

@@ -1,3 +1,4 @@
+#include "engine/core/read_ahead.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
@@ -114,6 +115,17 @@ TEST_F(LifeCycleTest, AHeldSceneWaitsAndKeptNodesOutliveTheOldOne) {
   App::Quit();
   EXPECT_THAT(TakeSteps(), ElementsAre("Kept quit", "New quit", "Kept disabled", "New disabled", "Kept destroyed",
                                        "New destroyed", "shutdown"));
+}
+
+TEST_F(LifeCycleTest, TemplatesReadAheadLeaveALoadOneFrame) {
+  WriteAsset("Scenes/Next.yaml", "/New: {Witness: }");
+  WriteAsset("Scenes/Other.yaml", "/Other: {Witness: }");
+  Scenes::ReadAhead();
+  RunSeconds(1);
+  const auto load = Scenes::LoadInBackground("Next");
+  load->Held = true;
+  RunFrames();
+  EXPECT_EQ(load->Progress, 0.9F);
 }
 
 TEST_F(LifeCycleTest, ANewParentKeepsTheWorldPose) {
