@@ -196,6 +196,9 @@ TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
   EXPECT_GT(rounds[0]["Position"].AsInt(), 1);
 
   Launch({.Now = "2027-03-04T10:00:00Z"});
+  WaitFor("scene", "Main");
+  Wait(1);
+  EXPECT_EQ(State()["popups"].Size(), 1) << "the results wait for what start-up opened first";
   Await("ShoppingRunContestPopUp");
   EXPECT_TRUE(Shows("Finished"));
   Send("back");

@@ -161,12 +161,20 @@ TEST_F(ServicesJourney, TheSurveyIsOfferedOnceInTheSecondSession) {
   Send("reach home");
   EXPECT_TRUE(server.Requests().empty());
 
+  // The notifications may now be asked about as well, though not before the survey has had its turn.
+  const Data prompt = Data::Map({{"NotificationPermissionPopUpLevel", 4}});
+  DataFolder().Write("remote-config.json",
+                     Data::Map({{"GeneralSettingsConfig", survey}, {"LocalNotificationConfigs", prompt}}).ToJson());
   Launch();
   WaitForPopUp("SurveyPopup");
   Tap("Sure");
   Wait(0.45);
   EXPECT_TRUE(Shows("How is the move going?"));
+  Wait(2);
+  EXPECT_FALSE(IsOpen("LocalNotificationPopup")) << "nothing opens beneath the page";
   Tap("Toolbar/Close");
+  WaitForPopUp("LocalNotificationPopup");
+  Tap("Close");
   Tap("PlayButton");
 
   Launch();

@@ -53,7 +53,9 @@ void ShoppingRunController::Initialize() {
   if (!ContestUnlocked() && Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() > StartLevel())
     Model::SetContestUnlocked();
   Model::ReevaluateAdversariesScores();
-  ContestState() == ContestState::Ended && !IsCurrentContestDismissed() ? OpenContestPopUp() : CheckNewContest();
+  if (ContestState() != ContestState::Ended || IsCurrentContestDismissed()) return CheckNewContest();
+  // One popup at a time: behind what start-up has already opened, the menu's chain brings the results.
+  if (!PopUpsManager::PopUpOpen()) OpenContestPopUp();
 }
 
 void ShoppingRunController::CheckNewContest() const {

@@ -177,7 +177,6 @@ void LevelController::BeginLoad() {
   CountdownTimerController::Instance()->Initialize(CurrentLevelNumber() == 1 ? CountdownTimerModel::Unlimited
                                                                              : current_level_data_.Time);
   ResetLevelCounters();
-  ForgetEventGains();
   PlayMusic(current_level_.PackID);
   BackgroundController::Instance()->Initialize(current_level_.PackID, false,
                                                LevelGeneratorController::Instance()->CurrrentSeed());
@@ -205,6 +204,7 @@ void LevelController::LogLoad() const {
 
 void LevelController::ResetLevelCounters() {
   ComboPigController::Instance()->ResetCoins();
+  ForgetEventGains();
   ForgetTowerGains();
   Progression::ComboBarController::Instance()->Initialize();
   BooksCounterController::Instance()->Initialize();
@@ -286,8 +286,8 @@ void LevelController::LevelLost() {
   phase_ = LevelPhase::Lost;
   OnLevelLost.Raise(fail_reason_, current_level_);
   LivesSystemController::Instance()->LoseLife();
-  Progression::StreakCrownController::Instance()->LoseStreak();
   ForgetEventGains();
+  Progression::StreakCrownController::Instance()->LoseStreak();
   if (BoxTowerController::Unlocked()) {
     ForgetTowerGains();
     BoxTowerController::Instance()->TowerFall();

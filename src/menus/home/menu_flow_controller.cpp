@@ -6,6 +6,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "menus/home/menu_chain.h"
 #include "offers/chains/chain_offers_controller.h"
+#include "services/system/system_canvas.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::MenuFlowController {
@@ -47,8 +48,10 @@ bool CanShowFloatingButtons() {
 }
 
 bool CanShowPopUps() {
+  // A popup may have opened an outside screen, such as the survey's page or the system's question about
+  // notifications; the next popup waits for it to go too.
   return CanShowParticles() && !ShowingFloatingButtonParticles &&
-         !BoxTower::BoxTowerController::Instance()->SupportCrafting();
+         !BoxTower::BoxTowerController::Instance()->SupportCrafting() && SystemUI::SystemCanvas::OpenScreens().empty();
 }
 
 void TryShowFlaotingButtonsParticles() {

@@ -169,14 +169,14 @@ void LevelFailUIController::SetLostItems() {
     AddLostItem(Tower::GetBoxesIcon(), Tower::GetLevelBoxes(level.CurrentLevelDifficulty()));
     AddLostItem(Tower::GetBoardsIcon(), level.CurrentBoardsCount);
   }
+  const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+  for (const auto& [id, objects] : Level().CurrentSeasonalEventItems) AddLostItem(seasonal.GetEventIcon(id), objects);
+  using RecurringEvents::GarageSale::GarageSaleController;
+  for (const auto& [id, lamps] : Level().CurrentGarageEventItems)
+    AddLostItem(GarageSaleController::GetEventIcon(), lamps);
   using Run = ShoppingRun::ShoppingRunController;
   if (Run::Unlocked() && Run::ContestLive() && Run::RoundState() != ShoppingRun::RoundState::Won)
     AddLostItem(Run::GreenTrollySprite(), Run::Rank());
-  using RecurringEvents::GarageSale::GarageSaleController;
-  for (const auto& [id, lamps] : GarageSaleController::Instance()->LevelCollectedLamps())
-    AddLostItem(GarageSaleController::GetEventIcon(), lamps);
-  const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
-  for (const auto& [id, objects] : Level().CurrentSeasonalEventItems) AddLostItem(seasonal.GetEventIcon(id), objects);
   const auto& pass = *RecurringEvents::SeasonPassController::Instance();
   if (pass.AnyReadyEvents() && pass.AnyLiveEvents())
     AddLostItem(pass.GetSeasonKeyUI(pass.LatestEvent()), pass.LevelKeys(Level().CurrentLevelDifficulty()));

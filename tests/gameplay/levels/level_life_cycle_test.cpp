@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/text/text.h"
+#include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/countdown/countdown_timer_view.h"
@@ -8,6 +10,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/pause_popup.h"
+#include "progression/combo/combo_bar_controller.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "support/main_scene_test.h"
 
@@ -145,6 +148,22 @@ TEST_F(LevelLifeCycle, ARoundKeepsItsGoalsOnARetryAndEarnsNoStar) {
   Level().TestCompleteLevel();
   EXPECT_EQ(LevelPacksModel::Instance()->CurrentLevel("INFINITE"), 2);
   EXPECT_EQ(Progression::MetaProgressionSystemController::Instance()->TotalCollectedStars(), 0);
+}
+
+TEST_F(LevelLifeCycle, ALoadForgetsWhatTheEventsGatheredBeforeTheComboBarStartsAgain) {
+  Play(28);
+  auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
+  auto& garage = *RecurringEvents::GarageSale::GarageSaleController::Instance();
+  seasonal.CollectLevelObject("HarvestFair");
+  garage.CollectLevelLamps("HarvestSale", 2);
+  std::size_t gathered_at_reset = 99;
+  Progression::ComboBarController::Instance()->OnMultiplierReset.Subscribe(Level(), [&](bool) {
+    gathered_at_reset = seasonal.LevelCollectedObjects().size() + garage.LevelCollectedLamps().size();
+  });
+  Level().ReloadLevel();
+  RunFrames();
+  EXPECT_EQ(gathered_at_reset, 0U);
+  Progression::ComboBarController::Instance()->OnMultiplierReset.Unsubscribe(&Level());
 }
 
 }  // namespace
