@@ -218,10 +218,13 @@ void LevelController::ResetLevelCounters() {
 Routine LevelController::ShowIntroStory() {
   const bool wanted = Config<GeneralSettingsConfig>().IntroStory == 1;
   const Ref<PopUp> story = wanted ? PopUpsManager::ShowPopUp(PopUpType::IntroStoryA) : nullptr;
+  const auto told = std::make_shared<bool>(!story);
+  if (story) story->OnClosed.Once(this, [told] { *told = true; });
   // The story covers the screen before the loading screen lifts.
   if (story) co_await NextFrame();
   LoadingScreenController::SetLoaded(true);
-  co_await Until([&] { return !story || !story->InputEnabled; });
+  const auto story_told = [told] { return *told; };
+  co_await Until(story_told);
 }
 
 bool LevelController::CanShowGoals() {
