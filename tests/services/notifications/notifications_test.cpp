@@ -1,4 +1,5 @@
 #include "contests/shopping_run/shopping_run_controller.h"
+#include "contests/system/contest_configs.h"
 #include "core/extensions/string_extensions.h"
 #include "economy/lives/lives_system_controller.h"
 #include "engine/time/wall_clock.h"
@@ -236,6 +237,23 @@ TEST_F(Notifications, ThePackageReminderNamesTheDayOfTheCycle) {
     WallClock::Skip(package.TimeUntilPackageClaim() + TimeSpan::FromMinutes(1));
     RunFrames(2);
   }
+}
+
+TEST_F(Notifications, AWeekLongShoppingRunAlsoRemindsOfItsEndADayAhead) {
+  using ShoppingRun::ShoppingRunController;
+  for (Contest::ContestConfig& contest : Config<Contest::ContestConfigs>().Configs) {
+    if (contest.ContestType != ContestType::ShoppingRun) continue;
+    contest.ContestCycles = {{.ContestCycleID = "Week",
+                              .ContestStartTimestamp = "01/03/2000 00:00:00",
+                              .ContestEndTimestamp = "01/10/2000 00:00:00",
+                              .ContestCycleType = Contest::ContestCycleType::Day,
+                              .Cycle = 7}};
+  }
+  SetUpAfter(25);
+  ASSERT_TRUE(ShoppingRunController::ContestLive());
+  const int whole_days_left = static_cast<int>(ShoppingRunController::ContestTimeLeft().TotalHours()) / 24;
+  ASSERT_GE(whole_days_left, 2);
+  EXPECT_NEAR(HoursUntil("SR_4"), (whole_days_left - 1) * 24, 0.01);
 }
 
 }  // namespace
