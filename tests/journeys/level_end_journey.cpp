@@ -28,6 +28,25 @@ class LevelEndJourney : public Journey {
 
   int GoldenPigCoins() { return Send("save")["cloud"]["ComboPigSaveData"]["GoldenPigCoins"].AsInt(); }
   std::vector<Data> Events(const std::string& name) const { return AnalyticsEvents(DataFolder(), name); }
+  /// Each event in its turn, holding at least these parameters, among all that the app-analytics service received.
+  void ExpectInOrder(const std::vector<std::pair<std::string, std::string>>& expected) const {
+    const std::vector<Data> records = AnalyticsRecords(DataFolder(), "app");
+    const auto holds = [](const Data& record, const std::string& name, const Data& wanted) {
+      if (record["name"].AsString() != name) return false;
+      const Data* params = record.Find("params");
+      return std::ranges::all_of(wanted.Entries(), [&](const auto& entry) {
+        const Data* value = params != nullptr ? params->Find(entry.Key) : nullptr;
+        return value != nullptr && value->ToJson() == entry.Value.ToJson();
+      });
+    };
+    auto next = records.begin();
+    for (const auto& [name, yaml] : expected) {
+      const Data wanted = Data::ParseYaml(yaml);
+      next = std::find_if(next, records.end(), [&](const Data& record) { return holds(record, name, wanted); });
+      ASSERT_NE(next, records.end()) << name << " " << yaml << " is missing or out of turn";
+      ++next;
+    }
+  }
   void WaitForText(const std::string& text) {
     WaitUntil(text, [&] { return Shows(text); });
     Wait(0.5);
@@ -325,6 +344,51 @@ TEST_F(LevelEndJourney, WithNoAdAVideoButtonGivesNothingAndBlocksNothing) {
   Tap("NoThanks");
   EXPECT_FALSE(WinAndGoHome());
   EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(LevelEndJourney, TheAnalyticsTellALostAndAWonAttemptInTheirOrder) {
+  StartAtLevel(14);
+  Send("coins 500");
+  Send("power-ups 3");
+  Tap("Magnet");
+  Wait(2);
+  RunOutOfTime();
+  Tap("FreeButton");
+  RunOutOfTime();
+  Tap("Close");
+  WaitForText("You will lose");
+  DoubleTap("Close");
+  Tap("TryAgain");
+  RunOutOfTime();
+  DoubleTap("Paid");
+  WaitFor("playing", true);
+  Send("win");
+  WaitForPopUp("LevelCompleteUIController");
+
+  // The app service reads every number as one, and keeps the "true"/"false" texts and a flag's "True"/"False".
+  ExpectInOrder({
+      {"level_start", "{Level: 14.0, UsedBooster: 'False'}"},
+      {"powerup_used", "{Amount: 1.0, Name: Magnet, Reason: Gameplay, Level: 14.0, PurchasedWithCoins: 'false'}"},
+      {"out_of_time", "{Level: 14.0, TotalCoins: 500.0, CrownLevel: 0.0}"},
+      {"out_of_time_keep_playing", "{Level: 14.0, CrownLevel: 0.0}"},
+      {"out_of_time", "{Level: 14.0}"},
+      {"lives_lost", "{Amount: 1.0, Name: Gameplay, Reason: OutOfTime, Level: 14.0}"},
+      {"level_fail", "{Level: 14.0, Reason: OutOfTime}"},
+      {"try_again_shown", "{Level: 14.0, UsedBooster: 'False', Reason: OutOfTime}"},
+      {"try_again_pressed", "{Level: 14.0, UsedBooster: 'False', Reason: OutOfTime}"},
+      {"level_start", "{Level: 14.0}"},
+      {"out_of_time", "{Level: 14.0}"},
+      {"coins_used", fmt::format("{{Amount: {}.0, Name: Coins, Reason: IAP, Level: 14.0}}", Price)},
+      {"revive_14", fmt::format("{{Price: {}.0}}", Price)},
+      {"out_of_time_keep_playing", "{Level: 14.0}"},
+      {"coins_received", "{Name: Gameplay, Reason: LevelCompleteReward, Level: 14.0}"},
+      {"level_complete", "{Level: 14.0, UsedBooster: 'False', UsedPowerup: 'False'}"},
+      {"match_speed", "{Level: 14.0}"},
+      {"first_hard_level_complete", "{}"},
+  });
+  const std::vector<Data> starts = Events("level_start");
+  ASSERT_GE(starts.size(), 2);
+  EXPECT_EQ(starts.back()["Attempts"].AsInt(), starts[starts.size() - 2]["Attempts"].AsInt() + 1);
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ void SocialServicesContainer::LevelComplete() {
   for (const char* name : {"Prince Charming", "Your Highness"})
     CheckAchievement(name, Progression::StreakCrownController::Instance()->LevelStreak());
   CheckHeartAchievements();
+  CheckEventAchievements();
 }
 
 void SocialServicesContainer::CheckLeaderBoards() {
@@ -205,11 +206,14 @@ void SocialServicesContainer::CheckLevelWonAchievements() {
   CompleteIf("Nimble Fingers", hard && std::ssize(board.ItemsOnBoard()) >= spare_entries);
   CompleteIf("Lazy Afternoon", helped && board.ItemsCollected() == 0);
   CheckAchievement("Pristine", Saved().CleanedBoardCount());
+  CheckCrateAchievements();
+}
+
+void SocialServicesContainer::CheckEventAchievements() {
   const RecurringEvents::GarageSale::GarageSaleController& sale =
       *RecurringEvents::GarageSale::GarageSaleController::Instance();
   if (const std::string latest = sale.LatestEvent(); !latest.empty())
     CheckAchievement("Hoarder", sale.GetLamps(latest));
-  CheckCrateAchievements();
 }
 
 void SocialServicesContainer::CheckCrateAchievements() {

@@ -62,6 +62,7 @@ class SocialServicesContainer : public SceneSingleton<SocialServicesContainer> {
   void CheckGenericAchievements();
   void CheckLevelWonAchievements();
   void CheckCrateAchievements();
+  void CheckEventAchievements();
   void CheckStoryAchievements();
   void CheckPowerUpAchievements();
   void CheckBoxTowerAchievements();

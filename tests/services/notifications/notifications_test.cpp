@@ -1,4 +1,6 @@
 #include "contests/shopping_run/shopping_run_controller.h"
+#include "contests/system/contest_configs.h"
+#include "core/extensions/string_extensions.h"
 #include "economy/lives/lives_system_controller.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
@@ -190,6 +192,68 @@ TEST_F(Notifications, TheSeasonsRemindersComeAtLocalMidnight) {
     EXPECT_EQ(Pending("SP_1").at(0).Due, start.AddHours(-5)) << today.ToString();
     EXPECT_EQ(Pending("SP_2").at(0).Due, middle.AddHours(-5)) << today.ToString();
   }
+}
+
+TEST_F(Notifications, TheGeneralListKeepsItsHoursAndTheShoppingRunSpeaksToThePlayersPlace) {
+  using ShoppingRun::ShoppingRunController;
+  SetUpAfter(25);
+  for (const NotificationData& entry : LocalNotificationController::Config().NotificationsData) {
+    const std::string code =
+        StringExtensions::Replace(StringExtensions::Replace(entry.TitleID, "NOTIFICATION_", ""), "_TITLE", "");
+    EXPECT_NEAR(HoursUntil(code), entry.Time, 0.01) << entry.TitleID;
+  }
+
+  ASSERT_TRUE(ShoppingRunController::ContestLive());
+  const ShoppingRun::RoundState state = ShoppingRunController::RoundState();
+  const bool behind = state == ShoppingRun::RoundState::Ongoing && ShoppingRunController::Rank() != 1;
+  const std::vector<int> fitting = state == ShoppingRun::RoundState::Won ? std::vector{3, 5}
+                                   : behind                              ? std::vector{2, 6}
+                                                                         : std::vector{7};
+  int reminders = 0;
+  for (int text = 2; text <= 7; ++text) {
+    const std::string code = fmt::format("SR_{}", text);
+    if (Pending(code).empty()) continue;
+    ++reminders;
+    EXPECT_NE(std::ranges::find(fitting, text), fitting.end()) << code;
+    const auto& entries = LocalNotificationController::Config().EventBasedNotifications;
+    const auto entry = std::ranges::find(entries, "NOTIFICATION_" + code + "_TITLE", &NotificationData::TitleID);
+    ASSERT_NE(entry, entries.end());
+    EXPECT_NEAR(HoursUntil(code), entry->Time, 0.01) << code;
+  }
+  EXPECT_EQ(reminders, 1) << "the contest has less than two days left, so only the round is reminded of";
+}
+
+TEST_F(Notifications, ThePackageReminderNamesTheDayOfTheCycle) {
+  SetUpAfter(10);
+  Offers::DailyPackageController& package = *Offers::DailyPackageController::Instance();
+  for (const int day : {2, 3, 4, 5, 6, 7, 1}) {
+    ASSERT_FALSE(package.ClaimPackage().empty()) << day;
+    RunFrames(5);
+    EXPECT_EQ(Pending(fmt::format("DP_{}", day)).size(), 1) << day;
+    EXPECT_EQ(std::ranges::count(Saved().ScheduledNotifications(), NotificationType::DailyPackage,
+                                 &ScheduledNotification::Type),
+              1)
+        << day;
+    WallClock::Skip(package.TimeUntilPackageClaim() + TimeSpan::FromMinutes(1));
+    RunFrames(2);
+  }
+}
+
+TEST_F(Notifications, AWeekLongShoppingRunAlsoRemindsOfItsEndADayAhead) {
+  using ShoppingRun::ShoppingRunController;
+  for (Contest::ContestConfig& contest : Config<Contest::ContestConfigs>().Configs) {
+    if (contest.ContestType != ContestType::ShoppingRun) continue;
+    contest.ContestCycles = {{.ContestCycleID = "Week",
+                              .ContestStartTimestamp = "01/03/2000 00:00:00",
+                              .ContestEndTimestamp = "01/10/2000 00:00:00",
+                              .ContestCycleType = Contest::ContestCycleType::Day,
+                              .Cycle = 7}};
+  }
+  SetUpAfter(25);
+  ASSERT_TRUE(ShoppingRunController::ContestLive());
+  const int whole_days_left = static_cast<int>(ShoppingRunController::ContestTimeLeft().TotalHours()) / 24;
+  ASSERT_GE(whole_days_left, 2);
+  EXPECT_NEAR(HoursUntil("SR_4"), (whole_days_left - 1) * 24, 0.01);
 }
 
 }  // namespace

@@ -1,12 +1,26 @@
 #include "characters/mechanics/james_mechanic_controller.h"
+#include "contests/views/player_profile_pop_up.h"
 #include "core/dispatcher_helper.h"
+#include "core/time/time_extensions.h"
+#include "economy/coins/economy_system_controller.h"
+#include "economy/lives/lives_system_controller.h"
+#include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
 #include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv.h"
+#include "offers/chains/chain_offers_controller.h"
+#include "offers/neighbor/neighbor_help_controller.h"
+#include "offers/package/daily_package_controller.h"
+#include "offers/prizes/daily_prize_controller.h"
 #include "platform/social/stored_game_services.h"
+#include "progression/streak/streak_crown_controller.h"
+#include "save/records/box_tower_save_data.h"
+#include "save/records/power_ups_save_data.h"
+#include "save/records/stat_records.h"
 #include "services/social/social_service.h"
 #include "services/social/social_services_container.h"
 #include "support/economy_test.h"
@@ -203,6 +217,148 @@ TEST_F(AchievementsInPlay, ACrateIsNoWin) {
   Level().TestCompleteLevel();
   for (const char* name : {"Frugal", "Nimble Fingers", "Close Call"}) EXPECT_EQ(ReportedPercent(name), 100) << name;
   EXPECT_EQ(Percent("Lazy Afternoon"), 0);
+}
+
+/// What earns each achievement that a feature's notice settles: its counter brought to the target, and the notice.
+/// The rows share one game: a row whose check could misread another row's counter comes first, so that it fails.
+TEST_F(AchievementsInPlay, EachNoticeEarnsItsOwnAchievement) {
+  using BoxTower::BoxTowerController;
+  using Gameplay::PowerUpsController;
+  PlayerSave& save = *PlayerSave::Instance();
+  Save::BoxTowerSaveData& tower = save.BoxTowerSaveData();
+  BoxTowerController& tower_rules = *BoxTowerController::Instance();
+  BoxTower::ToDoListController& list = *BoxTower::ToDoListController::Instance();
+  const auto use = [](PowerUpType type, int times) {
+    for (int use = 0; use < times; ++use) PowerUpsController::Instance()->PowerUpUsed(type);
+  };
+  const std::pair<const char*, std::function<void()>> earned_by[] = {
+      {"Big Spender",
+       [&] {
+         save.SetTotalCoinsUsed(10000);
+         Economy::EconomySystemController::OnCurrencyChanged(Currency::Coins, 0);
+       }},
+      {"Back on Your Feet",
+       [&] {
+         save.PlayerStatSaveData().TotalFailedAttempts = 9;
+         Gameplay::LevelController::OnLevelLost(LevelFailReason::OutOfTime, {"Audrey", 2});
+       }},
+      {"I Feel Nothing",
+       [&] {
+         save.PlayerStatSaveData().TotalLivesLost = 50;
+         Gameplay::LivesSystemController::OnLifeRemoved();
+       }},
+      {"My Mistake", [&] { use(PowerUpType::Undo, 3); }},
+      {"Deep Winter", [&] { use(PowerUpType::Freeze, 3); }},
+      {"Magneto", [&] { use(PowerUpType::Magnet, 25); }},
+      {"Late to the Party", [&] { use(PowerUpType::ExtraTime, 20); }},
+      {"Take out the Trash", [&] { use(PowerUpType::RemoveItems, 20); }},
+      {"Everyday I’m Shuffling",
+       [&] {
+         Save::PowerUpData& shuffle = save.PowerUpsSave().GetPowerUpData(PowerUpType::Shuffle);
+         shuffle.DayStreak = 4;
+         shuffle.LastUsedTimeStamp = TimeExtensions::ToStringInvariant(WallClock::UtcNow().AddDays(-1));
+         use(PowerUpType::Shuffle, 1);
+       }},
+      {"Sounds Like a Melody",
+       [&] {
+         ChainOffers::ChainOffersController::GetChainOfferData(ChainOffers::MusicLessons).RewardIndex = 20;
+         ChainOffers::ChainOffersController::OnOfferClaimed(ChainOffers::MusicLessons);
+       }},
+      {"Persona", [&] { Player::PlayerProfilePopUp::OnProfileCreated(); }},
+      {"The Fugitive",
+       [&] {
+         save.ProfileStatSaveData().NameChangedCount = 3;
+         Player::PlayerProfilePopUp::OnNameChanged();
+       }},
+      {"Multiple Personalities",
+       [&] {
+         save.ProfileStatSaveData().AvatarChangedCount = 5;
+         Player::PlayerProfilePopUp::OnAvatarChanged();
+       }},
+      {"Done, Done and Done!",
+       [&] {
+         tower.TotalDailyTasksCompleted = 30;
+         list.OnTaskComplete();
+       }},
+      {"The Procrastinator",
+       [&] {
+         tower.TotalDailyTasksReplaced = 10;
+         list.OnTaskReplaced();
+       }},
+      {"The Great Collapse", [&] { tower_rules.OnTowerFall(50); }},
+      {"On Top of the World", [&] { tower_rules.OnContestEnded(1); }},
+      {"Woodworker",
+       [&] {
+         tower.TotalSupportsCrafted = 10;
+         tower_rules.OnSupportCrafted(3);
+       }},
+      {"Risky Business",
+       [&] {
+         tower.BoxTowerSupports = {3, 50};
+         tower_rules.OnSupportCrafted(50);
+       }},
+      {"Into the Stratosphere",
+       [&] {
+         tower.CurrentHeight = 300;
+         TabController::TabShowing(TabType::Home);
+       }},
+      {"The Architect",
+       [&] {
+         tower.CurrentTowerLevel = 50;
+         TabController::TabShowing(TabType::BoxTower);
+       }},
+      {"Lumberjack",
+       [&] {
+         tower.TotalBoxTowerBoards = 100;
+         TabController::TabShowing(TabType::Home);
+       }},
+      {"Playing it Safe",
+       [&] {
+         tower.BoxTowerSupports = {1};
+         TabController::TabShowing(TabType::Home);
+       }},
+      {"Give me an Arm",
+       [&] {
+         save.SetNeighborHelpUsedCount(20);
+         Offers::NeighborHelpController::OnHelpUsed({});
+       }},
+      {"Freebie Enthusiast",
+       [&] {
+         save.SetDailyPrizeClaimStreak(5);
+         Offers::DailyPrizeController::OnPrizeClaimed(PrizeType::Coin);
+       }},
+      {"Keep’em Coming!",
+       [&] {
+         save.SetDailyPackageClaimStreak(7);
+         Offers::DailyPackageController::OnPackageClaimed({});
+       }},
+  };
+  for (const auto& [name, earn] : earned_by) {
+    ASSERT_FALSE(Completed(name)) << name << " was earned before its notice";
+    earn();
+    RunFrames(2);
+    EXPECT_TRUE(Completed(name)) << name;
+  }
+  EXPECT_TRUE(Completed("Give me a Hand") && Completed("To the Roof")) << "the lower targets of the same counters";
+}
+
+TEST_F(AchievementsInPlay, AWinEarnsWhatItsCountersHaveReached) {
+  PlayerSave& save = *PlayerSave::Instance();
+  Gameplay::LevelPacksModel& packs = *Gameplay::LevelPacksModel::Instance();
+  for (int level = 0; level < 60; ++level) packs.SetLevelCompleted(packs.CurrentLevel());
+  save.SetCleanedBoardCount(10);
+  save.PlayerStatSaveData().Streak = 5;
+  save.PlayerStatSaveData().StreakAtHeart = {5, 50};
+  save.SetCrownLevelStreak(100);
+  Progression::StreakCrownController::Instance()->Initialize();
+  save.PlayerStatSaveData().SetAttempt(
+      {Save::LevelAttemptPair::KeyOf({Gameplay::LevelPacksHelper::PACK_AUDREY, 14}), 3});
+  const char* earned[] = {"A Bad Day",         "Hardcore",        "Pristine",      "Getting the Hang of it",
+                          "The Last Romantic", "Prince Charming", "Your Highness", "Who Took this Photos?"};
+  for (const char* name : earned) ASSERT_FALSE(Completed(name)) << name;
+  Play(14);
+  Level().TestCompleteLevel();
+  for (const char* name : earned) EXPECT_TRUE(Completed(name)) << name;
 }
 
 }  // namespace
