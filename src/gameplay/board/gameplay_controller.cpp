@@ -37,6 +37,9 @@ void Recover(const Item& stray) {
   stray.Rigidbody()->SetVelocity(Vec3(0));
 }
 
+/// After the canvas has had the touch, and before the physics steps.
+const FrameHook FingerHook(Phase::Start, &GameplayController::FindUnderFinger);
+
 }  // namespace
 
 void GameplayController::OnCreate() {
@@ -51,6 +54,11 @@ void GameplayController::OnEnable() {
   Listen(LevelController::OnLevelComplete, &Self::LevelCompleted);
   Listen(PausePopup::OnPause, &Self::LockInput);
   Listen(PausePopup::OnResume, &Self::UnlockInput);
+  enabled_ = this;
+}
+
+void GameplayController::OnDisable() {
+  if (enabled_ == this) enabled_ = nullptr;
 }
 
 bool GameplayController::IsOnBoard(const Ref<Item>& item) {
@@ -83,14 +91,21 @@ bool GameplayController::MayHover(const Ref<ISelect>& selectable) const {
   return tutorial != FTUEType::Level1 || selectable.As<Item>() == FTUEItem;
 }
 
+void GameplayController::FindUnderFinger() {
+  const Ref<GameplayController> board = enabled_;
+  if (!board || Input::Touches().empty() || !board->TakesTaps()) return;
+  if (!board->IsStillThere(board->hovered_)) board->hovered_ = nullptr;
+  board->under_finger_ = board->SelectableUnder(Input::Touches().front());
+  board->found_in_frame_ = Clock::FrameCount();
+}
+
 void GameplayController::HandleInput() {
   if (!TakesTaps()) return;
-  // A power-up may have taken the item from under the finger.
-  if (const Ref<Item> item = hovered_.As<Item>(); item && !IsOnBoard(item)) hovered_ = nullptr;
+  if (!IsStillThere(hovered_)) hovered_ = nullptr;
 
   if (Input::Touches().empty()) return ResetHoveredSelectable();
   const Touch& touch = Input::Touches().front();
-  if (const Ref<ISelect> selectable = SelectableUnder(touch)) {
+  if (const Ref<ISelect> selectable = UnderFinger(touch)) {
     if (MayHover(selectable)) MouseOverSelectable(selectable);
   } else if (touch.Phase == TouchPhase::Ended && hovered_) {
     const Ref<ISelect> tapped = std::exchange(hovered_, nullptr);
@@ -101,6 +116,13 @@ void GameplayController::HandleInput() {
   }
 }
 
+Ref<ISelect> GameplayController::UnderFinger(const Touch& touch) {
+  // The board may have begun to take taps since the early search.
+  if (found_in_frame_ != Clock::FrameCount()) return SelectableUnder(touch);
+  const Ref<ISelect> found = std::exchange(under_finger_, nullptr);
+  return IsStillThere(found) ? found : nullptr;
+}
+
 Ref<ISelect> GameplayController::SelectableUnder(const Touch& touch) {
   if (touch.IsOver()) return nullptr;
   // A hovered item swells and stirs its neighbours, which must not steal a finger that has not moved.
@@ -108,6 +130,11 @@ Ref<ISelect> GameplayController::SelectableUnder(const Touch& touch) {
     return hovered_;
   picked_at_ = touch.Position;
   return SelectableAt(touch.Position);
+}
+
+bool GameplayController::IsStillThere(const Ref<ISelect>& selectable) {
+  const Ref<Item> item = selectable.As<Item>();
+  return item ? IsOnBoard(item) : static_cast<bool>(selectable);
 }
 
 void GameplayController::MouseOverSelectable(const Ref<ISelect>& selectable) {

@@ -53,16 +53,24 @@ class GameplayController : public SceneSingleton<GameplayController> {
   /// Pulls items of one id into the tray together.
   void TryMagnetCollect(const ItemList& items, float items_tween_time);
 
+  /// Run by the frame before physics moves the heap on, while it lies where the last frame showed it to the player.
+  static void FindUnderFinger();
+
   /// Ends the wait for play to begin, the check for strays and the clean-up after a win.
   void StopLevelRoutines() { level_span_.Renew(); }
 
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override { HandleInput(); }
 
   void HandleInput();
+  /// What the finger is on, as found early in this frame.
+  Ref<ISelect> UnderFinger(const Touch& touch);
   Ref<ISelect> SelectableUnder(const Touch& touch);
+  /// Not taken by a power-up, a booster or the tray meanwhile.
+  bool IsStillThere(const Ref<ISelect>& selectable);
   void MouseOverSelectable(const Ref<ISelect>& selectable);
 
   void OnLevelBeginLoad(const LevelKey& level);
@@ -108,6 +116,10 @@ class GameplayController : public SceneSingleton<GameplayController> {
   int items_collected_ = 0;
   Ref<ISelect> hovered_;
   Vec2 picked_at_{0};
+  Ref<ISelect> under_finger_;
+  std::int64_t found_in_frame_ = -1;
+  /// The board that is enabled, for the early search.
+  static inline Ref<GameplayController> enabled_;
   Lifetime level_span_;
 
   PELLMAR_FIELDS(ItemsLayerMask, InitialTweenJumpTime, InitialTweenJump, SpecialStaticDelay, SpecialTweenTime,
