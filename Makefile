@@ -64,7 +64,7 @@ soak: build
 
 # make tour LANGS=de,ru SIZES=16:9,4:3 OUT=build/tour (LANGS=all for every shipped language)
 tour: build
-	tools/tour.py --langs $(or $(LANGS),en) --sizes $(or $(SIZES),16:9,21:9,4:3) --out $(or $(OUT),build/tour) \
+	tools/tour.py --langs $(or $(LANGS),en) $(if $(SIZES),--sizes $(SIZES)) --out $(or $(OUT),build/tour) \
 	  --jobs $(JOBS) --check
 
 lint:

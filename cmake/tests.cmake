@@ -28,8 +28,11 @@ if(journey_sources)
   add_dependencies(pellmar-journeys pellmar-drive pellmar-view)
 endif()
 
-# The tour of every screen, in English at one shape, fails when a popup that the game opens is not reached.
-add_test(NAME tour.ReachesEveryPopUp
+# The tour of every screen, in English at one shape, fails on a text at fault and when a popup, tutorial or tab that the
+# game shows is not reached; its check is tried on a screen that holds each fault.
+add_test(NAME tour.CheckFindsEachFault COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/tour/tour_test.py
+                                               $<TARGET_FILE:pellmar-drive>)
+add_test(NAME tour.ReachesEveryScreen
          COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/tour.py --driver $<TARGET_FILE:pellmar-drive> --langs en
                  --sizes 16:9 --out ${CMAKE_BINARY_DIR}/tour-check --check)
-set_tests_properties(tour.ReachesEveryPopUp PROPERTIES TIMEOUT 900)
+set_tests_properties(tour.ReachesEveryScreen PROPERTIES TIMEOUT 900)

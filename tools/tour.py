@@ -4,7 +4,7 @@
 Each route is a run of the driver on a fresh folder, mostly tapping through the game's own flow; its watcher takes a
 shot and the texts of every screen the first time it comes to rest in front. The tour writes OUT/LANG/WxH/KEY.png and
 OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs or names a missing key, and with
---check fails when a popup that the game can open was never reached.
+--check fails on any of those, and when a popup, tutorial or tab that the game can show was never reached.
 """
 import argparse
 import http.server
@@ -33,19 +33,26 @@ SURVEY_PORT = [0]
 NEVER_OPENED = {
     "CloudSave": "no template has this type, and nothing shows it",
     "InfoPopUp": "ShowInfoPopUp has no caller",
-    "BoxTowerLocked": "nothing shows PopUp_BoxTowerLocked; the tower's tab shows its own locked page",
-    "ComingSoonLibrary": "shown by UpgradeTabButton, which no template uses",
-    "ComingSoonMeta": "shown by CollectionTabButton, which no template uses",
+    "ComingSoonLibrary": "shown by UpgradeTabButton, which would hide the library behind it; the Upgrades button opens "
+                         "the library's page",
+    "ComingSoonMeta": "shown by CollectionTabButton, and the bottom bar has no collection button",
     "PickYourPackingBundle": "no template has this type; the bundle's popup is shown by its name",
     "PopUp_RewardsOverlay": "the base that the other reward overlays extend, never shown itself",
 }
 
-# Popups that the game opens but the tour does not reach yet; each says what it waits for. The check reports them, and
-# fails for any other.
-NOT_YET_REACHED = {
-    "Upgrade": "a book of the library is found only once a board has held its item",
-    "InfiniteChapterJournal": "the endless rounds begin after level 380, too far for the tour's time",
-    "PopUp_ToDoListComplete": "the tower's list must be finished task by task",
+# Tutorials that the game has no way to show; each says why.
+NEVER_SHOWN = {
+    "None": "not a tutorial",
+    "FreeRevive": "has no view: it records that the free keep-playing has been used",
+    "GoalItems": "shown only when another tutorial chains it, and none does: the first level's tutorial says the same",
+    **{f"Book{number}": "nothing shows the library's tutorials, and no template chains them" for number in range(1, 7)},
+    "JamesMechanic2": "nothing shows it, and no template chains it: the crate's one tutorial teaches the tap",
+}
+
+# Tabs that have no page; each says why.
+NO_PAGE = {
+    "None": "not a tab",
+    "Awards": "its button opens the leaderboards of the game services, not a page",
 }
 
 # Remote settings that keep the usual first-launch offers out of a route's way.
@@ -53,9 +60,11 @@ QUIET = {"DailyPackageConfigs": {"StartLevel": 999}, "RateScreenConfigs": {"IsEn
          "LocalNotificationConfigs": {"NotificationPermissionPopUpLevel": 999}}
 
 
-def route(commands, setup=(), config=None, ads="fill", now=NOW):
-    """`setup` runs first, unwatched, in a launch of its own; `config` is then written as the remote settings."""
-    return {"commands": list(commands), "setup": list(setup), "config": config, "ads": ads, "now": now}
+def route(commands, setup=(), config=None, ads="fill", now=NOW, testers=False):
+    """`setup` runs first, unwatched, in launches of its own, with the testers' panel when `testers` is set; `config`
+    is then written as the remote settings."""
+    return {"commands": list(commands), "setup": list(setup), "config": config, "ads": ads, "now": now,
+            "testers": testers}
 
 
 def visit(control, *inside):
@@ -88,15 +97,22 @@ ROUTES = {
     "late": route(["advance 48", "reach home"], setup=["advance 12"]),
     # A new player's first days: the story, the first levels and their tutorials, chapters and characters.
     "story": route(["autoplay 12", "reach home"]),
-    "home": route(["?reach home"] + [line for button, inside in HOME_BUTTONS.items() for line in visit(button, *inside)] +
-                  ["back", "wait 2", "?click Stay"], setup=HOME_AT_30, config=QUIET),
+    # The books of the next board taken, then the library, and the tower before it opens.
+    "library": route(board("tap Special", "win", "wait 3") +
+                     ["?reach home", "?click Upgrades", "wait 2", "?click Found", "wait 3", "?back", "wait 1",
+                      "?click BoxTower", "wait 2", "?click Locked", "wait 3"],
+                     setup=["advance 4", "reach home"], config=QUIET),
+    "home": route(["?reach home"] + [line for button, inside in HOME_BUTTONS.items()
+                                     for line in visit(button, *inside)] + ["back", "wait 2", "?click Stay"],
+                  setup=HOME_AT_30, config=QUIET),
     "events": route(["?reach home"] + [line for button, inside in EVENT_BUTTONS.items()
                                        for line in visit(button, *inside)], setup=HOME_AT_30),
     "tabs": route(["?reach home"] + [line for tab, inside in TABS.items()
                                      for line in [f"?click {tab}", "wait 2", *inside, "?click Home", "wait 2"]],
                    setup=HOME_AT_30, config=QUIET),
     # The first keep-playing is free; the second may be paid for, or given up.
-    "out_of_time": route(board("clock 0.01", "wait 4", "click FreeButton", "wait 3", "clock 0.01", "wait 4", "coins 0", "?click Paid", "wait 2", "?back", "wait 1",
+    "out_of_time": route(board("clock 0.01", "wait 4", "click FreeButton", "wait 3", "clock 0.01", "wait 4", "coins 0",
+                               "?click Paid", "wait 2", "?back", "wait 1",
                                "?click NoThanks", "?click Close", "wait 3", "?click Close", "wait 3", "?click Close",
                                "wait 3", "?reach home", *visit("Lives")),
                          setup=HOME_AT_30, config=QUIET),
@@ -125,6 +141,20 @@ ROUTES = {
                    "?click TapToClaim", "wait 3", "?click Continue", "wait 3"],
                   setup=["advance 3", "reach home"],
                   config={**QUIET, "SeasonPassConfigs": {"EventUnlockLevel": 4}}),
+    # A list of one task, finished on the next board.
+    "to_do": route(["advance 8", "reach home", "?click BoxTower", "wait 2", "?click Task1", "wait 2", "autoplay 1",
+                    "reach home", "?click BoxTower", "wait 6"],
+                   config={**QUIET, "BoxTowerConfigs": {"UnlockLevel": 4},
+                           "BoxTowerToDoConfig": {"DailyTaskLimit": 1, "ToDoTasks": [
+                               {"ID": "ANY_ITEMS", "ToDoType": 2, "Target": {"Min": 3, "Max": 3}}]}}),
+    # Past the last level, from the testers' panel: the endless rounds and their journal.
+    # There a launch opens the board, which is left for Home; every pack but the last is finished, then that one.
+    "endless": route(["?reach home", "?click BoxTower", "wait 3", "?click Overlay/Chapter", "wait 3"],
+                     setup=["advance 3", f"launch {NOW}", "reach board", "click Pause", "wait 1", "click Buttons/Home",
+                            "wait 1", "click Quit", "wait 3", "click Close", "wait 3", "click DebugToggle",
+                            "click CompleteAllLevels", "wait 2", "click TapButton", "wait 4", "click DebugToggle",
+                            "click CharacterComplete", "wait 3"],
+                     config=QUIET, testers=True),
     # A level given up after the tower's fall.
     "quit_level": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Quit", "wait 3",
                               "?click Close", "wait 3", "?click Close", "wait 3"),
@@ -144,9 +174,12 @@ ROUTES = {
 class Drive:
     """One driver process; `send` gives the answer to one command."""
 
-    def __init__(self, folder, language, size, ads, now):
+    def __init__(self, folder, language, size, ads, now, assets=None, arguments=()):
         environment = {**os.environ, "LANG": f"{language}.UTF-8", "TZ": "UTC"}
-        command = [DRIVER[0], "--data-dir", folder, "--seed", "1", "--now", now, "--size", size, "--ads", ads]
+        if assets:
+            environment["PELLMAR_EXTRA_ASSETS"] = str(assets)
+        command = [DRIVER[0], "--data-dir", folder, "--seed", "1", "--now", now, "--size", size, "--ads", ads,
+                   *arguments]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, env=environment)
 
@@ -179,6 +212,14 @@ def fill_tray(drive):
         drive.send("wait 0.5")
 
 
+def tap_category(drive, category):
+    """Taps every item of that category that is in reach now."""
+    for item in drive.send("board")["items"]:
+        if item["category"] == category and item["x"] is not None:
+            drive.send(f"tap {item['x']} {item['y']}")
+            drive.send("wait 0.5")
+
+
 def tap_each(drive, name):
     """Taps every control of that name that is in reach now, and backs out of what each opens."""
     for control in [each for each in drive.send("ui")["controls"] if each["name"] == name]:
@@ -195,6 +236,9 @@ def run_commands(drive, commands):
         if line.startswith("each "):
             tap_each(drive, line.removeprefix("each "))
             continue
+        if line.startswith("tap ") and not line[4].isdigit():
+            tap_category(drive, line.removeprefix("tap "))
+            continue
         answer = drive.send(line.removeprefix("?"))
         if not answer.get("ok") and not line.startswith("?"):
             return f"{line}: {answer.get('error', '')[:400]}"
@@ -203,29 +247,37 @@ def run_commands(drive, commands):
     return None
 
 
+def run_launches(data, lines, language, size, plan, first=(), assets=None):
+    """Runs the lines, each "launch TIME" closing the game and opening it again at that time; `first` goes at the head
+    of each launch. Gives the first refusal, or None."""
+    launches = [[f"launch {plan['now']}"]]
+    for line in lines:
+        launches.append([line]) if line.startswith("launch ") else launches[-1].append(line)
+    for commands in launches:
+        drive = Drive(data, language, size, plan["ads"], commands[0].split()[1], assets)
+        refusal = run_commands(drive, [*first, *commands[1:]])
+        drive.close()
+        if refusal:
+            return refusal
+    return None
+
+
 def tour_route(name, plan, language, size, folder):
     """Runs one route into its folder, and gives its refusal, or None."""
     data = Path(folder) / "data"
     data.mkdir(parents=True)
-    if plan["setup"]:
-        drive = Drive(data, language, size, plan["ads"], plan["now"])
-        refusal = run_commands(drive, plan["setup"])
-        drive.close()
-        if refusal:
-            return f"{name}: setup: {refusal}"
+    testers = None
+    if plan["testers"]:
+        testers = Path(folder) / "testers"
+        (testers / "Configs").mkdir(parents=True)
+        (testers / "Configs" / "DebugConfig.config.yaml").write_text("_IsTesting: true\n")
+    if refusal := run_launches(data, plan["setup"], language, size, plan, assets=testers):
+        return f"{name}: setup: {refusal}"
     if plan["config"] is not None:
         config = json.dumps(plan["config"]).replace("SURVEY_PORT", str(SURVEY_PORT[0]))
         (data / "remote-config.json").write_text(config)
-    # "launch TIME" closes the game and opens it again at that time.
-    launches = [[f"launch {plan['now']}"]]
-    for line in plan["commands"]:
-        launches.append([line]) if line.startswith("launch ") else launches[-1].append(line)
-    for commands in launches:
-        drive = Drive(data, language, size, plan["ads"], commands[0].split()[1])
-        refusal = run_commands(drive, [f"watch {Path(folder) / 'shots'}"] + commands[1:])
-        drive.close()
-        if refusal:
-            return f"{name}: {refusal}"
+    if refusal := run_launches(data, plan["commands"], language, size, plan, [f"watch {Path(folder) / 'shots'}"]):
+        return f"{name}: {refusal}"
     return None
 
 
@@ -294,31 +346,50 @@ def tour_all(tours, routes, out, jobs):
     return reports
 
 
-def popups_to_reach():
-    """Every type of popup, and every template that is shown only by its name."""
-    types = [name for name in re.findall(r"(\w+) = -?\d+", (ROOT / "src/ui/popups/pop_up_type.h").read_text())
-             if name not in ("None", "ByName")]
+def enum_names(header, enum):
+    body = re.search(rf"PELLMAR_ENUM\({enum},(.*?)\)", (ROOT / header).read_text(), re.S).group(1)
+    return [re.sub(r"=.*", "", name).strip() for name in body.split(",")]
+
+
+def to_reach():
+    """By kind of stop: every type of popup and every template that is shown only by its name, every tutorial and every
+    tab, each as its name and the other name that it may be found under, less those the game never shows."""
+    popups = [(name, name) for name in enum_names("src/ui/popups/pop_up_type.h", "PopUpType")
+              if name not in ("None", "ByName")]
     with tempfile.TemporaryDirectory() as folder:
         drive = Drive(folder, "en", "540x960", "fill", NOW)
         templates = drive.send("templates")["popups"]
         drive.close()
-    by_name = [(template["name"].split("/")[-1], template["class"]) for template in templates
+    popups += [(template["name"].split("/")[-1], template["class"]) for template in templates
                if template["type"] == "ByName"]
-    return [(name, name) for name in types] + by_name
+    tutorials = [(name, name) for name in enum_names("src/types/ftue_type.h", "FTUEType")]
+    tabs = [(name, name) for name in enum_names("src/ui/tabs/tab_type.h", "TabType")]
+    return {"popup": ([each for each in popups if each[0] not in NEVER_OPENED], NEVER_OPENED),
+            "tutorial": ([each for each in tutorials if each[0] not in NEVER_SHOWN], NEVER_SHOWN),
+            "tab": ([each for each in tabs if each[0] not in NO_PAGE], NO_PAGE)}
 
 
-def unreached(report, wanted):
-    reached = set()
+def reached(report, kind):
+    names = set()
     for key, stop in report["stops"].items():
-        if stop["kind"] == "popup":
-            reached |= {key, stop["type"], stop["class"]}
-    return [name for name, kind in wanted if not {name, kind} & reached and name not in NEVER_OPENED]
+        if stop["kind"] == kind:
+            names |= {key, stop["type"], stop["class"]}
+    return names
 
 
-def describe_unreached(missing):
-    """Those still waiting, and those that should have been reached."""
-    waiting = [name for name in missing if name in NOT_YET_REACHED]
-    return waiting, [name for name in missing if name not in NOT_YET_REACHED]
+def check(report, wanted):
+    """A line of figures, and the faults: each text at fault, each popup, tutorial or tab not reached, and each that is
+    reached though it is listed as never shown."""
+    faults = [f"{key}: {problem['name']} {', '.join(problem['faults'])}: {problem['text'][:80]!r}"
+              for key, stop in report["stops"].items() for problem in stop["problems"]]
+    figures = []
+    for kind, (names, never) in wanted.items():
+        found = reached(report, kind)
+        missing = [name for name, other in names if not {name, other} & found]
+        figures.append(f"{len(names) - len(missing)} of {len(names)} {kind}s reached ({len(never)} never shown)")
+        faults += [f"{kind} not reached: {name}" for name in missing]
+        faults += [f"{kind} reached, though listed as never shown: {name}" for name in never if name in found]
+    return ", ".join(figures), faults
 
 
 def main():
@@ -329,7 +400,9 @@ def main():
     parser.add_argument("--routes", default="", help="only these, such as story,store")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--driver", default=DRIVER[0])
-    parser.add_argument("--check", action="store_true", help="fail when a popup that the game opens is not reached")
+    parser.add_argument("--check", action="store_true",
+                        help="fail on a text at fault, and on a popup, tutorial or tab that the game shows and "
+                             "the tour does not reach")
     options = parser.parse_args()
 
     DRIVER[0] = options.driver
@@ -342,25 +415,20 @@ def main():
     serve_survey()
     reports = tour_all(tours, routes, out, options.jobs)
 
+    wanted = to_reach() if options.check else {}
     failures = []
     for (language, size), report in reports.items():
-        problems = [(key, problem) for key, stop in report["stops"].items() for problem in stop["problems"]]
-        print(f"{language} {size}: {len(report['stops'])} screens, {len(problems)} texts at fault")
-        for key, problem in problems:
-            print(f"  {key}: {problem['name']} {', '.join(problem['faults'])}: {problem['text'][:80]!r}")
+        print(f"{language} {size}: {len(report['stops'])} screens")
         for refusal in report["refusals"]:
             print(f"  refused: {refusal}")
         failures += [f"{language} {size}: {refusal}" for refusal in report["refusals"]]
-    if options.check:
-        wanted = popups_to_reach()
-        for (language, size), report in reports.items():
-            missing = unreached(report, wanted)
-            waiting, lost = describe_unreached(missing)
-            print(f"{language} {size}: {len(wanted) - len(NEVER_OPENED) - len(missing)} popups reached, "
-                  f"{len(NEVER_OPENED)} never opened by the game, {len(waiting)} not toured yet "
-                  f"({', '.join(waiting)}), {len(lost)} missed: {', '.join(lost)}")
-            if lost:
-                failures.append(f"{language} {size}: not reached: {', '.join(lost)}")
+        figures, faults = check(report, wanted)
+        if figures:
+            print(f"  {figures}")
+        for fault in faults:
+            print(f"  {fault}")
+        if options.check:
+            failures += [f"{language} {size}: {fault}" for fault in faults]
     print(f"The tour took {time.monotonic() - started:.0f} s; the shots are in {out}")
     return "\n".join(failures) or 0
 

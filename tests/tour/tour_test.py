@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""The tour's check, on a screen that holds a text over its box, a missing glyph and a missing key, and on a report that
+misses screens and reaches one that is listed as never shown."""
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(ROOT / "tools"))
+import tour  # noqa: E402
+
+
+class CheckTest(unittest.TestCase):
+    def test_each_planted_fault_and_each_screen_not_reached_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            drive = tour.Drive(folder, "en", "540x960", "fill", tour.NOW, ROOT / "tests/fixtures/faults",
+                               ["--scene", "Faults"])
+            drive.send("wait 0.1")
+            texts = drive.send("ui")["texts"]
+            drive.close()
+        problems = list(tour.problems_of(texts))
+        self.assertEqual({problem["name"]: problem["faults"] for problem in problems},
+                         {"Long": ["overflows"], "Glyph": ["missing glyphs"], "Key": ["missing key"]})
+
+        report = {"stops": {"PopUp_Planted": {"kind": "popup", "type": "ByName", "class": "PlantedPopUp",
+                                              "problems": problems},
+                            "Tab_Home": {"kind": "tab", "type": "Home", "class": "", "problems": []}}}
+        wanted = {"popup": ([("PopUp_Planted", "PlantedPopUp"), ("Quit", "Quit")], {"CloudSave": "no template"}),
+                  "tab": ([("Store", "Store")], {"Home": "no page"})}
+        figures, faults = tour.check(report, wanted)
+        self.assertEqual(figures, "1 of 2 popups reached (1 never shown), 0 of 1 tabs reached (1 never shown)")
+        self.assertEqual(faults[3:], ["popup not reached: Quit", "tab not reached: Store",
+                                      "tab reached, though listed as never shown: Home"])
+
+
+if __name__ == "__main__":
+    tour.DRIVER[0] = sys.argv.pop(1) if len(sys.argv) > 1 else tour.DRIVER[0]
+    unittest.main()
