@@ -45,6 +45,36 @@ TEST_F(LaunchJourney, ANewPlayerSeesTheSplashAndTheBarAndGetsIn) {
   WaitUntil("the loading screen has gone", [this] { return !Shows("100%"); }, 5);
 }
 
+TEST_F(LaunchJourney, APlayersLaunchPrintsNothingAndATestersPrintsItsWholeStart) {
+  const struct {
+    std::string Fixtures;
+    bool Tester;
+  } cases[] = {{"assets", false}, {"testers", true}};
+  for (const auto& [fixtures, tester] : cases) {
+    SCOPED_TRACE(fixtures);
+    const TemporaryFolder folder;
+    Process game({ProgramPath("pellmar-drive"), "--data-dir", folder.Path(), "--now", "2027-03-01T10:00:00Z"},
+                 {"PELLMAR_EXTRA_ASSETS=" + FixturePath(fixtures)}, true);
+    for (const char* command : {"wait 4", "state", "quit"}) game.WriteLine(command);
+    std::vector<std::string> logged;
+    int answers = 0;
+    while (const std::optional<std::string> line = game.ReadLine()) {
+      if (line->starts_with("{\"ok\":true")) {
+        ++answers;
+      } else {
+        logged.push_back(*line);
+      }
+    }
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(answers, 3);
+    if (tester) {
+      EXPECT_THAT(logged, testing::Contains("[Cv.SaveService] Initializing BasePlayerSave..."));
+    } else {
+      EXPECT_THAT(logged, testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(LaunchJourney, AnAdServiceThatNeverStartsHoldsTheFullBarForJustOverTenSeconds) {
   Launch({.Arguments = {"--ads", "silent"}});
   WaitUntil("the full bar", [this] { return Shows("100%"); }, 5);

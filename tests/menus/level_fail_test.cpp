@@ -2,9 +2,13 @@
 #include "economy/lives/lives_system_controller.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/recurring/garage/garage_sale_controller.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/seasonal/seasonal_events_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/level/bonus_items.h"
+#include "offers/banners/banner_offers_controller.h"
+#include "offers/banners/season_pass_banner_offer_view.h"
+#include "offers/bundles/iap_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "support/menu_test.h"
 
@@ -105,6 +109,68 @@ TEST_F(LevelFailTest, TheLossesListWhatTheBoardHeldInTheirOrderAndAreForgottenBe
   Back();
   EXPECT_EQ(gathered_at_streak_loss, 0U);
   Progression::StreakCrownController::OnStreakLost.Unsubscribe(&level);
+}
+
+TEST_F(LevelFailTest, AnOfferOfThePassHasItsOwnBannerThatSpeaksOfTheFailureAndKeepsItsPlaceOnceBought) {
+  using Offers::BannerOfferPlacement;
+  auto& banners = Config<Offers::BannerOffersConfigs>();
+  banners.SpecialOffers.clear();
+  banners.BannerOffers = {{.OfferID = "BannerPass",
+                           .OfferTitle = "SP_TITLE",
+                           .Reward = {RewardType::SeasonPass, RewardCategory::Quantity, 1},
+                           .PurchaseID = "season_pass",
+                           .BannerPlacements = {BannerOfferPlacement::LevelLose, BannerOfferPlacement::LevelFail},
+                           .Priority = 1}};
+  EnterLevel();
+  auto& pass = *RecurringEvents::SeasonPassController::Instance();
+  const std::string season = pass.LatestEvent();
+  ASSERT_FALSE(season.empty());
+  Economy::EconomySystemController::Instance()->GainCoins(1000, false);
+  const auto pass_banner = [] {
+    for (const auto& view : Scenes::FindAll<Offers::SeasonPassBannerOfferView>())
+      if (view->IsActiveAndEnabled()) return view;
+    return Ref<Offers::SeasonPassBannerOfferView>();
+  };
+
+  const struct {
+    LevelFailReason Reason;
+    PopUpType Type;
+    std::string Said;
+    std::string NotSaid;
+  } cases[] = {
+      {LevelFailReason::OutOfSpace, PopUpType::LevelFailOutOfSpace, "SP_BANNER_OFFER_SPACE", "SP_BANNER_OFFER_TIME"},
+      {LevelFailReason::OutOfTime, PopUpType::LevelFailOutOfTime, "SP_BANNER_OFFER_TIME", "SP_BANNER_OFFER_SPACE"},
+  };
+  for (const auto& [reason, type, said, not_said] : cases) {
+    SCOPED_TRACE(EnumName(reason));
+    Gameplay::LevelController::Instance()->LevelFail(reason);
+    RunSeconds(3);
+    ASSERT_TRUE(IsOpen(type));
+    EXPECT_TRUE(Shows(Tessiv::GetLocal(said)));
+    EXPECT_FALSE(Shows(Tessiv::GetLocal(not_said)));
+    EXPECT_TRUE(Shows(pass.GetTitle(season)));
+    EXPECT_TRUE(CanTap("PassBanner/Take"));
+    EXPECT_FALSE(CanTap("Banner/Take")) << "the ordinary banner stays hidden";
+    ASSERT_TRUE(pass_banner());
+    EXPECT_EQ(pass_banner()->EventID(), season);
+    if (reason == LevelFailReason::OutOfSpace) Click("Paid");
+  }
+
+  int purchases = 0;
+  const Ref<Offers::SeasonPassBannerOfferView> bought = pass_banner();
+  const Subscription counting = bought->PurchasedPass.Subscribe(bought, [&] { ++purchases; });
+  Offers::IAPController::Instance()->GrantBundle("season_pass", true);
+  RunSeconds(1);
+  EXPECT_TRUE(pass.Active(season));
+  EXPECT_EQ(purchases, 1);
+  EXPECT_TRUE(IsOpen(PopUpType::StoreSuccess));
+  ASSERT_TRUE(pass_banner()) << "the banner stays, to show the pass is bought";
+  EXPECT_FALSE(pass_banner()->BannerOfferConfig());
+  EXPECT_FALSE(pass_banner()->GetNode().Find("Take")->IsActive());
+  EXPECT_TRUE(IsOnScreen(*pass_banner()->GetNode().Find("Purchased")));
+  EXPECT_FALSE(Offers::BannerOffersController::Instance()->TryGetBannerOffer(BannerOfferPlacement::LevelLose))
+      << "a bought pass is not offered again";
+  bought->PurchasedPass.Unsubscribe(counting);
 }
 
 }  // namespace

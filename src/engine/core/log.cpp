@@ -3,12 +3,23 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 namespace Pellmar::Engine {
 namespace {
 
+/// A start that logs more than this keeps only its first lines.
+constexpr std::size_t MostHeldLines = 4'096;
+
+struct HeldLine {
+  Log::Level Level;
+  std::string Line;
+};
+
 struct LogState {
   std::atomic<bool> Enabled = true;
+  bool Holding = false;
+  std::vector<HeldLine> Held;
   std::recursive_mutex Lock;
   std::function<void(Log::Level, std::string_view)> Sink;
   bool AlwaysShowFaults = false;
@@ -21,6 +32,10 @@ LogState& State() {
   return state;
 }
 
+std::string_view LabelOf(Log::Level level) {
+  return level == Log::Level::Error ? "error: " : (level == Log::Level::Warning ? "warning: " : "");
+}
+
 void Emit(Log::Level level, std::string_view label, std::string_view line) {
   const std::scoped_lock lock(State().Lock);
   if (State().Sink) return State().Sink(level, line);
@@ -31,7 +46,19 @@ void Emit(Log::Level level, std::string_view label, std::string_view line) {
 }  // namespace
 
 void Log::SetEnabled(bool enabled) {
+  const std::scoped_lock lock(State().Lock);
   State().Enabled = enabled;
+  if (!std::exchange(State().Holding, false)) return;
+  std::vector<HeldLine> held = std::exchange(State().Held, {});
+  if (!enabled) return;
+  for (const auto& [level, line] : held) Emit(level, LabelOf(level), line);
+}
+
+void Log::Hold() {
+  const std::scoped_lock lock(State().Lock);
+  State().Enabled = true;
+  State().Holding = true;
+  State().Held.clear();
 }
 
 bool Log::IsEnabled() {
@@ -44,7 +71,10 @@ void Log::SetSink(std::function<void(Level, std::string_view)> sink) {
 }
 
 void Log::Write(Level level, std::string_view line) {
-  if (IsEnabled()) Emit(level, level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : ""), line);
+  if (!IsEnabled()) return;
+  const std::scoped_lock lock(State().Lock);
+  if (!State().Holding) return Emit(level, LabelOf(level), line);
+  if (State().Held.size() < MostHeldLines) State().Held.push_back({level, std::string(line)});
 }
 
 void Fault(std::string_view what) {

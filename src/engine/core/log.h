@@ -15,8 +15,11 @@ namespace Log {
 
 enum class Level { Info, Warning, Error };
 
+/// Switches the lines on or off. The first switch after `Hold` also writes the held lines, or forgets them.
 void SetEnabled(bool enabled);
 bool IsEnabled();
+/// Keeps the lines back until the program knows whether it wants them; faults are still written at once.
+void Hold();
 /// Sends the lines elsewhere; an empty sink means standard error again.
 void SetSink(std::function<void(Level, std::string_view)> sink);
 void Write(Level level, std::string_view line);

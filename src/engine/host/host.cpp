@@ -125,6 +125,8 @@ void Present(Display& display) {
 }  // namespace
 
 Run::Run(App::LaunchSettings settings) {
+  // Whether anyone reads the start's lines is known only once the game has read its configs.
+  Log::Hold();
   Store::Open(settings.DataFolder);
   App::Launch() = std::move(settings);
 }

@@ -24,6 +24,7 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "offers/banners/banner_offer_view.h"
 #include "offers/banners/banner_offers_controller.h"
+#include "offers/banners/season_pass_banner_offer_view.h"
 #include "offers/neighbor/neighbor_help_controller.h"
 #include "offers/neighbor/neighbor_help_views.h"
 #include "progression/combo/combo_bar_controller.h"
@@ -96,6 +97,7 @@ void LevelFailUIController::OnEnable() {
     Listen(NeighborsHelpButton->OnHelpClaimed, &LevelFailUIController::OnHelpClaimed);
     NeighborsHelpButton->SetActive(Offers::NeighborHelpController::CanShow());
   }
+  if (SeasonPassBannerOfferView) Listen(SeasonPassBannerOfferView->PurchasedPass, &LevelFailUIController::Refresh);
 
   free_offer_ = FreeButton && !PlayerSave::Instance()->GetFTUESeen(FTUEType::FreeRevive);
   if (free_offer_) {
@@ -106,11 +108,18 @@ void LevelFailUIController::OnEnable() {
 }
 
 void LevelFailUIController::Initialize(const BannerOfferConfig* offer) {
-  if (BannerOfferView) BannerOfferView->Initialize(free_offer_ ? nullptr : offer);
+  if (!BannerOfferView) return;
+  if (free_offer_) offer = nullptr;
+  const bool sells_pass = offer != nullptr && offer->Reward.RewardType == RewardType::SeasonPass;
+  BannerOfferView->Initialize(sells_pass ? nullptr : offer);
+  if (SeasonPassBannerOfferView) {
+    SeasonPassBannerOfferView->Initialize(sells_pass ? offer : nullptr, Level().LevelFailReason());
+  }
 }
 
 const BannerOfferConfig* LevelFailUIController::Offer() const {
-  return BannerOfferView ? BannerOfferView->BannerOfferConfig() : nullptr;
+  if (BannerOfferView && BannerOfferView->BannerOfferConfig()) return BannerOfferView->BannerOfferConfig();
+  return SeasonPassBannerOfferView ? SeasonPassBannerOfferView->BannerOfferConfig() : nullptr;
 }
 
 void LevelFailUIController::AppearSound() {

@@ -16,6 +16,7 @@ class EconomyPurchaseButton;
 }
 namespace Pellmar::Offers {
 class BannerOfferView;
+class SeasonPassBannerOfferView;
 class NeighborHelpButtonView;
 struct BannerOfferConfig;
 }  // namespace Pellmar::Offers
@@ -33,7 +34,7 @@ class LevelFailUIController : public PopUp {
 
  public:
   using PopUp::Initialize;
-  /// Shows the banner; null for none.
+  /// Shows the banner, the season pass's own for an offer of the pass; null for none.
   void Initialize(const Offers::BannerOfferConfig* offer);
   virtual void Refresh();
 
@@ -84,13 +85,15 @@ class LevelFailUIController : public PopUp {
   Ref<CorvaneButton> FreeButton;
   Ref<Offers::NeighborHelpButtonView> NeighborsHelpButton;
   Ref<Offers::BannerOfferView> BannerOfferView;
+  Ref<Offers::SeasonPassBannerOfferView> SeasonPassBannerOfferView;
 
   std::vector<Ref<BonusItemView>> LostItems;
   /// This opening is the player's one free keep-playing, which cannot be declined.
   bool free_offer_ = false;
 
   PELLMAR_FIELDS(LevelNumber, HeartLost, LostItemsContainer, LostItemPrefab, NoLostItems, EconomyPurchaseButton,
-                 CollectionTrayMask, NoTrayMask, FreeButton, NeighborsHelpButton, BannerOfferView)
+                 CollectionTrayMask, NoTrayMask, FreeButton, NeighborsHelpButton, BannerOfferView,
+                 SeasonPassBannerOfferView)
   PELLMAR_OPERATIONS(OnClickKeepPlaying, FreeKeepPlayingClicked, OnClickKeepPlayingRV, OnClickTryAgain, OnClickHome)
 };
 

@@ -4,6 +4,7 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
+#include "events/recurring/pass/season_pass_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "gameplay/themes/gameplay_configs.h"
@@ -74,7 +75,9 @@ bool ConditionChecker::LivesCondition(const Condition& condition) {
 }
 
 bool ConditionChecker::SeasonPassCondition() {
-  return false;
+  const auto& pass = *RecurringEvents::SeasonPassController::Instance();
+  const std::string season = pass.LatestEvent();
+  return pass.EventsUnlocked() && !season.empty() && !pass.Active(season);
 }
 
 bool SpecialConditionChecker::SpecialCondition(SepcialBannerOfferConfig::SpecialConditionType type,

@@ -12,6 +12,7 @@ bool PowerUpCondition(const Condition& condition, PowerUpType type);
 /// On the number of lives refills that the coins pay for; false when a refill has no price.
 bool CoinsCondtion(const Condition& condition);
 bool LivesCondition(const Condition& condition);
+/// While a season runs whose pass the player has not bought.
 bool SeasonPassCondition();
 
 }  // namespace ConditionChecker
