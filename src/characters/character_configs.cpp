@@ -1,5 +1,6 @@
 #include "characters/character_configs.h"
 
+#include "core/extensions/string_extensions.h"
 #include "localization/tessiv.h"
 
 namespace Pellmar {
@@ -8,7 +9,9 @@ PELLMAR_REGISTER(CharacterConfigs)
 PELLMAR_REGISTER(CharacterItemsConfigs)
 
 std::string CharacterData::AgeAndSign() const {
-  return fmt::format("{0}, {1}", Age, Tessiv::GetLocal(StarKey));
+  // Each language joins the two with its own comma.
+  const std::string text = StringExtensions::Replace(Tessiv::GetLocal("AGE_AND_SIGN"), "{X}", std::to_string(Age));
+  return StringExtensions::Replace(text, "{Y}", Tessiv::GetLocal(StarKey));
 }
 
 const CharacterData* CharacterConfigs::GetCharacterData(const std::string& character_id) const {

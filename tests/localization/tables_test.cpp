@@ -32,11 +32,13 @@ TranslationTable ReadRatingTable(const std::string& language) {
   return table;
 }
 
-/// Nothing falls back, so every shipped language needs every English key, with the same placeholders.
+/// Nothing falls back, so every shipped language needs every English key, with the same placeholders, and an empty
+/// text would show nothing without any other sign.
 void ExpectWholeTranslation(const TranslationTable& english, const TranslationTable& table) {
   EXPECT_EQ(table.size(), english.size());
   for (const auto& [key, text] : english) {
     EXPECT_TRUE(table.contains(key) && PlaceholdersIn(table.at(key)) == PlaceholdersIn(text)) << key;
+    EXPECT_TRUE(text.empty() || (table.contains(key) && !table.at(key).empty())) << key << " is empty";
   }
 }
 

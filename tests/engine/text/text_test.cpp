@@ -76,6 +76,10 @@ TEST_F(TextTest, ArabicJoinsAndKeepsItsDigitsInOrder) {
   const std::vector<std::uint32_t> line = Ids(Arrange("مستوى 12", true));
   EXPECT_THAT(digits, ElementsAre(line[0], line[1]));
   EXPECT_NE(line.back(), Ids(Arrange("م")).back()) << "the first letter takes its joining form";
+
+  // Minutes and seconds: the first value stands rightmost, and each number still reads left to right.
+  const auto id = [](const char* character) { return Ids(Arrange(character, true)).front(); };
+  EXPECT_THAT(Ids(Arrange("57د 39ث", true)), ElementsAre(id("ث"), id("3"), id("9"), id("د"), id("5"), id("7")));
 }
 
 TEST_F(TextTest, HindiFormsConjunctsAndMovesTheSignI) {
