@@ -120,7 +120,7 @@ ROUTES = {
                                 "?reach home"), setup=HOME_AT_30, config=QUIET),
     # The pig fills on the seventh win; turning it down asks once more.
     "golden_pig": route(["?reach home", "advance 6", "reach home", *board("win", "wait 3", "?click Continue"),
-                         "wait 4", "back", "wait 3", "?click Break the pig!", "wait 4", "?reach home"],
+                         "wait 4", "back", "wait 3", "?click Content/Locked", "wait 4", "?reach home"],
                         setup=["advance 12", "reach home"], config=QUIET),
     # The survey's page is served here, on SURVEY_URL.
     "survey": route(["wait 5", "?reach home"], setup=["advance 3", "reach home"],
@@ -151,16 +151,16 @@ ROUTES = {
     # There a launch opens the board, which is left for Home; every pack but the last is finished, then that one.
     "endless": route(["?reach home", "?click BoxTower", "wait 3", "?click Overlay/Chapter", "wait 3"],
                      setup=["advance 3", f"launch {NOW}", "reach board", "click Pause", "wait 1", "click Buttons/Home",
-                            "wait 1", "click Quit", "wait 3", "click Close", "wait 3", "click DebugToggle",
+                            "wait 1", "click Close", "wait 3", "click Close", "wait 3", "click DebugToggle",
                             "click CompleteAllLevels", "wait 2", "click TapButton", "wait 4", "click DebugToggle",
                             "click CharacterComplete", "wait 3"],
                      config=QUIET, testers=True),
     # A level given up after the tower's fall.
-    "quit_level": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Quit", "wait 3",
+    "quit_level": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Close", "wait 3",
                               "?click Close", "wait 3", "?click Close", "wait 3"),
                         setup=HOME_AT_30, config=QUIET),
     # Before the lives run without end, a level given up costs one, which may then be bought back.
-    "lives": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Quit", "wait 3",
+    "lives": route(board("click Pause", "wait 2", "click Buttons/Home", "wait 2", "?click Close", "wait 3",
                          "?click Close", "wait 4", "?click Lives", "wait 3"),
                    setup=["advance 6", "reach home"], config=QUIET),
     # With no videos to watch, a booster that has run out is offered for coins.
