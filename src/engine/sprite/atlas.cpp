@@ -83,16 +83,21 @@ SpriteRegion Write(Texture& texture, int x, int y, const Bitmap& framed) {
   return {&texture, Vec2(x + 1, y + 1) / size, Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
 }
 
-void EmptyWhenOverBudget() {
-  if (++TheStore().Frames < FramesBetweenEmptyings || TheStore().Bytes <= ByteBudget) return;
-  TheStore() = Store{.Textures = {}, .Shelves = {}, .Generation = Generation() + 1};
-  // GL's copies of the pages were large blocks among small ones; give their memory back.
+/// Now and then empties the atlas when it is over budget, and gives back to the system the memory that painted pictures
+/// and GL's copies of old pages left free.
+void Tidy() {
+  if (++TheStore().Frames < FramesBetweenEmptyings) return;
+  if (TheStore().Bytes > ByteBudget) {
+    TheStore() = Store{.Textures = {}, .Shelves = {}, .Generation = Generation() + 1};
+  } else {
+    TheStore().Frames = 0;
+  }
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
 }
 
-const FrameHook Trim(Phase::Input, &EmptyWhenOverBudget);
+const FrameHook Tidying(Phase::Input, &Tidy);
 
 }  // namespace
 
