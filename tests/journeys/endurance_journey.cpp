@@ -13,5 +13,20 @@ TEST_F(EnduranceJourney, ThirtyLevelsByTapsAndThenRandomInputMeetNoFaultAndNoDea
   EXPECT_GE(State()["lives"].AsInt(), 0);
 }
 
+// Each screen adds its pictures, at the sizes it draws them, to the atlas, which must be emptied before it outgrows
+// the limit.
+TEST_F(EnduranceJourney, DrawnLevelsKeepWithinTheMemoryLimit) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' own memory would be counted";
+#endif
+  constexpr int MostMegabytes = 250;
+  Launch();
+  Send("draw on");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Send("advance 3")["won"].AsInt(), 3);
+    EXPECT_LE(Send("stats")["rss_mb"].AsInt(), MostMegabytes) << "after " << 3 * (round + 1) << " levels";
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

@@ -20,11 +20,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "menus/overlay/floating_buttons.h"
 #include "save/player_save.h"
+#include "ui/buttons/corvane_button.h"
 #include "ui/popups/pop_up.h"
 #include "ui/tabs/tab_controller.h"
 
@@ -60,6 +63,10 @@ constexpr int RestingFrames = 2000;
 constexpr int DrawnFrames = 60;
 constexpr int TowerBoxes = 1000;
 constexpr int LooseBoxes = 100;
+/// The benchmarks' day, on which every event of the calendar runs.
+constexpr const char* AllEventsRunning = "2027-03-01T10:00:00Z";
+/// The first three characters done: level 181, where every feature has unlocked.
+constexpr int LateCharacter = 3;
 
 /// Adds up elapsed time, and the processor time of all threads.
 struct Stopwatch {
@@ -197,14 +204,36 @@ double LoadTower() {
   return opening.Milliseconds;
 }
 
-/// Home at the end of the game, where every feature has unlocked and shows its button.
+/// Closes the popups that the menu chain opens, one after another, until Home has stood bare for a while.
+void CloseEveryPopUp() {
+  constexpr int QuietRounds = 4;
+  for (int quiet = 0; quiet < QuietRounds;) {
+    for (int i = 0; i < FallingFrames / 4; ++i) Frame();
+    const std::vector<Ref<PopUp>> open = Scenes::FindAll<PopUp>();
+    quiet = open.empty() ? quiet + 1 : 0;
+    for (const Ref<PopUp>& popup : open) popup->Closed();
+  }
+}
+
+/// Home late in the game, on a day when every event runs, with the side button of every feature showing: those that
+/// the features show by themselves, and also those that only a locked feature, an offer on another day or an early
+/// level would show, which are held in view.
 void LoadHome() {
   LoadMain();
-  Gameplay::LevelPacksModel::Instance()->SetAllLevelsCompleted();
+  for (int character = 0; character < LateCharacter; ++character) {
+    Gameplay::LevelPacksModel::Instance()->CompleteCurrentCharacter(false);
+  }
+  // The features read the save as the game starts.
+  LoadMain();
   Gameplay::LevelController::Instance()->GoToHome();
-  for (int i = 0; i < FallingFrames; ++i) Frame();
-  for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
-  for (int i = 0; i < FallingFrames; ++i) Frame();
+  CloseEveryPopUp();
+  for (const Ref<FloatingButtonPlace>& place : Scenes::FindAll<FloatingButtonPlace>(Search::All)) {
+    if (place->GetNode().IsActiveSelf()) continue;
+    const Ref<CorvaneGames::UI::CorvaneButton> button = place->Get<CorvaneGames::UI::CorvaneButton>();
+    button->SetEnabled(false);
+    button->Show(true);
+  }
+  CloseEveryPopUp();
 }
 
 void WholeFrame() {
@@ -248,8 +277,10 @@ void TowerAgainstLevel(benchmark::State& state) {
 
 void HomeAgainstLevel(benchmark::State& state) {
   AgainstLevel(state, LoadHome, [] {});
-  state.counters["buttons"] = static_cast<double>(std::ranges::count_if(
-      Scenes::FindAll<Button>(), [](const Ref<Button>& button) { return button->GetNode().IsActive(); }));
+  const auto showing = [](const auto& each) { return each->GetNode().IsActive(); };
+  state.counters["buttons"] = static_cast<double>(std::ranges::count_if(Scenes::FindAll<Button>(), showing));
+  state.counters["side_buttons"] =
+      static_cast<double>(std::ranges::count_if(Scenes::FindAll<FloatingButtonPlace>(Search::All), showing));
 }
 
 BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample)->Iterations(FallingFrames);
@@ -269,6 +300,7 @@ void RunAll() {
   Assets::SetRoots({assets, assets.parent_path() / "fixtures/assets"});
   const Display display({.Title = "pellmar-bench", .Width = Width, .Height = Height, .Offscreen = true});
   Screen::FitWindow(Width, Height);
+  WallClock::Simulate(*DateTime::TryParse(AllEventsRunning));
   benchmark::RunSpecifiedBenchmarks();
   App::Quit();
 }

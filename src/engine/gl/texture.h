@@ -11,10 +11,13 @@ namespace Pellmar::Engine {
 class Texture {
  public:
   enum class Wrap { Clamp, Repeat };
+  /// `Uploaded` lets the CPU's copy go once GL has its own, for a large texture that is only drawn: from then on it
+  /// holds only what was written since the last upload, and `Pixels` is empty.
+  enum class Keep { Pixels, Uploaded };
   static constexpr int BytesPerPixel = 4;
 
   /// A fully transparent texture.
-  Texture(int width, int height, Wrap wrap = Wrap::Clamp);
+  Texture(int width, int height, Wrap wrap = Wrap::Clamp, Keep keep = Keep::Pixels);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -37,12 +40,19 @@ class Texture {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool Empty() const { return Right <= Left || Bottom <= Top; }
   };
+  /// Packed rows, waiting for the next upload.
+  struct Written {
+    Region Area;
+    std::vector<std::uint8_t> Pixels;
+  };
 
   int width_;
   int height_;
   Wrap wrap_;
-  std::vector<std::uint8_t> pixels_;
+  Keep keep_;
+  mutable std::vector<std::uint8_t> pixels_;
   mutable Region dirty_;
+  mutable std::vector<Written> written_;
   mutable unsigned name_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sprite/atlas.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <deque>
 #include <vector>
@@ -12,12 +14,18 @@ namespace Pellmar::Engine::Atlas {
 namespace {
 
 constexpr int PageSize = 2048;
+/// A page is laid out in columns of shelves: a shelf that only a few pictures of its height fill wastes less.
+constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
-constexpr std::size_t ByteBudget = std::size_t{160} << 20U;
+/// What the atlas may hold before it is emptied; once a page has been drawn, GL holds its only copy. A screen that
+/// needs more than this lets the atlas grow for a while rather than paint its pictures anew every frame.
+constexpr std::size_t ByteBudget = std::size_t{32} << 20U;
+constexpr int FramesBetweenEmptyings = 600;
 
 struct Shelf {
   Texture* Page = nullptr;
+  int X = 0;
   int Y = 0;
   int Height = 0;
   int Used = 0;
@@ -28,6 +36,7 @@ struct Store {
   std::vector<Shelf> Shelves;
   std::size_t Bytes = 0;
   int Generation = 1;
+  int Frames = 0;
 };
 
 Store& TheStore() {
@@ -36,22 +45,24 @@ Store& TheStore() {
 }
 
 Texture& NewTexture(int width, int height) {
-  Texture& texture = TheStore().Textures.emplace_back(width, height);
-  TheStore().Bytes += texture.Pixels().size();
-  return texture;
+  TheStore().Bytes += static_cast<std::size_t>(width) * height * Texture::BytesPerPixel;
+  return TheStore().Textures.emplace_back(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded);
 }
 
 Shelf& ShelfFor(int width, int height) {
   std::vector<Shelf>& shelves = TheStore().Shelves;
   for (Shelf& shelf : shelves) {
     const bool is_snug = shelf.Height >= height && shelf.Height <= height * 3 / 2 + ShelfStep;
-    if (is_snug && shelf.Used + width <= PageSize) return shelf;
+    if (is_snug && shelf.Used + width <= ColumnWidth) return shelf;
   }
   const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-  const int top = shelves.empty() ? PageSize : shelves.back().Y + shelves.back().Height;
-  if (top + shelf_height > PageSize)
-    return shelves.emplace_back(Shelf{&NewTexture(PageSize, PageSize), 0, shelf_height});
-  return shelves.emplace_back(Shelf{shelves.back().Page, top, shelf_height});
+  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewTexture(PageSize, PageSize), 0, 0, shelf_height});
+  const Shelf& last = shelves.back();
+  if (last.Y + last.Height + shelf_height <= PageSize)
+    return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
+  if (last.X + 2 * ColumnWidth <= PageSize)
+    return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
+  return shelves.emplace_back(Shelf{&NewTexture(PageSize, PageSize), 0, 0, shelf_height});
 }
 
 /// Bottom row first, inside a one-pixel copy of its edges so that filtering never reads a neighbour.
@@ -72,12 +83,21 @@ SpriteRegion Write(Texture& texture, int x, int y, const Bitmap& framed) {
   return {&texture, Vec2(x + 1, y + 1) / size, Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
 }
 
-void EmptyWhenOverBudget() {
-  if (TheStore().Bytes <= ByteBudget) return;
-  TheStore() = Store{.Textures = {}, .Shelves = {}, .Generation = Generation() + 1};
+/// Now and then empties the atlas when it is over budget, and gives back to the system the memory that painted pictures
+/// and GL's copies of old pages left free.
+void Tidy() {
+  if (++TheStore().Frames < FramesBetweenEmptyings) return;
+  if (TheStore().Bytes > ByteBudget) {
+    TheStore() = Store{.Textures = {}, .Shelves = {}, .Generation = Generation() + 1};
+  } else {
+    TheStore().Frames = 0;
+  }
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
-const FrameHook Trim(Phase::Input, &EmptyWhenOverBudget);
+const FrameHook Tidying(Phase::Input, &Tidy);
 
 }  // namespace
 
@@ -88,7 +108,7 @@ SpriteRegion Add(const Bitmap& picture) {
   }
   Shelf& shelf = ShelfFor(framed.Width, framed.Height);
   shelf.Used += framed.Width;
-  return Write(*shelf.Page, shelf.Used - framed.Width, shelf.Y, framed);
+  return Write(*shelf.Page, shelf.X + shelf.Used - framed.Width, shelf.Y, framed);
 }
 
 int Generation() {

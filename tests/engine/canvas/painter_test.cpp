@@ -1,4 +1,5 @@
 #include "../render/picture.h"
+#include "engine/sprite/sprite.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
@@ -37,6 +38,27 @@ TEST_F(PainterTest, MasksCutGroupsGreyAndPlainGraphicsShareOneDrawCall) {
   root->FindDeep("Round")->SetActive(false);
   root->FindDeep("Locked")->SetActive(false);
   EXPECT_EQ(Picture().Stats.DrawCalls, 1);
+}
+
+TEST_F(PainterTest, PicturesPaintedAfterTheirPageWasDrawnShowToo) {
+  WriteAsset("Red.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#F00"/></svg>)");
+  WriteAsset("Blue.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00F"/></svg>)");
+  const Ref<Node> root = InstantiateYaml(R"(
+/Eye: {Camera: {Background: "#FFFFFF"}}
+/Screen:
+  Canvas:
+  /Red: {size: 200, pos: [-200, 0], Image: Red}
+  /Blue: {active: false, size: 200, pos: [200, 0], Image: Blue}
+)");
+  RunFrames();
+  EXPECT_EQ(HexAt(Picture(), -200, 0), "#FF0000");
+  EXPECT_TRUE(Asset<Sprite>("Red")->Region().Page->Pixels().empty()) << "GL holds the page's only copy";
+
+  root->FindDeep("Blue")->SetActive(true);
+  RunFrames();
+  const Picture both;
+  EXPECT_EQ(HexAt(both, -200, 0), "#FF0000");
+  EXPECT_EQ(HexAt(both, 200, 0), "#0000FF");
 }
 
 TEST_F(PainterTest, AModelShowsInFrontOfItsCardAndBehindANearerCover) {
