@@ -1,5 +1,7 @@
 #include "platform/content_service.h"
 
+#include "engine/core/assets.h"
+
 namespace Pellmar::Platform {
 namespace {
 

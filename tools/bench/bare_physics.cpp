@@ -1,5 +1,7 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <deque>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "bench/bare_loop.h"
@@ -19,17 +21,18 @@ btVector3 ToVector(Vec3 value) {
 }  // namespace
 
 struct BarePhysics::World {
-  void Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& pose) {
+  void Add(btCollisionShape& shape, float mass, const btTransform& pose) {
     btVector3 inertia(0, 0, 0);
-    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-    Bodies.push_back(std::make_unique<btRigidBody>(mass, nullptr, shape.get(), inertia));
-    Shapes.push_back(std::move(shape));
-    Bodies.back()->setWorldTransform(pose);
-    Dynamics.addRigidBody(Bodies.back().get());
+    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+    btRigidBody& body = Bodies.emplace_back(mass, nullptr, &shape, inertia);
+    body.setWorldTransform(pose);
+    Dynamics.addRigidBody(&body);
   }
 
-  std::vector<std::unique_ptr<btCollisionShape>> Shapes;
-  std::vector<std::unique_ptr<btRigidBody>> Bodies;
+  /// Held in place, as the simulation keeps pointers to them.
+  std::deque<btBoxShape> Walls;
+  std::deque<btConvexHullShape> Hulls;
+  std::deque<btRigidBody> Bodies;
   btDefaultCollisionConfiguration Configuration;
   btCollisionDispatcher Dispatcher{&Configuration};
   btDbvtBroadphase Broadphase;
@@ -40,14 +43,14 @@ struct BarePhysics::World {
 BarePhysics::BarePhysics(const Heap& heap) : world_(std::make_unique<World>()) {
   world_->Dynamics.setGravity(ToVector(heap.Gravity));
   for (const Bounds& wall : heap.Walls) {
-    world_->Add(std::make_unique<btBoxShape>(ToVector(wall.Size() / 2.0F)), 0,
+    world_->Add(world_->Walls.emplace_back(ToVector(wall.Size() / 2.0F)), 0,
                 btTransform(btQuaternion::getIdentity(), ToVector(wall.Center())));
   }
   for (const Heap::Item& item : heap.Items) {
     const std::vector<Vec3>& hull = item.Shape->Hull();
     btTransform pose;
     pose.setFromOpenGLMatrix(glm::value_ptr(item.Pose));
-    world_->Add(std::make_unique<btConvexHullShape>(&hull.front().x, hull.size(), sizeof(Vec3)), 1, pose);
+    world_->Add(world_->Hulls.emplace_back(&hull.front().x, static_cast<int>(hull.size()), sizeof(Vec3)), 1, pose);
   }
 }
 

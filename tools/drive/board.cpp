@@ -83,7 +83,7 @@ std::optional<Vec2> TapPoint(const Ref<ISelect>& selectable) {
   if (!IsPlaying() || !board.MayHover(selectable)) return std::nullopt;
   const auto picks = [&](Vec2 point) { return board.SelectableAt(point) == selectable; };
   for (const Vec2& probe : Probes) {
-    const Vec2 point =
+    Vec2 point =
         glm::round(Camera::Main()->WorldToScreen(selectable->SceneObject().Position() + Vec3(probe.x, 0, probe.y)));
     if (!Rect::Between(Vec2(0), Screen::Size()).Contains(point)) continue;
     const Vec2 reach = Vec2(LeastTarget / 2);

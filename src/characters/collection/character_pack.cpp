@@ -63,7 +63,7 @@ void CharacterPack::CreateBackpack() {
   if (const Ref<Node> placeholder = BackpackParent->Child(0)) placeholder->Destroy();
   backpack_ = source.Instantiate(BackpackParent);
   backpack_->BackPackProgressBar->SetBonusGift(PackCompletionRewards());
-  backpack_->OnUnlocked.Subscribe(this, [this] { OnPackUnlocked(this); });
+  backpack_->OnUnlocked.Subscribe(this, [this] { OnPackUnlocked(*this); });
 }
 
 void CharacterPack::Refresh(bool locked) {

@@ -66,8 +66,11 @@ AnimatedProperty Stepped(Data rest, const std::function<void(const Data&)>& writ
 /// For a value that is applied on top of the authored one, and so cannot be read back from the node.
 AnimatedProperty Relative(Vec3 neutral, std::function<Vec4(const Data&)> parse, std::function<void(Vec3)> apply) {
   const auto applied = std::make_shared<Vec3>(neutral);
+  // The analyzer loses the shared state that the lambdas in these std::functions hold, and so sees a leak.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   AnimatedProperty property =
       Smooth<Vec3>([applied] { return *applied; }, [applied, apply](Vec3 value) { apply(*applied = value); });
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
   property.Parse = std::move(parse);
   property.IsVector = false;
   return property;

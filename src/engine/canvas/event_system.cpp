@@ -82,7 +82,7 @@ std::optional<Vec2> TapPointOf(Node& control) {
   const Rect area = ScreenRectOf(control);
   for (const float y : Fractions) {
     for (const float x : Fractions) {
-      const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
+      Vec2 point = area.Min() + area.Size() * Vec2(x, y);
       if (!Rect::Between(Vec2(0), Screen::Size()).Contains(point)) continue;
       const Ref<Node> hit = HitAt(point);
       if (FindHandler(hit, PointerAction::Down).Get() == &control && InputModule::Current().Admits(hit)) return point;

@@ -138,8 +138,8 @@ void Input::Scroll(Vec2 delta) {
 void Input::PressKey(Key key) {
   input.Next.Keys.push_back(key);
 }
-void Input::Type(std::string text) {
-  input.Next.Text += std::move(text);
+void Input::Type(std::string_view text) {
+  input.Next.Text += text;
 }
 
 }  // namespace Pellmar::Engine

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -64,7 +65,7 @@ void Release(int id, Vec2 position);
 void CancelTouches();
 void Scroll(Vec2 delta);
 void PressKey(Key key);
-void Type(std::string text);
+void Type(std::string_view text);
 }  // namespace Input
 
 }  // namespace Pellmar::Engine

@@ -45,6 +45,7 @@ class Hush {
  public:
   Hush() : kept_(dup(STDERR_FILENO)) {
     const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
     dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }

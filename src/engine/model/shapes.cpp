@@ -74,7 +74,7 @@ Vec2 Centroid(const std::vector<Vec2>& corners) {
   Vec2 moment(0);
   float area = 0;
   for (size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 next = corners[(i + 1) % corners.size()];
+    const Vec2& next = corners[(i + 1) % corners.size()];
     moment += (corners[i] + next) * Cross(corners[i], next);
     area += Cross(corners[i], next);
   }
@@ -84,6 +84,7 @@ Vec2 Centroid(const std::vector<Vec2>& corners) {
 /// Fills an anticlockwise polygon at depth `z` by clipping its ears, the shortest cut first.
 void AddFace(Surface& surface, const std::vector<Vec2>& corners, float z, float facing) {
   std::vector<uint32_t> ring;
+  ring.reserve(corners.size());
   for (const Vec2& corner : corners) ring.push_back(surface.Add({Vec3(corner, z), Vec3(0, 0, facing), {}}));
   const auto at = [&](size_t i) { return Vec2(surface.Vertices[ring[i % ring.size()]].Position); };
   const auto is_ear = [&](size_t i) {

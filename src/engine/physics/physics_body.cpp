@@ -115,10 +115,10 @@ void PhysicsBody::BuildShape() {
     offset_ = to_node * ShapePose(*colliders_.front());
     native_.setCollisionShape(&colliders_.front()->ScaledShape());
   } else if (!colliders_.empty()) {
-    compound_ = std::make_unique<btCompoundShape>();
+    btCompoundShape& compound = compound_.emplace();
     for (Collider* collider : colliders_)
-      compound_->addChildShape(to_node * ShapePose(*collider), &collider->ScaledShape());
-    native_.setCollisionShape(compound_.get());
+      compound.addChildShape(to_node * ShapePose(*collider), &collider->ScaledShape());
+    native_.setCollisionShape(&compound);
   }
 }
 

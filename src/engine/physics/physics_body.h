@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -68,7 +68,8 @@ class PhysicsBody {
   Ref<RigidBody> owner_;
   std::vector<Collider*> colliders_;
   btEmptyShape no_shape_;
-  std::unique_ptr<btCompoundShape> compound_;
+  /// The shape of a body of several colliders, held in place like the others.
+  std::optional<btCompoundShape> compound_;
   btRigidBody native_;
   /// From the node to the centre of mass.
   btTransform offset_ = btTransform::getIdentity();

@@ -125,6 +125,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
 void LineRenderer::Draw(DrawContext& context) {
   if (Points.size() < 2) return;
   std::vector<Vec3> points;
+  points.reserve(Points.size());
   for (const Vec3& point : Points) points.push_back(UseWorldSpace ? point : GetNode().LocalToWorld(point));
   const Band band(std::move(points), context.Viewer.GetNode().Forward(), Width);
 

@@ -108,7 +108,7 @@ class Reader {
     if (is_radial) text.remove_prefix(Radial.size());
     const auto steps = std::max<std::ptrdiff_t>(1, std::ranges::count(text, '>'));
     std::string stops;
-    for (int step = 0; step <= steps; ++step) {
+    for (std::ptrdiff_t step = 0; step <= steps; ++step) {
       const std::size_t end = text.find('>');
       const Color color = ColorOf(text.substr(0, end));
       stops += fmt::format(R"(<stop offset="{}%" stop-color="{}" stop-opacity="{:.3f}"/>)", 100 * step / steps,

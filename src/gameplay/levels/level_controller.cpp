@@ -58,6 +58,7 @@ bool IsTesting() {
 
 std::string JoinIds(const std::vector<ItemsData::Item>& records) {
   std::vector<std::string> ids;
+  ids.reserve(records.size());
   for (const ItemsData::Item& record : records) ids.push_back(record.ID);
   return fmt::format("{}", fmt::join(ids, ", "));
 }

@@ -46,7 +46,7 @@ void MainMenuProgressBar::Initialize() {
 }
 
 std::optional<ChapterData> MainMenuProgressBar::BindChapter(const std::optional<ChapterData>& current, bool endless) {
-  const std::optional<ChapterData> updated = ChapterController::Instance()->UpdatedChapter().Chapter;
+  std::optional<ChapterData> updated = ChapterController::Instance()->UpdatedChapter().Chapter;
   if (updated && updated->PackID != LevelPacksModel::INFINITE_ID) {
     ChapterProgressView->SetChapterData(*updated, false);
     ChapterProgressView->WaitToAdd();

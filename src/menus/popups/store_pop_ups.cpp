@@ -46,7 +46,8 @@ void ExtraCoinsPopUp::Initialize() {
       offer != nullptr ? IAPController::GetRewards(offer->IapID) : std::vector<IAPReward>();
   TakeButton->SetActive(!lines.empty());
   CoinsText->SetActive(!lines.empty());
-  if (lines.empty()) return Log::Error("<{0}>: {1}", ClassName(), fmt::format("{} has no bundle", CoinsOffer));
+  if (offer == nullptr || lines.empty())
+    return Log::Error("<{0}>: {1}", ClassName(), fmt::format("{} has no bundle", CoinsOffer));
   TakeButton->BundleID = offer->IapID;
   CoinsText->SetText(std::to_string(lines.front().Count));
 }

@@ -7,7 +7,7 @@ PELLMAR_REGISTER(LocalNotificationPopup)
 void LocalNotificationPopup::OnEnable() {
   Base::OnEnable();
   Listen(YesButton->OnClicked, [this] {
-    OnClickYes(this);
+    OnClickYes(*this);
     Close();
   });
 }

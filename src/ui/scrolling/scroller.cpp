@@ -33,6 +33,7 @@ void Scroller::OnEndTouch(Vec2 mouse_delta) {
 
 Ref<Node> Scroller::CheckClosestElement() {
   std::vector<Vec3> points;
+  points.reserve(Elements.size());
   for (const Ref<Node>& element : Elements) points.push_back(element->Position());
   ChooseClosest(points);
   if (!Elements.empty()) ClosestElement = Elements[ClosestElementIndex];

@@ -81,5 +81,29 @@ TEST_F(PhysicsTest, QueriesSeeNodesWhereTheyAreNow) {
   EXPECT_EQ(Physics::OverlapSphere({13, 8, 0}, 2.2F, items).size(), 0);
 }
 
+TEST_F(PhysicsTest, ABodyOfSeveralCollidersRestsOnThemAndRebuildsAsTheyGo) {
+  const Ref<Node> bar = InstantiateYaml(
+      "{RigidBody: , /Left: {layer: Item, pos: [-2, 0, 0], BoxCollider: {Size: 1}},"
+      " /Middle: {layer: Item, BoxCollider: {Size: 1}}, /Right: {layer: Item, pos: [2, 0, 0], BoxCollider: {Size: "
+      "1}}}");
+  bar->SetPosition({0, 3, 0});
+  RunSeconds(2);
+  EXPECT_NEAR(bar->Position().y, 0.5, 0.05);
+
+  const LayerMask items = LayerMask::Of({"Item"});
+  const auto hit_at = [&](float x) { return Physics::Raycast({{x, 20, 0}, {0, -1, 0}}, 100, items).has_value(); };
+  EXPECT_TRUE(hit_at(-2) && hit_at(0) && hit_at(2));
+  for (const char* gone : {"Left", "Middle"}) {
+    bar->Find(gone)->DestroyNow();
+    RunSeconds(1);
+  }
+  EXPECT_FALSE(hit_at(-2) || hit_at(0));
+  EXPECT_TRUE(hit_at(2));
+  EXPECT_NEAR(bar->Position().y, 0.5, 0.05);
+  bar->DestroyNow();
+  RunFrames();
+  EXPECT_FALSE(hit_at(2));
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

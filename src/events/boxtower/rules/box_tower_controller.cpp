@@ -1,5 +1,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 
+#include <numeric>
+
 #include "config/config_controller.h"
 #include "contests/players/player_data_system_controller.h"
 #include "core/extensions/list_extensions.h"

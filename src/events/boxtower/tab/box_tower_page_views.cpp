@@ -25,7 +25,7 @@ void BoxTowerProgressView::Initialize() const {
 
 std::optional<ChapterData> BoxTowerProgressView::BindChapter() const {
   LevelPacksModel& packs = *LevelPacksModel::Instance();
-  const std::optional<ChapterData> updated = ChapterController::Instance()->UpdatedChapter().Chapter;
+  std::optional<ChapterData> updated = ChapterController::Instance()->UpdatedChapter().Chapter;
   if (updated && updated->PackID == LevelPacksModel::INFINITE_ID && packs.IsCurrentInfinite()) {
     ChapterProgressView->SetChapterData(*updated, false);
     ChapterProgressView->WaitToAdd();

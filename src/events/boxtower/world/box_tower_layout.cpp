@@ -62,7 +62,7 @@ std::optional<Vec2> BoxTowerLayout::FindPlace(int row, int seed) const {
     const float y = Random::Range(ObjectYOffset.x, ObjectYOffset.y) + ObjectRowSpacing * static_cast<float>(row);
     if (FloatExtension::Within(x, EmptyZoneX)) continue;
     outside_empty_zone = true;
-    const Vec2 place(x, std::max(y, 0.0F));
+    Vec2 place(x, std::max(y, 0.0F));
     const auto is_too_near = [&](const Ref<BoxTowerWallObject>& other) {
       return glm::distance(other->Box().AnchoredPosition(), place) < MinObjectDistance;
     };

@@ -33,11 +33,11 @@ std::optional<IdCount> MagnetChoice::Choose() const {
   };
   const std::vector<IdCount> groups = LargestGroupsFirst(Tray);
   for (const auto& [id, count] : groups) {
-    const IdCount rest{id, TripleSize - count};
+    IdCount rest{id, TripleSize - count};
     if (ListExtensions::Contains(Objectives, id) && can_pull(rest)) return rest;
   }
   for (const std::string& id : Objectives) {
-    if (const IdCount triple{id, TripleSize}; can_pull(triple)) return triple;
+    if (IdCount triple{id, TripleSize}; can_pull(triple)) return triple;
   }
   if (groups.empty() || ObjectiveMatchAvailableOnBoard() == 0) return std::nullopt;
   const IdCount rest{groups.front().ID, TripleSize - groups.front().Count};
