@@ -23,7 +23,11 @@ Knot ParseKnot(std::string_view word, float& radius) {
   Knot knot;
   const char* at = word.data();
   const char* end = at + word.size();
-  const auto accept = [&](char mark) { return at != end && *at == mark && ++at; };
+  const auto accept = [&](char mark) {
+    if (at == end || *at != mark) return false;
+    ++at;
+    return true;
+  };
   const auto number = [&] {
     float value = 0;
     const auto result = std::from_chars(at, end, value);

@@ -51,7 +51,8 @@ class Reader {
   }
 
   [[noreturn]] void Fail(std::string_view place, std::string_view what) const {
-    throw DataError(fmt::format("{}:{}: {}", file_, 1 + std::count(source_.data(), place.data(), '\n'), what));
+    throw DataError(fmt::format("{}:{}: {}", file_,
+                                1 + std::ranges::count(source_.substr(0, place.data() - source_.data()), '\n'), what));
   }
 
   /// Of the root element; empty when it has none.
