@@ -34,6 +34,7 @@ class BoxTowerTab : public TabView {
   void ShowOverlay(bool instant) const { Overlay->Show(instant); }
   void HideOverlay(bool instant) const { Overlay->Hide(instant); }
   void TestFTUE() { StartRoutine(ToDoListFTUEFlow()); }
+  const BoxTower::BoxTowerMilestoneProgressView& MilestoneBar() const { return *BoxTowerMilestoneProgressView; }
 
  private:
   void OnEnable() override;
