@@ -28,8 +28,7 @@ void ShowContestInfo() {
   const Ref<PopUp> info = PopUpsManager::ShowPopUp(PopUpType::BoxTowerWeeklyContestInfo);
   if (!info) return Log::Warning("The contest's information is open already");
   info->OnClosed.Once(info, [] {
-    if (const auto tab = TabController::Instance()->GetTab<BoxTowerTab>())
-      tab->MilestoneBar().ShowTowerLevelFTUE(false);
+    if (const auto tab = TabController::Instance()->GetTab<BoxTowerTab>()) tab->ShowTowerLevelFTUE();
   });
 }
 
