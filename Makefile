@@ -62,10 +62,13 @@ soak: build
 	tools/storm.py inputs --total $(or $(INPUTS),200000) --jobs $(JOBS)
 	tools/storm.py kills --total $(or $(KILLS),200) --jobs $(JOBS)
 
-# make tour LANGS=de,ru SIZES=16:9,4:3 OUT=build/tour (LANGS=all for every shipped language)
+# make tour LANGS=de,ru SIZES=16:9,4:3 OUT=build/tour (LANGS=all for every shipped language). The defaults are set
+# apart, since a comma inside $(or) would end its argument.
+LANGS ?= en
+SIZES ?= 16:9,21:9,4:3
+OUT ?= build/tour
 tour: build
-	tools/tour.py --langs $(or $(LANGS),en) $(if $(SIZES),--sizes $(SIZES)) --out $(or $(OUT),build/tour) \
-	  --jobs $(JOBS) --check
+	tools/tour.py --langs $(LANGS) --sizes $(SIZES) --out $(OUT) --jobs $(JOBS) --check
 
 lint:
 	@tools/install_packages.sh packages/build.txt packages/lint.txt

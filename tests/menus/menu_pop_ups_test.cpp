@@ -3,6 +3,7 @@
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/reward_view.h"
 #include "economy/rewards/tier_reward_controller.h"
+#include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/popups/gift_pop_up.h"
@@ -39,6 +40,26 @@ TEST_F(MenuPopUpsTest, EachDifficultyGetsItsOwnLevelBeginPopUp) {
     EXPECT_EQ(PopUpsManager::IsOpen<LevelBeginPopUp>()->LevelDifficulty, difficulty);
     Back();
   }
+}
+
+// Without the streak's row the frame is as much shorter, and keeps no empty space for it.
+TEST_F(MenuPopUpsTest, LevelBeginFrameClosesUpWhenTheStreakRowIsHidden) {
+  EnterMenu();
+  UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+  RunSeconds(0.5);
+  const Ref<LevelBeginPopUp> popup = PopUpsManager::IsOpen<LevelBeginPopUp>();
+  ASSERT_TRUE(popup);
+  const Ref<Node> frame = popup->GetNode().Find("Frame");
+  const Ref<Node> streak = frame->Find("Content/Streak");
+  ASSERT_TRUE(streak->IsActiveSelf()) << "the row tells the level at which the streak unlocks";
+  const float with_row = frame->Box().Size().y;
+  const float row = streak->Box().Size().y + frame->Find("Content")->Get<Engine::Column>()->Spacing;
+  streak->SetActive(false);
+  RunFrames();
+  EXPECT_FLOAT_EQ(frame->Box().Size().y, with_row - row);
+  streak->SetActive(true);
+  RunFrames();
+  EXPECT_FLOAT_EQ(frame->Box().Size().y, with_row);
 }
 
 TEST_F(MenuPopUpsTest, PlayLoadsTheLevelOnceAlsoFromAPageThatHasNoTransition) {

@@ -7,6 +7,7 @@
 #include "menus/home/menu_chain.h"
 #include "offers/chains/chain_offers_controller.h"
 #include "services/system/system_canvas.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::MenuFlowController {
@@ -49,9 +50,10 @@ bool CanShowFloatingButtons() {
 
 bool CanShowPopUps() {
   // A popup may have opened an outside screen, such as the survey's page or the system's question about
-  // notifications; the next popup waits for it to go too.
+  // notifications; the next popup waits for it to go too. Nor does one open under a tutorial that is being read.
   return CanShowParticles() && !ShowingFloatingButtonParticles &&
-         !BoxTower::BoxTowerController::Instance()->SupportCrafting() && SystemUI::SystemCanvas::OpenScreens().empty();
+         !BoxTower::BoxTowerController::Instance()->SupportCrafting() &&
+         SystemUI::SystemCanvas::OpenScreens().empty() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
 }
 
 void TryShowFlaotingButtonsParticles() {

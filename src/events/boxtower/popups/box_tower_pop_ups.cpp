@@ -4,10 +4,10 @@
 #include "core/coroutine_manager.h"
 #include "core/extensions/debug_extensions.h"
 #include "events/boxtower/rules/box_tower_controller.h"
+#include "events/boxtower/tab/box_tower_tab.h"
 #include "menus/home/menu_chain.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "save/player_save.h"
-#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_up_buttons.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
@@ -27,7 +27,9 @@ void ShowTowerTab() {
 void ShowContestInfo() {
   const Ref<PopUp> info = PopUpsManager::ShowPopUp(PopUpType::BoxTowerWeeklyContestInfo);
   if (!info) return Log::Warning("The contest's information is open already");
-  info->OnClosed.Once(info, [] { FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::TowerLevel); });
+  info->OnClosed.Once(info, [] {
+    if (const auto tab = TabController::Instance()->GetTab<BoxTowerTab>()) tab->ShowTowerLevelFTUE();
+  });
 }
 
 void StartSupportTutorial() {

@@ -159,10 +159,16 @@ void BoxTowerMilestoneProgressView::ShowBoxTowerContestInfo() const {
   PopUpsManager::ShowPopUp(PopUpType::BoxTowerWeeklyContestInfo);
 }
 
-void BoxTowerMilestoneProgressView::ShowTowerLevelFTUE() const {
-  FTUE::FTUEController& tutorial = *FTUE::FTUEController::Instance();
-  if (const auto open = tutorial.IsFTUEOpen(FTUEType::TowerLevel)) return open->Close();
-  tutorial.ShowFTUE(FTUEType::TowerLevel, FTUECanvasType::Overlay, true);
+Ref<FTUE::FTUEView> BoxTowerMilestoneProgressView::ShowTowerLevelFTUE(bool force) const {
+  const Ref<FTUE::FTUEView> view =
+      FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::TowerLevel, FTUECanvasType::Overlay, force);
+  if (view) view->SetTarget(&TowerLevelText->GetNode());
+  return view;
+}
+
+void BoxTowerMilestoneProgressView::ToggleTowerLevelFTUE() const {
+  if (const auto open = FTUE::FTUEController::Instance()->IsFTUEOpen(FTUEType::TowerLevel)) return open->Close();
+  ShowTowerLevelFTUE(true);
 }
 
 }  // namespace Pellmar::BoxTower

@@ -3,6 +3,10 @@
 #include "economy/rewards/simple_reward_view.h"
 #include "ui/widgets/cv_progress_bar.h"
 
+namespace Pellmar::FTUE {
+class FTUEView;
+}  // namespace Pellmar::FTUE
+
 namespace Pellmar::BoxTower {
 
 /// The bar from the secured height to the next milestone; its counters show the tower's height. Its show animation
@@ -42,7 +46,10 @@ class BoxTowerMilestoneProgressView : public CvProgressBar {
   void TwistSound() const;
   void FallSound() const;
   void ShowBoxTowerContestInfo() const;
-  void ShowTowerLevelFTUE() const;
+  /// The tutorial on the tower's level, its spotlight on the level's shield; `force` shows it again once seen.
+  Ref<FTUE::FTUEView> ShowTowerLevelFTUE(bool force) const;
+  /// Shows that tutorial, or closes it when it is open.
+  void ToggleTowerLevelFTUE() const;
 
   void SetProgressText(int current, int total) override;
   void AnimateProgressText(int current, int total, float time, Ease ease) override;
@@ -73,7 +80,7 @@ class BoxTowerMilestoneProgressView : public CvProgressBar {
   PELLMAR_FIELDS(IsShowingVertical, SingleReward, TwoRewards, ThreeRewards, MilestoneCounter,
                  HorizontalMilestoneCounter, SupportCounter, TowerLevelText, TowerCrash, TowerSafe)
   PELLMAR_OPERATIONS(AnimateBar, SetTowerLevel, SetSupport, SetVertical, ToggleVertical, MilestoneCompleted, TwistSound,
-                     FallSound, ShowBoxTowerContestInfo, ShowTowerLevelFTUE)
+                     FallSound, ShowBoxTowerContestInfo, ToggleTowerLevelFTUE)
 };
 
 }  // namespace Pellmar::BoxTower

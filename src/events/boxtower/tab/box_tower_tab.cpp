@@ -14,6 +14,7 @@
 #include "menus/popups/gift_pop_up.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
 #include "ui/widgets/layout_widgets.h"
 
 namespace Pellmar::BoxTower {
@@ -171,6 +172,12 @@ Routine BoxTowerTab::TryShowMenuFlow() {
   MenuFlowController::TryShowFlaotingButtonsParticles();
   co_await MenuFlowController::TryShowPopUps();
   TabInputEnabled(true);
+  if (std::exchange(tower_level_owed_, false)) ShowTowerLevelFTUE();
+}
+
+void BoxTowerTab::ShowTowerLevelFTUE() {
+  tower_level_owed_ = TabController::Instance()->CurrentTabType() != TabType::BoxTower;
+  if (!tower_level_owed_) BoxTowerMilestoneProgressView->ShowTowerLevelFTUE(false);
 }
 
 Routine BoxTowerTab::TryShowBoxTowerStartEndPopUps() {

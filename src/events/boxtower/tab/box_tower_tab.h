@@ -34,6 +34,9 @@ class BoxTowerTab : public TabView {
   void ShowOverlay(bool instant) const { Overlay->Show(instant); }
   void HideOverlay(bool instant) const { Overlay->Hide(instant); }
   void TestFTUE() { StartRoutine(ToDoListFTUEFlow()); }
+  /// The tutorial on the tower's level, which points at this page: now when the page is in front, else once it has
+  /// next shown its popups.
+  void ShowTowerLevelFTUE();
 
  private:
   void OnEnable() override;
@@ -55,6 +58,7 @@ class BoxTowerTab : public TabView {
   /// Empty when the scene has none.
   Ref<BoxTower::BoxTowerWorld> BoxTowerWorld;
   RoutineHandle MenuFlowCR;
+  bool tower_level_owed_ = false;
 
   PELLMAR_FIELDS(BoxTowerScrollableArea, BoxTowerMilestoneProgressView, FlowInterval)
   PELLMAR_OPERATIONS(OnAnimationStarted, OnAnimationFinished, Refresh, ShowOverlay, HideOverlay)

@@ -248,7 +248,7 @@ Routine GarageSalePopUpView::BuyReward(int index) {
     LampParticlesController->SetParticlesTriggers(button->Trigger());
     LampParticlesController->PlayOneShot(std::max(1, std::min(Sale().GetRewardPrice(EventID, index), 20)));
   }
-  ShowReward(*reward);
+  ShowReward(*reward, button->RevealPosition());
   AudioManager::PlaySFX(AudioConsts::UI_GARAGE_SALE_SELL);
   RefreshCounter();
   InputLocked(true);
@@ -265,10 +265,11 @@ Routine GarageSalePopUpView::BuyReward(int index) {
   WaitingForRefreshBar = StartRoutine(WaitForRefresh());
 }
 
-void GarageSalePopUpView::ShowReward(const Reward& reward) {
+void GarageSalePopUpView::ShowReward(const Reward& reward, Vec3 position) {
   ResetRewards();
   const Template<Rewards::RewardView> source = Rewards::TierRewardController::GetRewardView(reward.RewardType);
   if (!source || !RewardsParent) return;
+  RewardsParent->SetPosition(position);
   const Ref<Rewards::RewardView> view = source.Instantiate(RewardsParent);
   view->Initialize(reward.Quantity, reward.Category);
   if (const auto seasonal = view.As<Rewards::SeasonalRewardView>();

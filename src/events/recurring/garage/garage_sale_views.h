@@ -21,6 +21,8 @@ class GarageSalePurchaseButtonView : public CorvaneButton {
   /// Where the lamps of a purchase go.
   Ref<VFX::ParticleSystemForceField> ForceField() const { return ParticleSystemForceField; }
   Ref<ParticleTarget> Trigger() const { return ParticlesTrigger ? ParticlesTrigger->Collider() : nullptr; }
+  /// Where its reward shows when bought: on its own count, so that the figure rises over its picture alone.
+  Vec3 RevealPosition() const { return TextCount->GetNode().Position(); }
 
  private:
   void OnEnable() override;
@@ -73,7 +75,7 @@ class GarageSalePopUpView : public EventPopUpView {
   void TryRefreshBar(int count, const Ref<Node>& source);
   Routine WaitForRefresh();
   Routine BuyReward(int index);
-  void ShowReward(const Reward& reward);
+  void ShowReward(const Reward& reward, Vec3 position);
   void CollectBonusGift();
   void GiftClosed();
   void SetTrigger(std::string_view name) const;
