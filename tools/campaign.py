@@ -21,6 +21,7 @@ import sys
 import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import suppress
 from datetime import timedelta
 from pathlib import Path
 from statistics import median
@@ -133,10 +134,16 @@ class Player:
             self.skip(int((due - self.now).total_seconds()) + 1)
 
     def sample(self, done):
+        # The box tower's tab, where a calm game may also rest, holds thousands of nodes that home does not.
         self.game.send("reach home")
-        if self.state()["tab"] != "Home":
-            self.game.send("click Home")
-            self.game.send("wait 1")
+        for _ in range(5):
+            if self.state()["tab"] == "Home":
+                break
+            with suppress(Broken):  # Something may have come up over the tab's button.
+                self.game.send("click Home")
+            self.game.send("reach home")
+        else:
+            raise Broken(f"the home tab is never reached: {self.state()}")
         stats = self.tick()
         state = self.state()
         sample = {"round": done, "day": (self.now - self.start).days, "tab": state["tab"], "rss_mb": stats["rss_mb"],

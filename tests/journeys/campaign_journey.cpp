@@ -56,10 +56,13 @@ TEST_F(CampaignJourney, ANewPlayersFirstDaysMeetNoFaultNoDeadEndAndMemoryThatLev
       Send("autoplay 1");
     }
     expect_sound_purse(day);
-    Send("reach home");
     // The box tower's tab, where a calm game may also rest, holds thousands of nodes that home does not.
-    if (State()["tab"].AsString() != "Home") Tap("Home");
-    Wait(1);
+    Send("reach home");
+    for (int tries = 1; State()["tab"].AsString() != "Home"; ++tries) {
+      ASSERT_LE(tries, 5) << "the home tab is never reached";
+      TrySend("click Home");
+      Send("reach home");
+    }
     const Data stats = Send("stats");
     samples.push_back({day, stats["rss_mb"].AsInt(), stats["nodes"].AsInt()});
     won = State()["level"].AsInt() - 1;
