@@ -56,8 +56,9 @@ bench: configure
 	cmake --build build -j $(JOBS) --target pellmar-bench
 	build/bin/pellmar-bench
 
-# make soak LEVELS=1-30,150 SEEDS=2 INPUTS=20000 KILLS=20
+# make soak LEVELS=1-30,150 SEEDS=2 INPUTS=20000 KILLS=20 SLICES=4 (SLICES shares the one player's campaign out)
 soak: build
+	tools/campaign.py --slices $(or $(SLICES),1)
 	tools/soak.py $(LEVELS) --seeds $(or $(SEEDS),5) --jobs $(JOBS)
 	tools/storm.py inputs --total $(or $(INPUTS),200000) --jobs $(JOBS)
 	tools/storm.py kills --total $(or $(KILLS),200) --jobs $(JOBS)

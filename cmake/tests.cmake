@@ -10,12 +10,14 @@ target_link_libraries(test_support PUBLIC engine GTest::gmock PkgConfig::HTTPLIB
 target_compile_options(test_support PUBLIC -O0)
 target_precompile_headers(test_support PRIVATE <precompiled.h> <gmock/gmock.h>)
 
-# ctest gives every test a process of its own.
+# ctest gives every test a process of its own. The sanitizers make the game several times slower, and the longest
+# journeys with it.
+set(PELLMAR_TEST_TIMEOUT 900 CACHE STRING "Seconds that a test may run")
 function(pellmar_test_program name)
   add_executable(${name} $<TARGET_OBJECTS:engine> $<TARGET_OBJECTS:game> ${ARGN})
   target_link_libraries(${name} PRIVATE test_support GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM test_support)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PELLMAR_TEST_TIMEOUT})
 endfunction()
 
 pellmar_glob(test_sources tests)
