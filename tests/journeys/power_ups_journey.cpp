@@ -80,7 +80,7 @@ class PowerUpsJourney : public Journey {
   }
 };
 
-TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
+TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerIsShownTheGoalCardsAndLandsInTheComboTutorial) {
   Launch();
   Send("reach board");
   WaitFor("tutorial", "Level1");
@@ -91,7 +91,18 @@ TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
     ASSERT_FALSE(items[6]["x"].IsNull());
     TapItem("category", "Common");
   }
+
+  // The cards are shown while the board plays on, past the first card's leaving, until a second one has gone.
+  WaitFor("tutorial", "GoalItems");
+  Wait(2);
+  EXPECT_EQ(State()["tutorial"], Data("GoalItems"));
+  EXPECT_EQ(State()["playing"], Data(true));
+  EXPECT_TRUE(Shows("Each card shows what is left to pack. Clear them all!"));
+  const auto goals = Send("board")["goals"].As<OrderedMap<std::string, int>>();
+  ASSERT_EQ(goals.size(), 2);
+  for (int twin = 0; twin < 3; ++twin) TapItem("id", goals.begin()->first);
   WaitFor("tutorial", Data());
+  EXPECT_EQ(GoalsLeft(), 3);
   EXPECT_EQ(Send("attempt")["won"], Data(true));
 
   Tap("Continue");
