@@ -44,7 +44,6 @@ NEVER_OPENED = {
 NEVER_SHOWN = {
     "None": "not a tutorial",
     "FreeRevive": "has no view: it records that the free keep-playing has been used",
-    "GoalItems": "shown only when another tutorial chains it, and none does: the first level's tutorial says the same",
     **{f"Book{number}": "nothing shows the library's tutorials, and no template chains them" for number in range(1, 7)},
     "JamesMechanic2": "nothing shows it, and no template chains it: the crate's one tutorial teaches the tap",
 }

@@ -73,6 +73,20 @@ class PowerUpsJourney : public Journey {
     return names;
   }
 
+  /// A new player's first triple, the only one that the first level's lesson lets through.
+  void FollowTheFirstLevelsFinger() {
+    Launch();
+    Send("reach board");
+    WaitFor("tutorial", "Level1");
+    Wait(1);
+    for (int twin = 0; twin < 3; ++twin) {
+      const std::vector<Data> items = Items("category", "Common");
+      ASSERT_EQ(std::ranges::count_if(items, [](const Data& item) { return !item["x"].IsNull(); }), 1);
+      ASSERT_FALSE(items[6]["x"].IsNull());
+      TapItem("category", "Common");
+    }
+  }
+
   float SecondsSpentIn(double seconds) {
     const float before = TimeLeft();
     Wait(seconds);
@@ -80,18 +94,20 @@ class PowerUpsJourney : public Journey {
   }
 };
 
-TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
-  Launch();
-  Send("reach board");
-  WaitFor("tutorial", "Level1");
-  Wait(1);
-  for (int twin = 0; twin < 3; ++twin) {
-    const std::vector<Data> items = Items("category", "Common");
-    ASSERT_EQ(std::ranges::count_if(items, [](const Data& item) { return !item["x"].IsNull(); }), 1);
-    ASSERT_FALSE(items[6]["x"].IsNull());
-    TapItem("category", "Common");
-  }
+TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerIsShownTheGoalCardsAndLandsInTheComboTutorial) {
+  FollowTheFirstLevelsFinger();
+
+  // The cards are shown while the board plays on, past the first card's leaving, until a second one has gone.
+  WaitFor("tutorial", "GoalItems");
+  Wait(2);
+  EXPECT_EQ(State()["tutorial"], Data("GoalItems"));
+  EXPECT_EQ(State()["playing"], Data(true));
+  EXPECT_TRUE(Shows("Each card shows what is left to pack. Clear them all!"));
+  const auto goals = Send("board")["goals"].As<OrderedMap<std::string, int>>();
+  ASSERT_EQ(goals.size(), 2);
+  for (int twin = 0; twin < 3; ++twin) TapItem("id", goals.begin()->first);
   WaitFor("tutorial", Data());
+  EXPECT_EQ(GoalsLeft(), 3);
   EXPECT_EQ(Send("attempt")["won"], Data(true));
 
   Tap("Continue");
@@ -101,6 +117,19 @@ TEST_F(PowerUpsJourney, ANewPlayerFollowsTheFingerAndLandsInTheComboTutorial) {
   Tap("Got it!");
   WaitFor("playing", true);
   EXPECT_NEAR(SecondsSpentIn(1), 1, 0.05);
+}
+
+// It would otherwise cover the pause popup.
+TEST_F(PowerUpsJourney, TheGoalCardsLessonGivesWayToThePausePopUp) {
+  FollowTheFirstLevelsFinger();
+  WaitFor("tutorial", "GoalItems");
+  Tap("Pause");
+  WaitForPopUp("PausePopup");
+  WaitFor("tutorial", Data());
+  EXPECT_EQ(State()["popups"].Size(), 1);
+  Tap("Resume");
+  WaitFor("playing", true);
+  EXPECT_EQ(Send("attempt")["won"], Data(true));
 }
 
 TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndItsRestockAndTheNextWinOutliveTheGame) {
