@@ -1,3 +1,6 @@
+#include <fontconfig/fontconfig.h>
+
+#include <array>
 #include <set>
 #include <sstream>
 
@@ -11,6 +14,9 @@ namespace Pellmar::Testing {
 namespace {
 
 constexpr const char* RatingFolder = "Rating Localization/";
+constexpr int TextWeight = 700;
+/// What the event popups and the scheduler read from an event's own table.
+constexpr std::array EventKeys{"TITLE", "EVENT_DESCRIPTION", "EVENT_COMPLETED", "EVENT_FINISHED"};
 
 std::set<std::string> PlaceholdersIn(const std::string& text) {
   std::set<std::string> names;
@@ -42,9 +48,30 @@ void ExpectWholeTranslation(const TranslationTable& english, const TranslationTa
   }
 }
 
+/// Matching hands back the nearest installed family for a name that is missing or misspelt, and the fallback then
+/// finds every glyph, so only the family names of the face that the engine opens show the fault.
+std::vector<std::string> FamiliesOfFaceFor(const std::string& family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(TextWeight));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::vector<std::string> families;
+  FcChar8* name = nullptr;
+  for (int index = 0; match != nullptr && FcPatternGetString(match, FC_FAMILY, index, &name) == FcResultMatch;
+       ++index) {
+    families.emplace_back(reinterpret_cast<const char*>(name));
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return families;
+}
+
 /// Every character, markup included, has a glyph in the language's font or in one that the engine falls back to.
 void ExpectGlyphs(const std::string& family, const TranslationTable& table) {
-  Engine::Font& font = Engine::Font::Get(family, 700);
+  Engine::Font& font = Engine::Font::Get(family, TextWeight);
   for (const auto& [key, text] : table) {
     for (const char32_t character : Engine::DecodeUtf8(text)) {
       if (character == U'\n') continue;
@@ -74,16 +101,25 @@ TEST_F(ShippedTablesTest, AgreeWithTheCatalogueAndEachOther) {
   const TranslationTable english_rating = ReadRatingTable("en");
   EXPECT_EQ(english_rating.size(), 5U);
 
+  std::vector<std::string> shipped;
+  for (const TessivLanguageData& language : settings->TessivLanguageDataList()) shipped.push_back(language.LanguageId);
+  EXPECT_EQ(shipped, (std::vector<std::string>{"en", "de", "es", "fr", "it", "pt_BR", "ru", "ja", "ar", "hi"}));
+
   for (const TessivLanguageData& language : settings->TessivLanguageDataList()) {
     SCOPED_TRACE(language.LanguageId);
     const TessivFontData* font = settings->GetTessivFont(language.LanguageId);
     ASSERT_NE(font, nullptr);
+    EXPECT_THAT(FamiliesOfFaceFor(font->TmpFontAsset), ::testing::Contains(font->TmpFontAsset))
+        << "the font is not installed under that name";
     for (const auto& [name, source] : sources) {
       SCOPED_TRACE(name);
       const std::optional<TranslationTable> table = source->ReadTable(language.LanguageId);
       EXPECT_TRUE(table) << "has no table";
       if (!table) continue;
       ExpectWholeTranslation(source->ReadTable("en").value(), *table);
+      for (const char* key : EventKeys) {
+        EXPECT_TRUE(source == settings.get() || (table->contains(key) && !table->at(key).empty())) << "lacks " << key;
+      }
       ExpectGlyphs(font->TmpFontAsset, *table);
     }
     SCOPED_TRACE(RatingFolder);
