@@ -135,13 +135,18 @@ class Player:
 
     def sample(self, done):
         # The box tower's tab, where a calm game may also rest, holds thousands of nodes that home does not.
+        # Once the story is over, Play is on the tower's tab, which `reach home` goes back to; so it only taps past
+        # what comes up over the tab's button.
         self.game.send("reach home")
         for _ in range(5):
-            if self.state()["tab"] == "Home":
+            state = self.state()
+            if state["tab"] == "Home":
                 break
+            if state["popups"]:
+                self.game.send("reach home")
             with suppress(Broken):  # Something may have come up over the tab's button.
                 self.game.send("click Home")
-            self.game.send("reach home")
+            self.game.send("wait 1")
         else:
             raise Broken(f"the home tab is never reached: {self.state()}")
         stats = self.tick()
