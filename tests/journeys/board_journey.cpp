@@ -87,7 +87,8 @@ TEST_F(HeapJourney, ASecondNumberDropsTheLevelsHeapAnotherWay) {
     Send(fmt::format("level 12 {}", seed));
     Wait(3);
     std::vector<std::string> where;
-    for (const Data& item : Send("board")["items"].Items()) where.push_back(item["x"].ToJson() + item["y"].ToJson());
+    const Data board = Send("board");
+    for (const Data& item : board["items"].Items()) where.push_back(item["x"].ToJson() + item["y"].ToJson());
     Quit();
     return where;
   };
