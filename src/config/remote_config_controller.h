@@ -23,6 +23,8 @@ class RemoteConfigController : public SceneSingleton<RemoteConfigController> {
   static inline Event<> OnFetch;
   /// A fetch of the config service is over, successful or not.
   Event<> ConfigServiceInitialized;
+  /// The game-metrics provider reports through `OnFetch` alone; this is kept for a provider that reports readiness.
+  Event<> GameMetricsInitialized;
 
   /// Starts a fetch from this machine's providers, or from the given ones.
   void Initialize();

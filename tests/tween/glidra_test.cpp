@@ -1,5 +1,7 @@
 #include "tween/glidra.h"
 
+#include <functional>
+
 #include "engine/text/text.h"
 #include "support/engine_test.h"
 #include "tween/audio_animator_player.h"
@@ -32,6 +34,53 @@ TEST_F(GlidraTest, ReadsItsStartAtOnceAndOvershootsOnlyPoses) {
   RunSeconds(1);
   EXPECT_EQ(node_->LocalPosition().x, 10);
   EXPECT_EQ(completed_, 1);
+}
+
+TEST_F(GlidraTest, EachCurveFollowsItsFormula) {
+  using CorvaneFramework::Core::Glidra::GlidraUtils;
+  const auto in_out = [](float t) {
+    const float u = 2 * t;
+    return u < 1 ? u * u / 2 : -((u - 1) * (u - 3) - 1) / 2;
+  };
+  const auto back_in_out = [](float t) {
+    const float u = 2 * t;
+    const float v = u - 2;
+    return u < 1 ? u * u * (3.5949094F * u - 2.5949094F) / 2 : (v * v * (3.5949094F * v + 2.5949094F) + 2) / 2;
+  };
+  const auto back_out = [](float t) {
+    const float v = t - 1;
+    return v * v * (2.70158F * v + 1.70158F) + 1;
+  };
+  const std::vector<std::pair<EaseType, std::function<float(float)>>> curves = {
+      {EaseType::Linear, [](float t) { return t; }},
+      {EaseType::EaseInOut, in_out},
+      {EaseType::EaseIn, [](float t) { return t * t; }},
+      {EaseType::EaseOut, [](float t) { return -t * (t - 2); }},
+      {EaseType::BackEaseInOut, back_in_out},
+      {EaseType::BackEaseIn, [](float t) { return t * t * (2.70158F * t - 1.70158F); }},
+      {EaseType::BackEaseOut, back_out},
+      {static_cast<EaseType>(9), [](float t) { return t; }},
+  };
+  for (const auto& [ease, formula] : curves) {
+    for (const float t : {0.0F, 0.1F, 0.25F, 0.5F, 0.7F, 0.95F}) {
+      EXPECT_NEAR(GlidraUtils::GetValue(t, ease), formula(t), 1e-6F) << static_cast<int>(ease) << " at " << t;
+    }
+  }
+}
+
+TEST_F(GlidraTest, TheOlderOfTwoTweensShowsAndOneStartedOnCompletionWaitsAFrame) {
+  TransformExtension::GlidMove(node_, {10, 0, 0}, {1});
+  TransformExtension::GlidMove(node_, {-10, 0, 0}, {1});
+  RunSeconds(0.5);
+  EXPECT_GT(node_->LocalPosition().x, 0);
+
+  const Ref<Node> other = Node::Create("Other");
+  TransformExtension::GlidMove(
+      other, {1, 0, 0}, {0, EaseType::Linear, 0, [other] { TransformExtension::GlidMove(other, {5, 0, 0}, {0}); }});
+  RunFrames(1);
+  EXPECT_EQ(other->LocalPosition().x, 1);
+  RunFrames(1);
+  EXPECT_EQ(other->LocalPosition().x, 5);
 }
 
 TEST_F(GlidraTest, ACounterRoundsHalvesToEven) {
