@@ -183,6 +183,12 @@ Scroller:
   RunSeconds(1);
   EXPECT_EQ(scroller->Content->Position().y, -3);
   EXPECT_EQ(scroller->ClosestElementIndex, 1);
+
+  // The element found last is no longer listed, and may be gone.
+  scroller->Content->SetPosition({0, -1, 0});
+  scroller->Elements.clear();
+  scroller->CenterToClosestElement(true);
+  EXPECT_EQ(scroller->Content->Position().y, -1);
 }
 
 }  // namespace

@@ -119,6 +119,33 @@ TEST_F(TabsTest, RefusedRequestsChangeNothing) {
   tabs_->ShowTab(TabType::Store);
   EXPECT_EQ(Heard(), "");
   EXPECT_TRUE(tabs_->IsTabShown(TabType::Home));
+
+  tabs_->IsCollectingGift = false;
+  tabs_->Initialize(TabType::None);
+  EXPECT_EQ(TakeFaults(), 0);
+  EXPECT_EQ(tabs_->CurrentTabType(), TabType::None);
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(TabsTest, TheBarReportsOnceEachTimeItSlidesOutOrIn) {
+  Start();
+  const Ref<MenuBottomBar> bar = MenuBottomBar::Instance();
+  std::string told;
+  bar->OnShown.Subscribe(root_, [&] { told += "shown "; });
+  bar->OnHidden.Subscribe(root_, [&] { told += "hidden "; });
+  bar->Show(true);
+  bar->Hide(false);
+  RunSeconds(0.5);
+  EXPECT_FALSE(bar->IsShown);
+  EXPECT_FALSE(bar->GetNode().IsActiveSelf());
+  bar->Hide(true);
+  bar->SetInput(false);
+  bar->Show(false);
+  EXPECT_FALSE(bar->InputEnabled);
+  RunSeconds(0.5);
+  EXPECT_EQ(told, "hidden shown ");
+  EXPECT_TRUE(bar->IsShown);
+  EXPECT_TRUE(bar->InputEnabled);
 }
 
 TEST_F(TabsTest, TheOtherSwapsReportTheRequestedPage) {

@@ -47,29 +47,20 @@ void TopBar::OnEnable() {
   RefreshPlayerDataView();
 }
 
-void TopBar::Show(bool instant) {
-  SetActive(true);
+void TopBar::Showing() {
   if (InfiniteBG) InfiniteBG->SetActive(Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite());
-  if (instant) Shown();
-  Animate(true, instant);
   DelayedCallsManager::WaitForSeconds([this] { RefreshPlayerDataView(); }, ProfileRefreshDelay, this);
-}
-
-void TopBar::Hide(bool instant) {
-  instant ? Hidden() : Animate(false, false);
 }
 
 void TopBar::Shown() {
   EnableInput();
-  if (!std::exchange(IsShown, true)) OnShown();
+  Base::Shown();
   RebuildLayout();
 }
 
 void TopBar::Hidden() {
   DisableInput();
-  if (!std::exchange(IsShown, false)) return;
-  OnHidden();
-  SetActive(false);
+  Base::Hidden();
 }
 
 void TopBar::SetState(TopBarTransition transition, bool instant) {
@@ -113,11 +104,6 @@ void TopBar::RefreshPlayerDataView() {
   PlayerDataView->SetActive(shown);
   if (shown) PlayerDataView->ShowSelf();
   RebuildLayout();
-}
-
-void TopBar::Animate(bool show, bool instant) const {
-  Get<Animator>()->SetBool("Show", show);
-  Get<Animator>()->SetBool("Instant", instant);
 }
 
 void TopBar::RebuildLayout() const {

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "localization/tessiv_text.h"
 #include "types/level_key.h"
+#include "ui/widgets/sliding_bar.h"
 
 namespace Pellmar {
 
@@ -16,9 +17,9 @@ PELLMAR_ENUM(TopBarTransition, MainMenu, EndLevelMainMenu, TopBarEndLevelPigHide
              GameplayEndLevel, EndLevelGameplay, EndLevelHearts, EndLevelHeartsGameplay, EndLevelHeartsMainMenu)
 
 /// The bar at the top of the menus or of a level. Its node carries a canvas, whose sorting order lies above the
-/// popups', a canvas group, and an animator with the bools "Show" and "Instant" and a state for every transition.
-class TopBar : public Component {
-  PELLMAR_CLASS(TopBar, Component)
+/// popups', a canvas group, and an animator with a state for every transition. It takes input while it is shown.
+class TopBar : public CorvaneGames::UI::SlidingBar<> {
+  PELLMAR_CLASS(TopBar, CorvaneGames::UI::SlidingBar<>)
 
  public:
   static constexpr const char* MAIN_MENU = "Top_Bar_MainMenu";
@@ -33,14 +34,8 @@ class TopBar : public Component {
   static constexpr const char* END_LEVEL_HEARTS_GAMEPLAY = "Top_Bar_Hearts_Gameplay";
   static constexpr const char* END_LEVEL_HEARTS_MAINMENU = "Top_Bar_Hearts_MainMenu";
 
-  bool IsShown = false;
-  Event<> OnShown;
-  Event<> OnHidden;
-
-  void Show(bool instant);
-  void Hide(bool instant);
-  void Shown();
-  void Hidden();
+  void Shown() override;
+  void Hidden() override;
 
   void SetState(TopBarTransition transition, bool instant);
   TopBarTransition CurrentState() const { return current_state_; }
@@ -59,7 +54,7 @@ class TopBar : public Component {
 
  private:
   void OnEnable() override;
-  void Animate(bool show, bool instant) const;
+  void Showing() override;
   void RebuildLayout() const;
 
   // A bar may lack any of these.
@@ -78,7 +73,7 @@ class TopBar : public Component {
 
   PELLMAR_FIELDS(LevelSection, InfiniteLevelSection, InfiniteBG, CharacterView, BooksCounter, PlayerDataView,
                  HorizontalLayoutGroup)
-  PELLMAR_OPERATIONS(Shown, Hidden, BringUp, BarToPreviousUpState, EnableInput, DisableInput, SetCharacter)
+  PELLMAR_OPERATIONS(BringUp, BarToPreviousUpState, EnableInput, DisableInput, SetCharacter)
 };
 
 }  // namespace Pellmar

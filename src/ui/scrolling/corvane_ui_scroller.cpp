@@ -122,11 +122,7 @@ void CorvaneUIScroller::CenterAtElement(const Ref<CvUIScrollerElement>& element,
 }
 
 Ref<CvUIScrollerElement> CorvaneUIScroller::CheckClosestElement() {
-  std::vector<Vec3> points;
-  points.reserve(Elements.size());
-  for (const auto& element : Elements) points.push_back(element->Box().WorldCenter());
-  ChooseClosest(points);
-  return Elements.empty() ? nullptr : Elements[ClosestElementIndex];
+  return ChooseClosest(Elements, [](CvUIScrollerElement& element) { return element.Box().WorldCenter(); });
 }
 
 bool CorvaneUIScroller::IsElementInBounds(const CvUIScrollerElement& element) const {

@@ -103,11 +103,6 @@ bool DragScroller::HasElement(int index) const {
   return false;
 }
 
-void DragScroller::ChooseClosest(const std::vector<Vec3>& world_points) {
-  const auto distance = [this](Vec3 point) { return glm::distance(point, Center->Position()); };
-  ClosestElementIndex = static_cast<int>(std::ranges::min_element(world_points, {}, distance) - world_points.begin());
-}
-
 Vec3 DragScroller::CenteredOn(Vec3 world_point, bool on_both_axes) const {
   const Vec3 axes(CanScrollX() || on_both_axes ? 1 : 0, CanScrollY() || on_both_axes ? 1 : 0, 0);
   return Content->Position() + (Center->Position() - world_point) * axes;

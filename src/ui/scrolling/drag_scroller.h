@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "ui/input/corvane_event_trigger.h"
 #include "ui/scrolling/scroll_dots.h"
@@ -89,8 +91,14 @@ class DragScroller : public Component {
   virtual float DragScale() const { return 1; }
   /// Logs an error for one that is out of range.
   bool HasElement(int index) const;
-  /// Sets `ClosestElementIndex` to that of the point nearest to `Center`.
-  void ChooseClosest(const std::vector<Vec3>& world_points);
+  /// The element whose world point, as `place` gives it, lies nearest to `Center`; the first of equals wins. Its index
+  /// becomes `ClosestElementIndex`, which is 0 when there are no elements, and the result empty.
+  template <class T, class Place>
+  Ref<T> ChooseClosest(const std::vector<Ref<T>>& elements, Place place) {
+    const auto distance = [&](const Ref<T>& element) { return glm::distance(place(*element), Center->Position()); };
+    ClosestElementIndex = static_cast<int>(std::ranges::min_element(elements, {}, distance) - elements.begin());
+    return elements.empty() ? nullptr : elements[ClosestElementIndex];
+  }
   /// Where the content must be, in the world, for a point of it to lie at `Center`.
   Vec3 CenteredOn(Vec3 world_point, bool on_both_axes) const;
   void AnnounceCentered();

@@ -32,11 +32,8 @@ void Scroller::OnEndTouch(Vec2 mouse_delta) {
 }
 
 Ref<Node> Scroller::CheckClosestElement() {
-  std::vector<Vec3> points;
-  points.reserve(Elements.size());
-  for (const Ref<Node>& element : Elements) points.push_back(element->Position());
-  ChooseClosest(points);
-  if (!Elements.empty()) ClosestElement = Elements[ClosestElementIndex];
+  if (const Ref<Node> closest = ChooseClosest(Elements, [](const Node& element) { return element.Position(); }))
+    ClosestElement = closest;
   return ClosestElement;
 }
 
@@ -49,7 +46,8 @@ void Scroller::CenterAtElement(int index, bool instant, float time) {
 }
 
 void Scroller::CenterToClosestElement(bool instant) {
-  if (!CheckClosestElement()) return;
+  // With no elements the last closest one may be gone.
+  if (Elements.empty() || !CheckClosestElement()) return;
   GoTo(CenteredOn(ClosestElement->Position(), false), instant, 0);
   AnnounceCentered();
 }

@@ -119,34 +119,9 @@ void MenuBottomBar::SetInput(bool state) {
   LogStep(fmt::format("InputEnabled = {0}", state ? "True" : "False"));
 }
 
-void MenuBottomBar::Show(bool instant) {
-  SetActive(true);
-  if (instant) Shown();
-  Animate(true, instant);
-}
-
-void MenuBottomBar::Hide(bool instant) {
-  instant ? Hidden() : Animate(false, false);
-}
-
 void MenuBottomBar::Shown() {
-  if (!IsShown) OnShown();
-  InputEnabled = IsShown = true;
-}
-
-void MenuBottomBar::Hidden() {
-  if (IsShown) {
-    OnHidden();
-    SetActive(false);
-  }
-  IsShown = false;
-}
-
-void MenuBottomBar::Animate(bool show, bool instant) const {
-  const Ref<Animator> animator = Get<Animator>();
-  if (!animator) return;
-  animator->SetBool("Show", show);
-  animator->SetBool("Instant", instant);
+  Base::Shown();
+  InputEnabled = true;
 }
 
 PELLMAR_REGISTER(MenuBottomBar)

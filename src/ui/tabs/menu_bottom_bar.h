@@ -3,13 +3,14 @@
 #include "core/scene_singleton.h"
 #include "engine/canvas/layout.h"
 #include "ui/tabs/menu_bottom_bar_button.h"
+#include "ui/widgets/sliding_bar.h"
 
 namespace CorvaneGames::UI {
 
 /// The row of page buttons. It follows the shown page, locks itself during a switch, and hands the back key to the quit
-/// popup. Its node also carries a canvas group, a back handler and an animator that calls `Shown` and `Hidden`.
-class MenuBottomBar : public SceneSingleton<MenuBottomBar> {
-  PELLMAR_CLASS(MenuBottomBar, SceneSingleton<MenuBottomBar>)
+/// popup. Its node also carries a canvas group and a back handler.
+class MenuBottomBar : public SceneSingleton<MenuBottomBar, SlidingBar<>> {
+  PELLMAR_CLASS(MenuBottomBar, SceneSingleton<MenuBottomBar, SlidingBar<>>)
 
  public:
   /// How long the lock outlasts a switch.
@@ -19,14 +20,8 @@ class MenuBottomBar : public SceneSingleton<MenuBottomBar> {
   static inline std::function<bool()> IsInfinitePack = [] { return false; };
 
   bool InputEnabled = false;
-  bool IsShown = false;
-  Event<> OnShown;
-  Event<> OnHidden;
 
-  void Show(bool instant);
-  void Hide(bool instant);
-  void Shown();
-  void Hidden();
+  void Shown() override;
 
   /// Nothing while the bar is locked.
   void SelectButton(MenuBottomBarButtonType type);
@@ -46,7 +41,6 @@ class MenuBottomBar : public SceneSingleton<MenuBottomBar> {
   void OnSystemBack() const;
   void MakeCurrent(const Ref<MenuBottomBarButton>& button);
   Routine WaitForTransition();
-  void Animate(bool show, bool instant) const;
 
   /// Active only while the endless pack is played.
   Ref<Node> InfiniteBG;
@@ -60,7 +54,6 @@ class MenuBottomBar : public SceneSingleton<MenuBottomBar> {
   RoutineHandle unlock_;
 
   PELLMAR_FIELDS(InfiniteBG, buttonsGroup, itemWidth)
-  PELLMAR_OPERATIONS(Show, Hide, Shown, Hidden)
 };
 
 }  // namespace CorvaneGames::UI

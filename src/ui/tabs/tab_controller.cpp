@@ -5,7 +5,7 @@ namespace CorvaneGames::Tab {
 void TabController::Initialize(TabType start_tab) {
   current_type_ = TabType::None;
   TabContainer()->CreateTabMap();
-  ShowTab(start_tab, true);
+  if (start_tab != TabType::None) ShowTab(start_tab, true);
 }
 
 void TabController::ShowTab(TabType type, bool instant, TabDirection direction, bool force) {
