@@ -3,6 +3,7 @@
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "services/system/system_banner.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::Testing {
@@ -93,6 +94,31 @@ TEST_F(MenuFlowTest, FloatingButtonsStandInTheirOrderAndShrinkToStayClearOfThePl
     ASSERT_TRUE(point) << i;
     EXPECT_GT(point->x, 900);
     EXPECT_GT(point->y, std::exchange(below, point->y));
+  }
+}
+
+TEST_F(MenuFlowTest, ABannerComesInBetweenTheSideButtonsAndCoversNone) {
+  // At the top of both columns, where the banner comes in.
+  constexpr int PerSide = 3;
+  for (const char* side : {"Left", "Right"}) {
+    for (int i = 0; i < PerSide; ++i) {
+      WriteAsset(
+          fmt::format("Menus/FloatingButtons/{}{}.yaml", side, i),
+          fmt::format("extends: Menus/FloatingButton\nFloatingButtonPlace: {{Side: {}, Order: {}}}", side, i - 1000));
+    }
+  }
+  EnterMenu();
+  SystemUI::SystemBanners::Post({{}, "A long enough title for the banner", "And a line under it.", nullptr});
+  RunSeconds(1);
+  const std::vector<Ref<SystemUI::SystemBanner>> banners = Scenes::FindAll<SystemUI::SystemBanner>();
+  ASSERT_EQ(banners.size(), 1U);
+  const Rect banner = ScreenRectOf(*banners.front()->GetNode().Find("Banner"));
+  for (const char* side : {"Left", "Right"}) {
+    for (int i = 0; i < PerSide; ++i) {
+      const std::string name = fmt::format("{}{}", side, i);
+      ASSERT_TRUE(CanTap(name)) << name;
+      EXPECT_FALSE(ScreenRectOf(*Scenes::World().FindDeep(name)).Overlaps(banner)) << name;
+    }
   }
 }
 
