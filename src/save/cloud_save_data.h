@@ -69,10 +69,10 @@ struct CloudSaveData : BaseSaveData {
   Save::ShoppingRunSaveData ShoppingRunSaveData;
   Save::BoxTowerSaveData BoxTowerSaveData;
   Save::EventsSaveData<Save::SeasonalEventData> SeasonalEventsSaveData;
+  Save::PickYourPackingBundleSaveData PickYourPackingBundleSaveData;
   Save::EventsSaveData<Save::GarageSaleData> GarageSaleData;
   Save::TravelingSalesmanEventsData TravelingSalesmanData;
   Save::SeasonPassSave SeasonPassData;
-  Save::PickYourPackingBundleSaveData PickYourPackingBundleSaveData;
   Save::ContestsSave ContestSave;
   Save::LocalDataBase LocalDataBase;
   Save::PlayerDataSave PlayerDataSave;
@@ -115,10 +115,10 @@ struct CloudSaveData : BaseSaveData {
     visit(&Self::ShoppingRunSaveData, "ShoppingRunSaveData");
     visit(&Self::BoxTowerSaveData, "BoxTowerSaveData");
     visit(&Self::SeasonalEventsSaveData, "SeasonalEventsSaveData");
+    visit(&Self::PickYourPackingBundleSaveData, "PickYourPackingBundleSaveData");
     visit(&Self::GarageSaleData, "GarageSaleData");
     visit(&Self::TravelingSalesmanData, "TravelingSalesmanData");
     visit(&Self::SeasonPassData, "SeasonPassData");
-    visit(&Self::PickYourPackingBundleSaveData, "PickYourPackingBundleSaveData");
     visit(&Self::ContestSave, "ContestSave");
     visit(&Self::LocalDataBase, "LocalDataBase");
     visit(&Self::PlayerDataSave, "PlayerDataSave");

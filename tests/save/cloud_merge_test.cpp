@@ -1,6 +1,7 @@
 #include "save/cloud_save_data.h"
 #include "save/records/events_save_data.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -92,6 +93,58 @@ TEST_F(CloudMergeTest, AVersionZeroCopyHasItsDatesConverted) {
   live.Merge(old);
   EXPECT_EQ(live.FirstDay, "12/31/2025 00:00:00");
   EXPECT_EQ(live.NeighborHelpData.LastUsedTimeStamp, "01/02/2026 08:00:00");
+}
+
+TEST_F(CloudMergeTest, EachPartOfTheMergeLogsInTurnWhetherAnythingHasChangedSoFar) {
+  CloudSaveData live;
+  CloudSaveData other = RecordOf("PickYourPackingBundleSaveData: {RecurringEventsData: [{EventID: Pack}]}");
+  std::vector<std::string> lines;
+  {
+    const LogCapture log(Engine::Log::Level::Info);
+    live.Merge(other);
+    for (const std::string& line : log.Lines) {
+      if (line.starts_with("[PlayerSaveData]")) lines.push_back(line.substr(line.find("Merge is ") + 9));
+    }
+  }
+  const std::vector<std::string> unchanged = {"LevelPacks",
+                                              "UaSource",
+                                              "RateSaveData",
+                                              "NotificationSaveData",
+                                              "DeviceInfoSaveData",
+                                              "MetaProgressSaveData",
+                                              "UpgradeSaveData",
+                                              "PowerUpsSaveData",
+                                              "LivesSaveData",
+                                              "PrizeSaveData",
+                                              "StreakSaveData",
+                                              "EconomySavedData",
+                                              "ComboPigSaveData",
+                                              "FTUESaveData",
+                                              "StorySaveData",
+                                              "StarterPackData",
+                                              "DailyPackagesSaveData",
+                                              "ProfileStatSaveData",
+                                              "PlayerStatSaveData",
+                                              "NeighborHelpData",
+                                              "ChapterSave",
+                                              "ShoppingRunSaveData",
+                                              "BoxTowerSaveData",
+                                              "SeasonalEventsSaveData"};
+  const std::vector<std::string> changed = {"PickYourPackingBundleSaveData",
+                                            "GarageSaleData",
+                                            "TravelingSalesmanData",
+                                            "SeasonPassData",
+                                            "ContestSave",
+                                            "LocalDataBase",
+                                            "PlayerDataSave",
+                                            "FakePlayersSave",
+                                            "BannerOffersSave",
+                                            "AdsSaveData",
+                                            "ChainOffersSave"};
+  std::vector<std::string> expected;
+  for (const std::string& label : unchanged) expected.push_back("False at " + label);
+  for (const std::string& label : changed) expected.push_back("True at " + label);
+  EXPECT_EQ(lines, expected);
 }
 
 struct NamedEvent {

@@ -17,6 +17,11 @@ namespace {
 
 constexpr float AlignedDegrees = 1;
 
+/// The unit vector along `vector`, or none when it is too short to point anywhere.
+Vec3 DirectionOf(Vec3 vector) {
+  return glm::length(vector) > GravityController::NoDirection ? Normalized(vector) : Vec3(0);
+}
+
 float DegreesBetween(Quat one, Quat other) {
   return glm::degrees(2 * std::acos(Clamp01(std::abs(glm::dot(one, other)))));
 }
@@ -34,7 +39,7 @@ void GooglyEye::OnPhysicsStep() {
 
 void GravityAligner::OnUpdate() {
   Node& node = GetNode();
-  const Vec3 up = -Normalized(Physics::Gravity());
+  const Vec3 up = -DirectionOf(Physics::Gravity());
   const Quat target = up == Vec3(0) ? node.Rotation() : Quat(node.Up(), up) * node.Rotation();
   Quat rotation = Lerp(node.Rotation(), target, Clamp01(alignmentSpeed * Clock::Delta()));
   if (DegreesBetween(rotation, target) < AlignedDegrees) {
@@ -42,6 +47,10 @@ void GravityAligner::OnUpdate() {
         AngleAxis(bounceIntensity * static_cast<float>(std::sin(Clock::Time() * alignmentSpeed)), Direction::Forward);
   }
   node.SetRotation(rotation);
+}
+
+void GravityController::SetGravityDirection(Vec3 direction) {
+  gravityDirection = DirectionOf(direction);
 }
 
 void GravityController::OnPhysicsStep() {

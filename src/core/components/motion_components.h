@@ -44,7 +44,9 @@ class GravityController : public Component {
 
  public:
   void SetGravityStrength(float strength) { gravityStrength = strength; }
-  void SetGravityDirection(Vec3 direction) { gravityDirection = Normalized(direction); }
+  /// A direction shorter than `NoDirection` turns gravity off.
+  void SetGravityDirection(Vec3 direction);
+  static constexpr float NoDirection = 1e-5F;
 
  protected:
   void OnPhysicsStep() override;

@@ -61,4 +61,9 @@ class NotifierBase : public Component {
   void OnCreate() override { Scenes::KeepAcrossLoads(GetNode()); }
 };
 
+/// The notifiers' shared start, which has nothing to set up.
+struct Notifier {
+  static void Init() {}
+};
+
 }  // namespace Nubkit::Notifier

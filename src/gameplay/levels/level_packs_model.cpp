@@ -50,7 +50,7 @@ const CharacterLevelPacksData& LevelPacksModel::CharacterLevelPacksData() const 
 }
 
 std::string LevelPacksModel::CurrentPack() {
-  if (!PlayerSave::Instance()->Initialized()) {
+  if (const Ref<PlayerSave> save = PlayerSave::Instance(); !save || !save->Initialized()) {
     Engine::Log::Error("No Save Found");
     return {};
   }

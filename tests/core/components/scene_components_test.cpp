@@ -57,7 +57,7 @@ GravityController: {gravityDirection: [1, 0, 0]}
   RunSeconds(2);
   EXPECT_NEAR(root->Find("Post")->Up().x, -1, 0.01F);
   EXPECT_EQ(root->FindDeep("E")->Position(), Vec3(3, 0, 3));
-  root->Get<GravityController>()->SetGravityDirection(Vec3(0));
+  root->Get<GravityController>()->SetGravityDirection(Vec3(0, 5e-6F, 0));
   RunSeconds(0.1);
   EXPECT_EQ(Physics::Gravity(), Vec3(0));
   EXPECT_NEAR(root->Find("Post")->Up().x, -1, 0.01F);
