@@ -52,6 +52,8 @@ class PowerUpExtraTime : public Booster {
   PowerUpType Type() const override { return PowerUpType::ExtraTime; }
   void UsePowerUp() override { ActivateExtraTimeBooster(); }
   void ActivateExtraTimeBooster();
+  /// The chapter screen is not in the way.
+  static bool IsPrologueShowing();
   bool BoosterSave() const override;
   void SetBoosterSave(bool state) override;
 
@@ -80,6 +82,8 @@ class PowerUpRemoveItems : public Booster {
   /// Plays the reveal of this booster alone, and strikes without spending anything.
   void EnableRemoveItemPopUp();
   static bool IsExtraTimePowerUpUnused();
+  /// The chapter screen is not in the way.
+  static bool CanShowPopUp() { return PowerUpExtraTime::IsPrologueShowing(); }
   bool BoosterSave() const override;
   void SetBoosterSave(bool state) override;
 
