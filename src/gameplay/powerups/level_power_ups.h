@@ -20,6 +20,7 @@ class PowerUpUndo : public TrayPowerUp {
 
  public:
   PowerUpType Type() const override { return PowerUpType::Undo; }
+  Ref<FTUE::FTUEView> UndoFTUEView() const { return ftue_view_; }
   /// An empty tray only shakes, which costs nothing.
   bool TryUsePowerUp() override;
   void UsePowerUp() override;
@@ -33,6 +34,7 @@ class PowerUpMagnet : public TrayPowerUp {
 
  public:
   PowerUpType Type() const override { return PowerUpType::Magnet; }
+  Ref<FTUE::FTUEView> MagnetFTUEView() const { return ftue_view_; }
   bool CanUse() const override;
   void UsePowerUp() override;
 
@@ -45,6 +47,7 @@ class PowerUpFreeze : public PowerUp {
 
  public:
   PowerUpType Type() const override { return PowerUpType::Freeze; }
+  Ref<FTUE::FTUEView> FreezeFTUEView() const { return ftue_view_; }
   void UsePowerUp() override;
 
  private:
@@ -56,6 +59,7 @@ class PowerUpShuffle : public PowerUp {
 
  public:
   PowerUpType Type() const override { return PowerUpType::Shuffle; }
+  Ref<FTUE::FTUEView> ShuffleFTUEView() const { return ftue_view_; }
   void UsePowerUp() override;
 
  private:

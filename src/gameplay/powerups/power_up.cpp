@@ -141,7 +141,9 @@ void PowerUp::LevelCompleted() {
 }
 
 void PowerUp::InitFTUE(const Ref<FTUE::FTUEView>& view) {
-  if (view) Listen(view->OnUnlockSFX, &Self::Unlocked);
+  if (!view) return;
+  ftue_view_ = view;
+  Listen(view->OnUnlockSFX, &Self::Unlocked);
 }
 
 void PowerUp::Unlocked() {

@@ -69,6 +69,8 @@ class PowerUp : public Component {
   void Log(std::string_view message) const;
 
   bool Busy = false;
+  /// The lesson that teaches this power-up, once it has shown.
+  Ref<FTUE::FTUEView> ftue_view_;
 
  private:
   void OnUsesSet(PowerUpType type, int uses);

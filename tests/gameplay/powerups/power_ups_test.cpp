@@ -90,6 +90,20 @@ TEST_F(PowerUpsTest, APurchaseRestocksTheTypeThatItNames) {
   }
 }
 
+TEST(PowerUpsHelperTest, ANameFindsTheTypeThatItHolds) {
+  const std::pair<std::string_view, PowerUpType> cases[] = {
+      {"BO_RemoveItems", RemoveItems},
+      {"P_Undo", Undo},
+      {"B_ExtraTime", ExtraTime},
+      {"PO_Freeze", Freeze},
+      {"PowerUp_ExtraTimeBooster", ExtraTime},
+      {"KeepPlaying", None},
+      {"Coins", None},
+      {"", None},
+  };
+  for (const auto& [name, type] : cases) EXPECT_EQ(PowerUpsHelper::ToPowerUp(name), type) << name;
+}
+
 std::vector<std::string> Ids(std::string_view letters) {
   std::vector<std::string> ids;
   for (const char letter : letters) ids.emplace_back(1, letter);

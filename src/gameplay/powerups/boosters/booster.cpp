@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/haptics_controller.h"
+#include "characters/chapters/chapter_controller.h"
 #include "core/coroutine_manager.h"
 #include "engine/canvas/controls.h"
 #include "gameplay/powerups/boosters/booster_reveal_pop_up.h"
@@ -62,6 +63,10 @@ void PowerUpExtraTime::ActivateExtraTimeBooster() {
   PowerUpExtraTimeController::AddExtraTime(ExtraTime);
   OnExtraTimeAdded.Raise();
   Reactivate();
+}
+
+bool PowerUpExtraTime::IsPrologueShowing() {
+  return !ChapterController::Instance()->IsShowing();
 }
 
 bool PowerUpExtraTime::BoosterSave() const {

@@ -31,6 +31,8 @@ class Booster : public PowerUp {
 
  protected:
   void OnEnable() override;
+  /// A booster forgets its lesson when it hides.
+  void OnDisable() override { ftue_view_ = nullptr; }
 
  private:
   void Untick() const;
@@ -50,8 +52,11 @@ class PowerUpExtraTime : public Booster {
   static inline Event<> OnExtraTimeAdded;
 
   PowerUpType Type() const override { return PowerUpType::ExtraTime; }
+  Ref<FTUE::FTUEView> ExtraTimeFTUEView() const { return ftue_view_; }
   void UsePowerUp() override { ActivateExtraTimeBooster(); }
   void ActivateExtraTimeBooster();
+  /// The chapter screen is not in the way.
+  static bool IsPrologueShowing();
   bool BoosterSave() const override;
   void SetBoosterSave(bool state) override;
 
@@ -74,12 +79,15 @@ class PowerUpRemoveItems : public Booster {
 
  public:
   PowerUpType Type() const override { return PowerUpType::RemoveItems; }
+  Ref<FTUE::FTUEView> RemoveItemsFTUEView() const { return ftue_view_; }
   void UsePowerUp() override;
   /// Strikes from a world position, as soon as no extra time is being added.
   void ActivateRemoveItemBooster(Vec3 center);
   /// Plays the reveal of this booster alone, and strikes without spending anything.
   void EnableRemoveItemPopUp();
   static bool IsExtraTimePowerUpUnused();
+  /// The chapter screen is not in the way.
+  static bool CanShowPopUp() { return PowerUpExtraTime::IsPrologueShowing(); }
   bool BoosterSave() const override;
   void SetBoosterSave(bool state) override;
 

@@ -40,6 +40,10 @@ void PowerUpFreezeController::OnEnable() {
   Listen(LevelController::OnLevelBeginLoad, &Self::DisableFreezeEffect);
 }
 
+Ref<Gameplay::CountdownTimerView> PowerUpFreezeController::CountdownTimerView() {
+  return Countdown().View();
+}
+
 void PowerUpFreezeController::UsePowerUp() {
   frozen_ = true;
   Countdown().SetFrozen(true);
@@ -47,7 +51,7 @@ void PowerUpFreezeController::UsePowerUp() {
   AudioManager::PlaySFX(AudioConsts::POWERUP_FREEZE);
 
   EffectsController& effects = *EffectsController::Instance();
-  if (const Ref<CountdownTimerView> view = Countdown().View()) {
+  if (const Ref<Gameplay::CountdownTimerView> view = Countdown().View()) {
     if (FreezeClockEffect) FreezeClockEffect->StopEffect();
     const Vec3 clock = view->TimerIcon->GetNode().Position();
     FreezeClockEffect = effects.ShowEffect(EffectType::FreezeClock, clock, {.Placing = EffectPlacing::UI});
@@ -89,7 +93,7 @@ void PowerUpFreezeController::DisableFreezeEffect() {
   remaining_ = 0;
   Countdown().SetFrozen(false);
   if (const Ref<Effect> clock = std::exchange(FreezeClockEffect, nullptr)) clock->StopEffect();
-  if (const Ref<CountdownTimerView> view = Countdown().View()) view->UnfreezeTime();
+  if (const Ref<Gameplay::CountdownTimerView> view = Countdown().View()) view->UnfreezeTime();
   ShowFrost(false);
   OnTimeFrozen.Raise(false);
   OnFinished.Raise();

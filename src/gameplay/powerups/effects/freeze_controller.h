@@ -4,6 +4,10 @@
 #include "effects/effect.h"
 #include "engine/tween/tween.h"
 
+namespace Pellmar::Gameplay {
+class CountdownTimerView;
+}  // namespace Pellmar::Gameplay
+
 namespace Pellmar {
 
 /// Holds the countdown and the combo bar for some seconds of play: a pause or a failure suspends the freeze, and the
@@ -22,6 +26,8 @@ class PowerUpFreezeController : public SceneSingleton<PowerUpFreezeController> {
   void UsePowerUp();
   bool IsFrozen() const { return frozen_; }
   float RemainingFreezeTime() const { return remaining_; }
+  void SetRemainingFreezeTime(float seconds) { remaining_ = seconds; }
+  static Ref<Gameplay::CountdownTimerView> CountdownTimerView();
 
  private:
   void OnEnable() override;

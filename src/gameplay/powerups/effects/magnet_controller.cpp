@@ -64,6 +64,14 @@ ItemList PowerUpMagnetController::ItemsToCollect() {
   return items;
 }
 
+int PowerUpMagnetController::GetObjectiveCount(const std::string& objective_id) {
+  return CurrentChoice().GetObjectiveCount(objective_id);
+}
+
+int PowerUpMagnetController::ObjectiveMatchAvailableOnBoard() {
+  return CurrentChoice().ObjectiveMatchAvailableOnBoard();
+}
+
 void PowerUpMagnetController::UsePowerUp() {
   AudioManager::PlaySFX(AudioConsts::POWERUP_MAGNET);
   GameplayController::Instance()->TryMagnetCollect(ItemsToCollect(), MagnetTweenTime);

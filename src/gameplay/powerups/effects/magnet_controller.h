@@ -33,6 +33,10 @@ class PowerUpMagnetController : public SceneSingleton<PowerUpMagnetController> {
 
   static Gameplay::ItemList ItemsToCollect();
   static bool CanCollect() { return !ItemsToCollect().empty(); }
+  /// How many items of the id lie on the board.
+  static int GetObjectiveCount(const std::string& objective_id);
+  /// The goal triples that the board still holds.
+  static int ObjectiveMatchAvailableOnBoard();
   void UsePowerUp();
 
  private:

@@ -51,6 +51,28 @@ void Lift(RigidBody& body, float force) {
 PELLMAR_REGISTER(ShuffleExplosionForce)
 PELLMAR_REGISTER(PowerUpShuffleAnimation)
 
+void PowerUpShuffleAnimation::OnStart() {
+  rigidbody = Get<RigidBody>();
+  initialPosition = GetNode().LocalPosition();
+}
+
+void PowerUpShuffleAnimation::Reset() {
+  if (rigidbody) rigidbody->SetVelocity(Vec3(0));
+  GetNode().SetLocalPosition(initialPosition);
+}
+
+void PowerUpShuffleAnimation::PlayLightVibration() {
+  HapticsController::PlayVibration(HapticPreset::LightImpact);
+}
+
+void PowerUpShuffleAnimation::PlayMediumVibration() {
+  HapticsController::PlayVibration(HapticPreset::MediumImpact);
+}
+
+void PowerUpShuffleAnimation::PlayHeavyVibration() {
+  HapticsController::PlayVibration(HapticPreset::HeavyImpact);
+}
+
 void PowerUpShuffleAnimation::OnEnable() {
   Listen(Gameplay::LevelController::OnLevelBeginLoad, &Self::RestoreGravity);
 }
@@ -88,10 +110,10 @@ Routine PowerUpShuffleAnimation::Push(PowerUpShuffleAnimationData data) const {
 Routine PowerUpShuffleAnimation::Vibrate() {
   for (int tremor = 0; tremor < Tremors; ++tremor) {
     const bool medium = Random::Effects().Value() > 0.5F;
-    HapticsController::PlayVibration(medium ? HapticPreset::MediumImpact : HapticPreset::LightImpact);
+    medium ? PlayMediumVibration() : PlayLightVibration();
     co_await Seconds(TremorInterval);
   }
-  HapticsController::PlayVibration(HapticPreset::HeavyImpact);
+  PlayHeavyVibration();
 }
 
 void PowerUpShuffleAnimation::BendGravity(const PowerUpShuffleAnimationData& data) {

@@ -35,6 +35,10 @@ class ShuffleExplosionForce : public Component {
   float explosionRadius = 50;
   float delayBeforeExplosion = 0;
 
+  float GetExplosionForce() const { return explosionForce; }
+  float GetExplosionRadius() const { return explosionRadius; }
+  float GetDelayBeforeExplosion() const { return delayBeforeExplosion; }
+
   PELLMAR_FIELDS(explosionForce, explosionRadius, delayBeforeExplosion)
 };
 
@@ -44,8 +48,14 @@ class PowerUpShuffleAnimation : public Component {
 
  public:
   void ApplyForce(const PowerUpShuffleAnimationData& data);
+  /// Stills its body and puts it back where it started.
+  void Reset();
+  static void PlayLightVibration();
+  static void PlayMediumVibration();
+  static void PlayHeavyVibration();
 
  private:
+  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override { RestoreGravity(); }
 
@@ -54,6 +64,8 @@ class PowerUpShuffleAnimation : public Component {
   void BendGravity(const PowerUpShuffleAnimationData& data);
   void RestoreGravity();
 
+  Ref<Engine::RigidBody> rigidbody;
+  Vec3 initialPosition{0};
   Vec3 defaultGravity{0};
   Tween gravity_tween_;
 };
