@@ -155,6 +155,27 @@ TEST_F(OffersTest, AChainWhoseContentCannotWorkIsLeftOutAndTheOthersRun) {
   }
 }
 
+TEST_F(OffersTest, AChainWithoutARecordAnswersNoneAndAskingMakesNoRecord) {
+  Chain(MusicLessons).FirstDay = "soon";
+  for (const std::string name : {MusicLessons, MemoryLane, "Piano Nights"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ChainOffersController::GetOfferState(name, 0), OfferState::None);
+    EXPECT_EQ(ChainOffersController::ChainOfferRewardIndex(name), -1);
+    EXPECT_EQ(ChainOffersController::ChainOfferCycle(name), -1);
+    EXPECT_EQ(ChainOffersController::TimeUntilOfferEnd(name), TimeSpan::Zero());
+    EXPECT_FALSE(ChainOffersController::IsActive(name));
+    EXPECT_FALSE(ChainOffersController::TryClaimOffer(name, OfferType::Free, "Coins_Quantity"));
+    EXPECT_EQ(ChainOffersController::TryGetChainOfferData(name), nullptr);
+  }
+  std::vector<std::string> running;
+  EXPECT_TRUE(ChainOffersController::TryGetActiveOffers(running));
+  EXPECT_EQ(running, std::vector<std::string>{MemoryLane});
+  EXPECT_EQ(ChainOffersController::ChainOfferRewardIndex(MemoryLane), 0);
+  EXPECT_GT(ChainOffersController::ChainOfferCycle(MemoryLane), 0);
+  EXPECT_EQ(ChainOffersController::GetOfferState(MemoryLane, 0), OfferState::Unlocked);
+  EXPECT_EQ(ChainOffersController::TryGetChainOfferData("Piano Nights"), nullptr);
+}
+
 TEST_F(OffersTest, ARowStaysFullWhenItsTierRunsOutOfTypesAndSkipsWhatIsMissing) {
   ChainOfferConfig& lessons = Chain(MusicLessons);
   lessons.OfferDistribution = {OfferType::Free, OfferType::Ad, OfferType::Paid};
@@ -291,6 +312,16 @@ TEST_F(ChainOffersMenuTest, ALockedCardRefusesTheFirstPaysThenTheRowMovesUpAndTh
   TabController::Instance()->ShowTab(TabType::Home);
   RunSeconds(1);
   EXPECT_TRUE(buttons.back()->GetNode().IsActiveSelf());
+}
+
+TEST_F(ChainOffersMenuTest, TheDebugPanelOpensAChainThatCannotRunWithNoCardsToTake) {
+  Config<ChainOffersConfigs>().ChainOffers.front().FirstDay = "soon";
+  EnterMenu(ChainOffersController::Config().UnlockLevel + 1);
+  ASSERT_FALSE(IsOpen(PopUpType::ChainOfferMusicLessons));
+  PopUpsManager::ShowPopUp<MusicLessonsPopUp>()->Initialize(MusicLessons);
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsOpen(PopUpType::ChainOfferMusicLessons));
+  EXPECT_THAT(TakeButtons(), IsEmpty());
 }
 
 TEST_F(ChainOffersMenuTest, OneTapOnABundleThatRepeatsDownTheRowTakesOneCardAndShowsOnlyLinesWithALook) {
