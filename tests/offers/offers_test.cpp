@@ -51,8 +51,18 @@ TEST_F(LevelTest, TheShippedOffersMeetWhatTheirCodeNeeds) {
   }
   EXPECT_EQ(names, std::vector<std::string>({MusicLessons, MemoryLane}));
   for (const std::string& id : chains.PaidOffers) EXPECT_NE(bundles.GetIAPData(id), nullptr) << id;
+  const auto gives_lives = [](int tier) {
+    const auto& rewards = Config<RewardTiersConfigs>().Tiers.at(tier).TierRewards;
+    return std::ranges::count(rewards, RewardType::Lives_Count, &Reward::RewardType) > 0;
+  };
   for (const auto* tiers : {&chains.FreeOffersDistribution, &chains.AdOffersDistribution}) {
-    for (const int tier : *tiers) EXPECT_GE(TypesOf(tier), 8) << "tier " << tier;
+    for (const int tier : *tiers) {
+      EXPECT_GE(TypesOf(tier), 8) << "tier " << tier;
+      EXPECT_FALSE(gives_lives(tier)) << "a card dealt at full lives could not pay a life, tier " << tier;
+    }
+  }
+  for (const CurrencyRewardDistribution& gift : chains.CurrencyRewardDistribution) {
+    for (const int tier : gift.RewardsTier) EXPECT_FALSE(gives_lives(tier)) << "gift tier " << tier;
   }
 
   const DailyPackageConfigs& package = Config<DailyPackageConfigs>();
