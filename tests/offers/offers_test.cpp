@@ -51,8 +51,18 @@ TEST_F(LevelTest, TheShippedOffersMeetWhatTheirCodeNeeds) {
   }
   EXPECT_EQ(names, std::vector<std::string>({MusicLessons, MemoryLane}));
   for (const std::string& id : chains.PaidOffers) EXPECT_NE(bundles.GetIAPData(id), nullptr) << id;
+  const auto gives_lives = [](int tier) {
+    const auto& rewards = Config<RewardTiersConfigs>().Tiers.at(tier).TierRewards;
+    return std::ranges::count(rewards, RewardType::Lives_Count, &Reward::RewardType) > 0;
+  };
   for (const auto* tiers : {&chains.FreeOffersDistribution, &chains.AdOffersDistribution}) {
-    for (const int tier : *tiers) EXPECT_GE(TypesOf(tier), 8) << "tier " << tier;
+    for (const int tier : *tiers) {
+      EXPECT_GE(TypesOf(tier), 8) << "tier " << tier;
+      EXPECT_FALSE(gives_lives(tier)) << "a card dealt at full lives could not pay a life, tier " << tier;
+    }
+  }
+  for (const CurrencyRewardDistribution& gift : chains.CurrencyRewardDistribution) {
+    for (const int tier : gift.RewardsTier) EXPECT_FALSE(gives_lives(tier)) << "gift tier " << tier;
   }
 
   const DailyPackageConfigs& package = Config<DailyPackageConfigs>();
@@ -153,6 +163,27 @@ TEST_F(OffersTest, AChainWhoseContentCannotWorkIsLeftOutAndTheOthersRun) {
       EXPECT_EQ(ChainOffersController::GetOffers(name).empty(), !runs) << name;
     }
   }
+}
+
+TEST_F(OffersTest, AChainWithoutARecordAnswersNoneAndAskingMakesNoRecord) {
+  Chain(MusicLessons).FirstDay = "soon";
+  for (const std::string name : {MusicLessons, MemoryLane, "Piano Nights"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ChainOffersController::GetOfferState(name, 0), OfferState::None);
+    EXPECT_EQ(ChainOffersController::ChainOfferRewardIndex(name), -1);
+    EXPECT_EQ(ChainOffersController::ChainOfferCycle(name), -1);
+    EXPECT_EQ(ChainOffersController::TimeUntilOfferEnd(name), TimeSpan::Zero());
+    EXPECT_FALSE(ChainOffersController::IsActive(name));
+    EXPECT_FALSE(ChainOffersController::TryClaimOffer(name, OfferType::Free, "Coins_Quantity"));
+    EXPECT_EQ(ChainOffersController::TryGetChainOfferData(name), nullptr);
+  }
+  std::vector<std::string> running;
+  EXPECT_TRUE(ChainOffersController::TryGetActiveOffers(running));
+  EXPECT_EQ(running, std::vector<std::string>{MemoryLane});
+  EXPECT_EQ(ChainOffersController::ChainOfferRewardIndex(MemoryLane), 0);
+  EXPECT_GT(ChainOffersController::ChainOfferCycle(MemoryLane), 0);
+  EXPECT_EQ(ChainOffersController::GetOfferState(MemoryLane, 0), OfferState::Unlocked);
+  EXPECT_EQ(ChainOffersController::TryGetChainOfferData("Piano Nights"), nullptr);
 }
 
 TEST_F(OffersTest, ARowStaysFullWhenItsTierRunsOutOfTypesAndSkipsWhatIsMissing) {
@@ -291,6 +322,16 @@ TEST_F(ChainOffersMenuTest, ALockedCardRefusesTheFirstPaysThenTheRowMovesUpAndTh
   TabController::Instance()->ShowTab(TabType::Home);
   RunSeconds(1);
   EXPECT_TRUE(buttons.back()->GetNode().IsActiveSelf());
+}
+
+TEST_F(ChainOffersMenuTest, TheDebugPanelOpensAChainThatCannotRunWithNoCardsToTake) {
+  Config<ChainOffersConfigs>().ChainOffers.front().FirstDay = "soon";
+  EnterMenu(ChainOffersController::Config().UnlockLevel + 1);
+  ASSERT_FALSE(IsOpen(PopUpType::ChainOfferMusicLessons));
+  PopUpsManager::ShowPopUp<MusicLessonsPopUp>()->Initialize(MusicLessons);
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsOpen(PopUpType::ChainOfferMusicLessons));
+  EXPECT_THAT(TakeButtons(), IsEmpty());
 }
 
 TEST_F(ChainOffersMenuTest, OneTapOnABundleThatRepeatsDownTheRowTakesOneCardAndShowsOnlyLinesWithALook) {

@@ -58,9 +58,10 @@ void ChainOfferPopUp::InitializeOffers(bool instant) {
 
 void ChainOfferPopUp::ShowCard(const std::vector<OfferData>& row, int slot, bool instant) const {
   const int card = Chains::ChainOfferRewardIndex(Name) + slot;
+  const bool has_card = card >= 0 && card < std::ssize(row);
   ChainOfferView& view = *ChainOfferViews[slot];
-  view.SetActive(card < std::ssize(row));
-  if (card < std::ssize(row)) view.Initialize(Name, row[card], Chains::GetOfferState(Name, card), slot, instant);
+  view.SetActive(has_card);
+  if (has_card) view.Initialize(Name, row[card], Chains::GetOfferState(Name, card), slot, instant);
 }
 
 void ChainOfferPopUp::OfferClaimed(const std::string& name) {

@@ -74,7 +74,8 @@ void ChainOffersController::Initialize() {
 }
 
 void ChainOffersController::TryShowOffers() {
-  if (!IsShowing()) showing_ = StartRoutine(ShowOffers(GetActiveOffers()));
+  std::vector<std::string> names;
+  if (!IsShowing() && TryGetActiveOffers(names)) showing_ = StartRoutine(ShowOffers(std::move(names)));
 }
 
 Routine ChainOffersController::ShowOffers(std::vector<std::string> names) {
@@ -105,18 +106,28 @@ std::vector<std::string> ChainOffersController::GetActiveOffers() {
   return names;
 }
 
+bool ChainOffersController::TryGetActiveOffers(std::vector<std::string>& names) {
+  names = GetActiveOffers();
+  return !names.empty();
+}
+
 bool ChainOffersController::IsActive(const std::string& name) {
-  return Unlocked() && SoundChain(name) != nullptr && ChainActive(GetChainOfferData(name));
+  const ChainOfferData* record = TryGetChainOfferData(name);
+  return Unlocked() && SoundChain(name) != nullptr && record != nullptr && ChainActive(*record);
 }
 
 ChainOfferData& ChainOffersController::GetChainOfferData(const std::string& name) {
+  const bool is_new = TryGetChainOfferData(name) == nullptr;
   ChainOfferData& record = Saved().ChainOffersSave().GetChainOfferData(name);
   const ChainOfferConfig* chain = Config().TryGetConfig(name);
-  if (chain != nullptr && record.FirstCycleStart != chain->FirstDay) {
-    record.FirstCycleStart = chain->FirstDay;
-    Saved().SaveToCloud();
-  }
+  const bool first_day_moved = chain != nullptr && record.FirstCycleStart != chain->FirstDay;
+  if (first_day_moved) record.FirstCycleStart = chain->FirstDay;
+  if (is_new || first_day_moved) Saved().SaveToCloud();
   return record;
+}
+
+ChainOfferData* ChainOffersController::TryGetChainOfferData(const std::string& name) {
+  return Save::FindEntry(Saved().ChainOffersSave().ChainOfferDatas, &ChainOfferData::Name, name);
 }
 
 std::vector<OfferData> ChainOffersController::GetOffers(const std::string& name) {
@@ -127,13 +138,25 @@ std::vector<OfferData> ChainOffersController::GetOffers(const std::string& name)
 }
 
 OfferState ChainOffersController::GetOfferState(const std::string& name, int index) {
-  const int next = ChainOfferRewardIndex(name);
-  if (index == next) return OfferState::Unlocked;
-  return index < next ? OfferState::Collected : OfferState::Locked;
+  const ChainOfferData* record = TryGetChainOfferData(name);
+  if (record == nullptr) return OfferState::None;
+  if (index == record->RewardIndex) return OfferState::Unlocked;
+  return index < record->RewardIndex ? OfferState::Collected : OfferState::Locked;
+}
+
+int ChainOffersController::ChainOfferRewardIndex(const std::string& name) {
+  const ChainOfferData* record = TryGetChainOfferData(name);
+  return record != nullptr ? record->RewardIndex : -1;
+}
+
+int ChainOffersController::ChainOfferCycle(const std::string& name) {
+  const ChainOfferData* record = TryGetChainOfferData(name);
+  return record != nullptr ? record->CycleCount : -1;
 }
 
 TimeSpan ChainOffersController::TimeUntilOfferEnd(const std::string& name) {
-  const auto end = TryParseDateTime(GetChainOfferData(name).CycleEnd);
+  const ChainOfferData* record = TryGetChainOfferData(name);
+  const auto end = record != nullptr ? TryParseDateTime(record->CycleEnd) : std::nullopt;
   return end ? *end - WallClock::UtcNow() : TimeSpan::Zero();
 }
 
@@ -152,15 +175,17 @@ const CurrencyRewardDistribution& ChainOffersController::GetCurrencyRewardDistri
   return gifts.at(std::min(static_cast<std::size_t>(index), gifts.size() - 1));
 }
 
-void ChainOffersController::TryClaimOffer(const std::string& name, OfferType type, const std::string& offer_id) {
-  ChainOfferData& record = GetChainOfferData(name);
-  ++record.RewardIndex;
-  if (GetCurrencyEnabled(name)) record.CurrencyEarned += GetCurrency(name, type).Amount;
+bool ChainOffersController::TryClaimOffer(const std::string& name, OfferType type, const std::string& offer_id) {
+  ChainOfferData* record = TryGetChainOfferData(name);
+  if (record == nullptr) return false;
+  ++record->RewardIndex;
+  if (GetCurrencyEnabled(name)) record->CurrencyEarned += GetCurrency(name, type).Amount;
   Saved().SaveToCloud();
   OnOfferClaimed(name);
-  if (type == OfferType::Paid) return;
+  if (type == OfferType::Paid) return true;
   if (name == MusicLessons) Analytics::AnalyticsManager::LogLessonsClaim(offer_id);
   if (name == MemoryLane) Analytics::AnalyticsManager::LogMemoryClaim(offer_id);
+  return true;
 }
 
 bool ChainOffersController::IsGiftDue(const std::string& name) {

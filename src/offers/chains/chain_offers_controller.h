@@ -25,15 +25,21 @@ class ChainOffersController : public SceneSingleton<ChainOffersController> {
   static bool Unlocked();
   /// The names of the chains that run now; it starts new cycles where they are due.
   static std::vector<std::string> GetActiveOffers();
+  /// False when none runs.
+  static bool TryGetActiveOffers(std::vector<std::string>& names);
   static bool IsActive(const std::string& name);
 
   /// Made on first use.
   static Save::ChainOfferData& GetChainOfferData(const std::string& name);
+  /// Null when there is none yet; asking makes none.
+  static Save::ChainOfferData* TryGetChainOfferData(const std::string& name);
   /// Empty for an unknown chain.
   static std::vector<OfferData> GetOffers(const std::string& name);
+  /// `None` for a chain without a record.
   static OfferState GetOfferState(const std::string& name, int index);
-  static int ChainOfferRewardIndex(const std::string& name) { return GetChainOfferData(name).RewardIndex; }
-  static int ChainOfferCycle(const std::string& name) { return GetChainOfferData(name).CycleCount; }
+  /// These two are -1 for a chain without a record.
+  static int ChainOfferRewardIndex(const std::string& name);
+  static int ChainOfferCycle(const std::string& name);
   /// Negative after the end; zero before the first cycle.
   static TimeSpan TimeUntilOfferEnd(const std::string& name);
 
@@ -42,8 +48,8 @@ class ChainOffersController : public SceneSingleton<ChainOffersController> {
   static CurrencyReward GetCurrency(const std::string& name, OfferType type);
   static const CurrencyRewardDistribution& GetCurrencyRewardDistribution(int index);
 
-  /// Counts the first card as taken; the caller has granted it.
-  static void TryClaimOffer(const std::string& name, OfferType type, const std::string& offer_id);
+  /// Counts the first card as taken; the caller has granted it. False for a chain without a record.
+  static bool TryClaimOffer(const std::string& name, OfferType type, const std::string& offer_id);
   /// Opens the gift of a full bar, which pays when it closes.
   void CurrencyRewardClaimed(const std::string& name);
 
