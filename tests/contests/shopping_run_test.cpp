@@ -2,7 +2,11 @@
 #include "contests/players/player_data_system_controller.h"
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "contests/shopping_run/shopping_run_views.h"
+#include "contests/views/contest_view.h"
+#include "economy/rewards/tier_reward_controller.h"
 #include "engine/time/wall_clock.h"
+#include "menus/popups/gift_pop_up.h"
+#include "support/analytics_sinks.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::Testing {
@@ -113,6 +117,61 @@ TEST_F(RacePopUpTest, AReopenedRaceShowsOnlyTheLanesOfItsRound) {
   Race::Instance()->OpenContestPopUp();
   RunSeconds(1);
   EXPECT_EQ(Lanes(), 3);
+}
+
+/// Each round's gift pays what its preview showed, however much was played and however long it took in between.
+TEST_F(RacePopUpTest, TheGiftPaysWhatItsPreviewShowed) {
+  EnterMenu(Race::StartLevel());
+  CloseAll();
+  for (auto& contest : Config<Player::FakePlayerDataConfigs>().FakePlayerContestConfigs) {
+    for (auto& opponent : contest.FakePlayerConfigs) opponent.IncreaseScoreChance = opponent.ResetScoreChance = {0, 0};
+  }
+  const auto describe = [](const Reward& reward) {
+    return Rewards::TierRewardController::GetIcon(reward.RewardType, true).Name() + " " +
+           Rewards::TierRewardController::GetRewardQuantityString(reward);
+  };
+  std::size_t paid = 0;
+  for (const auto& round : Race::Config().ShoppingRunRounds) {
+    Race::Instance()->OpenContestPopUp();
+    RunSeconds(1);
+    Click("Content/Gift");
+    std::vector<std::string> previewed;
+    for (const auto& preview : Scenes::FindAll<ShoppingRun::ShoppingRunRewardsView>()) {
+      for (const auto& cell : preview->GetAllInChildren<Contest::ContestRewardView>()) {
+        const auto texts = cell->GetAllInChildren<Text>();
+        ASSERT_EQ(texts.size(), 1);
+        previewed.push_back(cell->GetAllInChildren<Image>().front()->Sprite.Name() + " " + texts[0]->PlainText());
+      }
+    }
+    ASSERT_EQ(previewed.size(), round.RewardsTier.size());
+    CloseAll();
+
+    for (int level = 0; level < round.NumberOfLevels; ++level) {
+      WallClock::Skip(TimeSpan::FromMinutes(30));
+      Model::LevelCompleted();
+    }
+    ASSERT_EQ(Race::RoundState(), RoundState::Won);
+    Race::Instance()->OpenContestPopUp();
+    RunSeconds(1);
+    Click("Content/Gift");
+    const auto gift = PopUpsManager::IsOpen<PopUps::GiftPopUp>();
+    ASSERT_TRUE(gift);
+    std::vector<std::string> given;
+    for (const Reward& reward : gift->Rewards) given.push_back(describe(reward));
+    EXPECT_EQ(given, previewed);
+    RunFrames(2);
+    const auto granted = std::ranges::count_if(AnalyticsRecords(DataFolder(), "app"), [](const Data& record) {
+      const Data* params = record.Find("params");
+      return params != nullptr && params->Get("Reason", std::string()) == "ShoppingRunRoundWon";
+    });
+    EXPECT_EQ(granted, paid += previewed.size());
+
+    gift->Closed();
+    RunSeconds(1);
+    EXPECT_EQ(IsOpen(PopUpType::ShoppingRunRoundStart), Race::ContestLive()) << "no round is left after the last";
+    CloseAll();
+  }
+  EXPECT_EQ(Race::CurrentRound(), std::ssize(Race::Config().ShoppingRunRounds));
 }
 
 TEST_F(RacePopUpTest, AfterTheLastRoundTheGiftHasNothingMoreToGive) {

@@ -48,6 +48,7 @@ void ComboPigController::Initialize() {
             .GoldenPigCapacity = Configs().GoldenPigConfig.Capacity,
             .StartingCapacity = Configs().BaseCapacity,
             .LastGoldenPigUpgrade = save.LastGoldenPigUnlock(),
+            .GoldenPigTime = TimeSpan::FromMinutes(GoldenPigTime()),
             .GoldenPigFilledCount = save.GoldenPigFilledCount()};
   SavePigData();
   OnInit(model_);

@@ -14,6 +14,8 @@ struct ComboPigModel {
   int StartingCapacity = 0;
   /// When the golden pig last broke, in UTC.
   DateTime LastGoldenPigUpgrade;
+  /// How long the combo pig has no limit once the golden one is broken, as configured when the pig started.
+  TimeSpan GoldenPigTime;
   /// How often the full golden pig has been presented.
   int GoldenPigFilledCount = 0;
 
