@@ -1,3 +1,4 @@
+#include "economy/rewards/tier_reward_controller.h"
 #include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
@@ -114,10 +115,16 @@ TEST_F(SeasonalTest, TheSaleSellsWhatLampsAffordOnceEachAndThenItsGift) {
   EXPECT_FALSE(Garage().CanClaim(Sale, 0));
   EXPECT_FALSE(Garage().TryClaimReward(Sale, 1));
   EXPECT_FALSE(Garage().TryClaimReward(Sale, 9));
+  EXPECT_EQ(Garage().GetRewardSprite(Sale, 0), Rewards::TierRewardController::GetIcon(RewardType::Coins, true));
+  EXPECT_EQ(Garage().GetRewardView(Sale, 0), Rewards::TierRewardController::GetRewardView(RewardType::Coins));
+  EXPECT_FALSE(Garage().GetRewardSprite(Sale, 9));
+  EXPECT_FALSE(Garage().GetRewardView(Sale, 9));
 
   // While the fair is ready, the last slot doubles its objects instead.
   Garage().AddCollectedObjects(Sale, 35);
   const auto doubling = Garage().TryClaimReward(Sale, 2);
+  EXPECT_EQ(Garage().GetRewardView(Sale, 2),
+            Rewards::TierRewardController::GetRewardView(RewardType::SeasonalEvent_Multiplier));
   ASSERT_TRUE(doubling);
   EXPECT_EQ(doubling->RewardType, RewardType::SeasonalEvent_Multiplier);
   EXPECT_EQ(Seasonal().GetMultiplier(Fair), 2);
