@@ -1,3 +1,4 @@
+#include "economy/rewards/tier_reward_controller.h"
 #include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
@@ -114,10 +115,16 @@ TEST_F(SeasonalTest, TheSaleSellsWhatLampsAffordOnceEachAndThenItsGift) {
   EXPECT_FALSE(Garage().CanClaim(Sale, 0));
   EXPECT_FALSE(Garage().TryClaimReward(Sale, 1));
   EXPECT_FALSE(Garage().TryClaimReward(Sale, 9));
+  EXPECT_EQ(Garage().GetRewardSprite(Sale, 0), Rewards::TierRewardController::GetIcon(RewardType::Coins, true));
+  EXPECT_EQ(Garage().GetRewardView(Sale, 0), Rewards::TierRewardController::GetRewardView(RewardType::Coins));
+  EXPECT_FALSE(Garage().GetRewardSprite(Sale, 9));
+  EXPECT_FALSE(Garage().GetRewardView(Sale, 9));
 
   // While the fair is ready, the last slot doubles its objects instead.
   Garage().AddCollectedObjects(Sale, 35);
   const auto doubling = Garage().TryClaimReward(Sale, 2);
+  EXPECT_EQ(Garage().GetRewardView(Sale, 2),
+            Rewards::TierRewardController::GetRewardView(RewardType::SeasonalEvent_Multiplier));
   ASSERT_TRUE(doubling);
   EXPECT_EQ(doubling->RewardType, RewardType::SeasonalEvent_Multiplier);
   EXPECT_EQ(Seasonal().GetMultiplier(Fair), 2);
@@ -227,6 +234,15 @@ TEST_F(SeasonalTest, TheSalesmanSellsTheFairsObjectsWhileTheFairIsReady) {
   auto& salesman = *TravelingSalesmanEventsController::Instance();
   salesman.Configs().EventUnlockLevel = 1;
   salesman.Initialize();
+  // While the fair is on, its objects are among the wares that he brings.
+  bool brought = false;
+  for (int draw = 0; draw < 40 && !brought; ++draw) {
+    WallClock::Skip(TimeSpan::FromMilliseconds(7));
+    const auto offers = salesman.GetTodaysOffers(visit, true).value();
+    for (const auto& offer : offers.PurchaseOffers) brought |= offer.OfferID == "Offer_SeasonalItem";
+  }
+  EXPECT_TRUE(brought);
+
   salesman.GetEventData(visit)->AddOffers(
       0, {.PurchaseOffers = {{"Offer_Undo"}, {"Offer_SeasonalItem"}}, .SellingOffer = {"Offer_Magnet"}});
   EXPECT_EQ(salesman.GetTodaysOffers(visit)->PurchaseOffers.at(1).OfferID, "Offer_SeasonalItem");
@@ -236,6 +252,33 @@ TEST_F(SeasonalTest, TheSalesmanSellsTheFairsObjectsWhileTheFairIsReady) {
 
   Seasonal().DismissEvent(Fair);
   EXPECT_EQ(salesman.GetTodaysOffers(visit)->PurchaseOffers.at(1).OfferID, "Offer_Replacement");
+}
+
+/// The fair's looks arrive on a later frame than the kinds that follow it are set up.
+class FairLooksTest : public EconomyTest {
+ protected:
+  FairLooksTest() { WallClock::Simulate(DateTime(2027, 3, 1).AddHours(10)); }
+};
+
+TEST_F(FairLooksTest, TheSaleAndTheSalesmanHearOnceThatTheFairsLooksHaveArrived) {
+  auto& seasonal = *SeasonalEventsController::Instance();
+  auto& garage = *GarageSaleController::Instance();
+  auto& salesman = *TravelingSalesmanEventsController::Instance();
+  seasonal.Configs().EventUnlockLevel = 1;
+  int sale_notices = 0;
+  int salesman_notices = 0;
+  garage.OnSeasonalEventsReady.Subscribe({}, [&] { ++sale_notices; });
+  salesman.OnSeasonalEventsReady.Subscribe({}, [&] { ++salesman_notices; });
+  seasonal.Initialize();
+  garage.Initialize();
+  salesman.Initialize();
+  // Set up again before the looks arrive, as a re-applied config does: still one notice each.
+  salesman.Initialize();
+  EXPECT_EQ(salesman_notices, 0);
+  RunFrames(3);
+  ASSERT_TRUE(seasonal.IsReady(Fair));
+  EXPECT_EQ(sale_notices, 1);
+  EXPECT_EQ(salesman_notices, 1);
 }
 
 /// Whether some event of the config is running at that moment.

@@ -156,6 +156,16 @@ std::optional<Reward> GarageSaleController::GetReward(const std::string& id, int
   return slot->TierReward;
 }
 
+Asset<Sprite> GarageSaleController::GetRewardSprite(const std::string& id, int index) const {
+  const std::optional<Reward> reward = GetReward(id, index);
+  return reward ? Rewards::TierRewardController::GetIcon(reward->RewardType, true) : nullptr;
+}
+
+Template<Rewards::RewardView> GarageSaleController::GetRewardView(const std::string& id, int index) const {
+  const std::optional<Reward> reward = GetReward(id, index);
+  return reward ? Rewards::TierRewardController::GetRewardView(reward->RewardType) : nullptr;
+}
+
 bool GarageSaleController::IsRewardClaimed(const std::string& id, int index) const {
   const GarageSaleData* sale = GetEventData(id);
   const Save::RewardsData* slot = sale != nullptr ? Save::EntryAt(sale->CollectedRewards, index) : nullptr;

@@ -4,6 +4,10 @@
 #include "events/recurring/scheduler/events_controller.h"
 #include "save/records/seasonal_event_data.h"
 
+namespace Pellmar::Rewards {
+class RewardView;
+}
+
 namespace Pellmar::RecurringEvents::GarageSale {
 
 /// Hides lamps in every level; a won level banks those tapped, and the player spends them on a price list whose
@@ -55,6 +59,9 @@ class GarageSaleController : public EventsController<GarageSaleController, Save:
   int GetRewardPrice(const std::string& id, int index) const;
   /// What the slot sells now.
   std::optional<Reward> GetReward(const std::string& id, int index) const;
+  /// The small icon and the reveal of what the slot sells now; none without a slot.
+  Asset<Sprite> GetRewardSprite(const std::string& id, int index) const;
+  Template<Rewards::RewardView> GetRewardView(const std::string& id, int index) const;
   bool IsRewardClaimed(const std::string& id, int index) const;
   bool CanClaim(const std::string& id, int index) const;
   bool CanClaimRewards(const std::string& id) const;

@@ -21,8 +21,9 @@ class GarageSalePurchaseButtonView : public CorvaneButton {
   /// Where the lamps of a purchase go.
   Ref<VFX::ParticleSystemForceField> ForceField() const { return ParticleSystemForceField; }
   Ref<ParticleTarget> Trigger() const { return ParticlesTrigger ? ParticlesTrigger->Collider() : nullptr; }
-  /// Where its reward shows when bought: on its own count, so that the figure rises over its picture alone.
-  Vec3 RevealPosition() const { return TextCount->GetNode().Position(); }
+  /// Where its reward shows when bought: on its picture, so that the figure and the coins of a payout rise from there
+  /// and leave the price below clear.
+  Vec3 RevealPosition() const { return Icon->GetNode().Position(); }
 
  private:
   void OnEnable() override;

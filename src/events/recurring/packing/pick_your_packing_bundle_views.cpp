@@ -77,6 +77,11 @@ void PickYourPackingBundleButtonView::OnCreate() {
   Packing().OnOfferShown.Subscribe(this, [this](const std::string& /*event_id*/) { Refresh(); });
 }
 
+void PickYourPackingBundleButtonView::OnEnable() {
+  Base::OnEnable();
+  if (Initialized) Refresh();
+}
+
 void PickYourPackingBundleButtonView::Initialize(const std::string& event_id) {
   Base::Initialize(event_id);
   Refresh();

@@ -64,6 +64,7 @@ class PickYourPackingBundleButtonView : public EventFloatingButtonView {
   int ParticlesToReceive() const override { return 0; }
   int Multiplier() const override { return 0; }
   void OnCreate() override;
+  void OnEnable() override;
   void OnUpdate() override;
 
   Ref<TessivTmpUiText> TimerTextMesh;

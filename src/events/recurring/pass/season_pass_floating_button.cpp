@@ -1,3 +1,4 @@
+#include "audio/haptics_controller.h"
 #include "events/recurring/pass/season_pass_widgets.h"
 #include "events/recurring/scheduler/event_views.h"
 
@@ -75,6 +76,11 @@ class SeasonPassFloatingButton : public EventFloatingButtonView {
     ShowKeys(CurrentKeys + count);
     const bool completes_tier = CurrentProgress == 0 && previous_progress > 0;
     if (completes_tier) ProgressBar->SetFill(1, true);
+  }
+
+  void AddToEvent() override {
+    HapticsController::PlayVibration(HapticPreset::LightImpact);
+    Base::AddToEvent();
   }
 
   void OnLastParticle(const Ref<Node>& /*source*/) override {

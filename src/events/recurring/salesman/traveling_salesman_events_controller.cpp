@@ -46,9 +46,14 @@ const TravelingSalesmanEventConfig& Salesman::ConfigOf(const std::string& id) {
 
 void Salesman::Initialize() {
   Base::Initialize();
+  // The seasonal looks load on a later frame; the fair's offer is shown as itself once they have.
+  SeasonalEventsController& seasonal = *SeasonalEventsController::Instance();
+  seasonal.OnEventsReady.Unsubscribe(this);
+  if (seasonal.AnyLiveEvents()) seasonal.OnEventsReady.Subscribe(this, &Salesman::RelaySeasonalEventsReady);
 }
 
 void Salesman::RelaySeasonalEventsReady() {
+  SeasonalEventsController::Instance()->OnEventsReady.Unsubscribe(this);
   OnSeasonalEventsReady();
 }
 
@@ -198,10 +203,11 @@ Salesman::OffersData Salesman::CheckAndFixNonReadyOffers(const std::string& id, 
 
 SalesmanOffers Salesman::GetNonViableBuyOffers(const std::string& id) {
   SalesmanOffers offers = ConfigOf(id).AllOffers();
-  std::erase_if(offers, [](const TravelingSalesmanOffer* offer) {
+  const bool fair_on = SeasonalEventsController::Instance()->AnyLiveEvents();
+  std::erase_if(offers, [fair_on](const TravelingSalesmanOffer* offer) {
     const RewardType type = offer->Reward.RewardType;
     if (type == RewardType::Lives_Count) return Gameplay::LivesSystemController::Instance()->CanGetMoreLives();
-    return type != RewardType::SeasonalEvent_Item;
+    return type != RewardType::SeasonalEvent_Item || fair_on;
   });
   return offers;
 }

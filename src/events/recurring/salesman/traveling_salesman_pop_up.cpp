@@ -186,6 +186,13 @@ Routine TravelingSalesmanPopUp::PresentPrize() {
   RewardsView->ClaimRewards();
   co_await Until([this] { return RewardsView->Claimed(); });
   const auto prize = PopUpsManager::ShowPopUp<TravellingSalesmanPrizePopUp>();
+  if (!prize) {
+    // The prize is paid already; without its popup the end screen still closes.
+    Log::Error("<{0}>: The prize popup was refused", ClassName());
+    InputLocked(false);
+    Close();
+    co_return;
+  }
   prize->Initialize(CollectedRewards);
   prize->OnClosed.Subscribe(this, [this](const Ref<PopUp>& closed) {
     closed->OnClosed.Unsubscribe(this);

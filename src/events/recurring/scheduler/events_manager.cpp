@@ -22,11 +22,21 @@ void EventsManager::Initialize() {
   if (EventsControllers.empty()) CreateControllers();
   for (const Ref<IEventsController>& controller : EventsControllers) {
     controller->Initialize();
-    controller->OnEventsReady.Unsubscribe(this);
-    controller->OnEventDismissed.Unsubscribe(this);
+    DetachRelays(*controller);
     controller->OnEventsReady.Subscribe(this, [this] { OnEventsReady(); });
     controller->OnEventDismissed.Subscribe(this, [this](const std::string& id) { OnEventDismissed(id); });
   }
+}
+
+void EventsManager::OnDisable() {
+  for (const Ref<IEventsController>& controller : EventsControllers) {
+    if (controller) DetachRelays(*controller);
+  }
+}
+
+void EventsManager::DetachRelays(IEventsController& controller) {
+  controller.OnEventsReady.Unsubscribe(this);
+  controller.OnEventDismissed.Unsubscribe(this);
 }
 
 EventState EventsManager::GetEventState(const std::string& id) const {

@@ -39,6 +39,8 @@ class EventsManager : public SceneSingleton<EventsManager> {
   bool TryShowRewardAvailablePopUps() const { return AnyReady(&IEventsController::CheckShowRewardAvailable); }
 
  private:
+  void OnDisable() override;
+  void DetachRelays(IEventsController& controller);
   void CreateControllers();
   template <class Controller>
   void AddController() {
