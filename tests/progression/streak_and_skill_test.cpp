@@ -64,11 +64,12 @@ TEST_F(StreakTest, LeavingOnAFailScreenIsChargedOnce) {
 
 class CrownBarTest : public Testing::MenuTest {
  protected:
-  /// Whether the level-begin popup's bar, filling up to the crown of this streak, announces a new crown.
-  static bool AnnouncesACrown(int streak) {
+  /// Adds a win to the streak, comes back to the menu after so many more levels, and says whether the level-begin
+  /// popup's bar, filling up to the streak, announces a new crown.
+  static bool AWinAnnouncesACrown(int levels_won) {
     Saved().SetStreakFTUE(true);
-    EnterMenu(Packs().NumLevels("Audrey"));
-    for (int win = 0; win < streak; ++win) StreakCrownController::Instance()->GainStreak();
+    EnterMenu(levels_won);
+    StreakCrownController::Instance()->GainStreak();
     UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
     const auto clip = AudioManager::Instance()->GetSound(AudioConsts::UI_STREAK_LEVEL_ACHIEVED, SoundType::SFX)->Clip;
     bool heard = false;
@@ -80,8 +81,8 @@ class CrownBarTest : public Testing::MenuTest {
 };
 
 TEST_F(CrownBarTest, TheFirstCrownComesQuietlyAndTheNextOnesWithASound) {
-  EXPECT_FALSE(AnnouncesACrown(1));
-  EXPECT_TRUE(AnnouncesACrown(1));
+  EXPECT_FALSE(AWinAnnouncesACrown(Packs().NumLevels("Audrey")));
+  EXPECT_TRUE(AWinAnnouncesACrown(0));
 }
 
 using SkillTest = Testing::EconomyTest;
