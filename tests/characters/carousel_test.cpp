@@ -1,3 +1,4 @@
+#include "characters/collection/backpack_buttons.h"
 #include "characters/collection/character_items_screen.h"
 #include "characters/collection/character_pack.h"
 #include "support/menu_test.h"
@@ -119,6 +120,17 @@ TEST_F(Carousel, TheLastFarewellLeadsToTheTower) {
   EXPECT_EQ(std::ranges::count(SitThrough(20), PopUpType::Character_End), 1);
   EXPECT_EQ(CurrentTab(), TabType::BoxTower);
   EXPECT_EQ(Screen().CurrentPack(), 5);
+}
+
+TEST_F(Carousel, TheNextNeighbourIsAnnouncedFromLevelTenUntilTheFirstPackIsDone) {
+  for (const auto& [more_won, shown] : {std::pair(8, false), {1, true}, {20, true}, {1, false}}) {
+    EnterMenu(more_won);
+    SitThrough(3);
+    const auto button = Scenes::Find<NextCharacterFloatingButton>(Search::All);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetNode().IsActive() && Shows("Level 31"), shown)
+        << "at level " << Packs().GetCurrentLevelNumber();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include "audio/audio_manager.h"
+#include "characters/chapters/books_counter.h"
 #include "characters/chapters/chapter_controller.h"
+#include "engine/audio/mixer.h"
+#include "engine/text/text.h"
 #include "support/level_test.h"
+#include "support/menu_test.h"
 
 namespace Pellmar {
 namespace {
@@ -59,6 +64,29 @@ TEST_F(Chapters, EachPaysOnceAtItsLastLevel) {
 
   EXPECT_EQ(CoinsFor({"Audrey", 5}), 0);
   EXPECT_FALSE(Controller().NeedsUpdate());
+}
+
+using BooksCounter = Testing::MenuTest;
+
+TEST_F(BooksCounter, EachNewBookLandsWithASoundAndATakenBackOneInSilence) {
+  EnterMenu();
+  const Ref<Node> counter = Template<>("Characters/BooksCounter").Instantiate(Scenes::Find<PopUpsCanvas>()->GetNode());
+  const auto landing = AudioManager::Instance()->GetSound(AudioConsts::SPECIAL_OBJECT_LAND, SoundType::SFX)->Clip;
+  std::set<const void*> landings;
+  const auto then = [&](void (BooksCounterController::*step)()) {
+    (*BooksCounterController::Instance().*step)();
+    for (int frame = 0; frame < 5; ++frame, RunFrames()) {
+      for (const auto& voice : Mixer::Voices()) {
+        if (voice->Clip == landing.Shared()) landings.insert(voice.get());
+      }
+    }
+    return counter->GetInChildren<Text>()->PlainText();
+  };
+  EXPECT_EQ(then(&BooksCounterController::Initialize), "0");
+  for (int book = 1; book <= 3; ++book)
+    EXPECT_EQ(then(&BooksCounterController::SpecialItemCollected), std::to_string(book));
+  EXPECT_EQ(then(&BooksCounterController::DecrementCounter), "2");
+  EXPECT_EQ(landings.size(), 3U);
 }
 
 }  // namespace

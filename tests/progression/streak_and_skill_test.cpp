@@ -1,9 +1,13 @@
+#include "audio/audio_manager.h"
+#include "engine/audio/mixer.h"
 #include "gameplay/levels/level_controller.h"
+#include "menus/overlay/main_menu_play_button.h"
 #include "progression/skill/dynamic_difficulty_controller.h"
 #include "progression/streak/game_over_exploit_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "save/records/power_ups_save_data.h"
 #include "support/economy_test.h"
+#include "support/menu_test.h"
 
 namespace Pellmar::Progression {
 namespace {
@@ -56,6 +60,29 @@ TEST_F(StreakTest, LeavingOnAFailScreenIsChargedOnce) {
   Restart();
   EXPECT_EQ(Lives().Lives(), 4);
   EXPECT_FALSE(Crown().HasStreak());
+}
+
+class CrownBarTest : public Testing::MenuTest {
+ protected:
+  /// Adds a win to the streak, comes back to the menu after so many more levels, and says whether the level-begin
+  /// popup's bar, filling up to the streak, announces a new crown.
+  static bool AWinAnnouncesACrown(int levels_won) {
+    Saved().SetStreakFTUE(true);
+    EnterMenu(levels_won);
+    StreakCrownController::Instance()->GainStreak();
+    UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+    const auto clip = AudioManager::Instance()->GetSound(AudioConsts::UI_STREAK_LEVEL_ACHIEVED, SoundType::SFX)->Clip;
+    bool heard = false;
+    for (int frame = 0; frame < 120; ++frame, RunFrames()) {
+      for (const auto& voice : Mixer::Voices()) heard = heard || voice->Clip == clip.Shared();
+    }
+    return heard;
+  }
+};
+
+TEST_F(CrownBarTest, TheFirstCrownComesQuietlyAndTheNextOnesWithASound) {
+  EXPECT_FALSE(AWinAnnouncesACrown(Packs().NumLevels("Audrey")));
+  EXPECT_TRUE(AWinAnnouncesACrown(0));
 }
 
 using SkillTest = Testing::EconomyTest;
