@@ -24,17 +24,6 @@ using Pellmar::PopUps::LocalNotificationPopup;
 constexpr int LastApiWithoutPermission = 32;
 constexpr const char* IconName = "ic_stat_pellmar";
 
-constexpr std::pair<std::string_view, NotificationType> Kinds[] = {
-    {Controller::DAILY_PACKAGE_NOTIFICATION, NotificationType::DailyPackage},
-    {Controller::REFILL_LIFE_NOTIFICATION, NotificationType::RefillLife},
-    {Controller::NEIGHBOR_HELP_NOTIFICATION, NotificationType::NeighborHelp},
-    {Controller::GARAGE_SALE_NOTIFICATION, NotificationType::Event},
-    {Controller::SHOPPING_RUN_NOTIFICATION, NotificationType::ShoppingRun},
-    {Controller::BOX_TOWER_NOTIFICATION, NotificationType::BoxTower},
-    {Controller::BOX_TOWER_OVERTAKE_NOTIFICATION, NotificationType::BoxTowerOvertake},
-    {Controller::SEASON_PASS_NOTIFICATION, NotificationType::SeasonPass},
-};
-
 const MenuChainEntry PrePrompt(MenuChainStep::NotificationPermission, Controller::CanShowPopUp,
                                [] { return Controller::Instance()->TryShowPermissionPopUp(); });
 
@@ -46,16 +35,8 @@ int LevelNumber() {
   return Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber();
 }
 
-/// The key is the template with a number for its "{X}".
-bool Matches(std::string_view key, std::string_view key_template) {
-  const std::size_t start = key_template.find("{X}");
-  const std::size_t end = key.find_first_not_of("0123456789", start);
-  if (end == start || end == std::string_view::npos) return false;
-  return key == StringExtensions::Replace(key_template, "{X}", key.substr(start, end - start));
-}
-
 NotificationType SavedKindOf(const std::string& id) {
-  const std::vector<ScheduledNotification>& records = Saved().ScheduledNotifications();
+  const std::vector<ScheduledNotification>& records = Controller::ScheduledNotifications();
   const auto found = std::ranges::find(records, id, &ScheduledNotification::ID);
   return found != records.end() ? found->Type : NotificationType::None;
 }
@@ -227,10 +208,31 @@ void LocalNotificationController::Remember(const NotificationData& entry, const 
 }
 
 NotificationType LocalNotificationController::GetNotificationType(const NotificationData& entry) {
-  for (const auto& [key_template, kind] : Kinds) {
-    if (Matches(entry.TitleID, key_template)) return kind;
+  constexpr std::pair<bool (*)(std::string_view), NotificationType> Kinds[] = {
+      {IsDailyPackageNotification, NotificationType::DailyPackage},
+      {IsRefillLifeNotification, NotificationType::RefillLife},
+      {IsNeighborHelpNotification, NotificationType::NeighborHelp},
+      {IsGarageSaleNotification, NotificationType::Event},
+      {IsShoppingRunNotification, NotificationType::ShoppingRun},
+      {IsBoxTowerNotification, NotificationType::BoxTower},
+      {IsBoxTowerOvertakeNotification, NotificationType::BoxTowerOvertake},
+      {IsSeasonPassNotification, NotificationType::SeasonPass},
+  };
+  for (const auto& [is_of_kind, kind] : Kinds) {
+    if (is_of_kind(entry.TitleID)) return kind;
   }
   return NotificationType::Normal;
+}
+
+bool LocalNotificationController::IsOfKind(std::string_view key, std::string_view key_template) {
+  const std::size_t start = key_template.find("{X}");
+  const std::size_t end = key.find_first_not_of("0123456789", start);
+  if (end == start || end == std::string_view::npos) return false;
+  return key == StringExtensions::Replace(key_template, "{X}", key.substr(start, end - start));
+}
+
+const std::vector<ScheduledNotification>& LocalNotificationController::ScheduledNotifications() {
+  return Saved().ScheduledNotifications();
 }
 
 void LocalNotificationController::OnNotificationOpened(const OpenedNotification& opened) const {

@@ -2,6 +2,7 @@
 
 #include "core/scene_singleton.h"
 #include "platform/notifications/notification_service.h"
+#include "save/records/scheduled_notifications.h"
 #include "services/notifications/local_notification_configs.h"
 #include "types/notification_type.h"
 
@@ -59,6 +60,20 @@ class LocalNotificationController : public SceneSingleton<LocalNotificationContr
                                  const Placeholders& placeholders = {});
   static NotificationContent PrepareNotificationContent(std::string title, std::string subtitle, std::string body);
   static NotificationType GetNotificationType(const NotificationData& entry);
+  // Whether a title key is that of the kind: its template with a number for "{X}".
+  static bool IsDailyPackageNotification(std::string_view key) { return IsOfKind(key, DAILY_PACKAGE_NOTIFICATION); }
+  static bool IsRefillLifeNotification(std::string_view key) { return IsOfKind(key, REFILL_LIFE_NOTIFICATION); }
+  static bool IsGarageSaleNotification(std::string_view key) { return IsOfKind(key, GARAGE_SALE_NOTIFICATION); }
+  static bool IsNeighborHelpNotification(std::string_view key) { return IsOfKind(key, NEIGHBOR_HELP_NOTIFICATION); }
+  static bool IsBoxTowerNotification(std::string_view key) { return IsOfKind(key, BOX_TOWER_NOTIFICATION); }
+  static bool IsBoxTowerOvertakeNotification(std::string_view key) {
+    return IsOfKind(key, BOX_TOWER_OVERTAKE_NOTIFICATION);
+  }
+  static bool IsShoppingRunNotification(std::string_view key) { return IsOfKind(key, SHOPPING_RUN_NOTIFICATION); }
+  static bool IsSeasonPassNotification(std::string_view key) { return IsOfKind(key, SEASON_PASS_NOTIFICATION); }
+  /// What this device has scheduled, oldest first.
+  static const std::vector<ScheduledNotification>& ScheduledNotifications();
+  static const std::vector<NotificationData>& EventBasedNotifications() { return Config().EventBasedNotifications; }
   Routine CancelLocalNotificationsCoroutine(Requests pending);
   Routine CancelLocalNotificationCoroutine(Requests pending, NotificationType kind);
 
@@ -81,6 +96,7 @@ class LocalNotificationController : public SceneSingleton<LocalNotificationContr
   void OnEnable() override;
 
   static bool CanSetUp();
+  static bool IsOfKind(std::string_view key, std::string_view key_template);
   void LocalNotificationsPermissionPopUpClosed();
   void PermissionGranted(const std::string& name);
   static void PermissionDenied(const std::string& name);

@@ -69,7 +69,7 @@ Routine LocalNotificationController::Reschedule(NotificationType kind, bool* bus
 const NotificationData* LocalNotificationController::EntryOf(const char* key_template, int number) const {
   const std::string key = StringExtensions::Replace(key_template, "{X}", std::to_string(number));
   Log(key);
-  const std::vector<NotificationData>& entries = Config().EventBasedNotifications;
+  const std::vector<NotificationData>& entries = EventBasedNotifications();
   const auto found = std::ranges::find(entries, key, &NotificationData::TitleID);
   return found != entries.end() ? &*found : nullptr;
 }

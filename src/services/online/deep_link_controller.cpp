@@ -44,6 +44,8 @@ std::string DeepLinkController::GetQueryValue(const std::string& data, const std
     return " ";
   }
   std::string value = data.substr(found + key.size());
+  // The value ends where the key comes again, as much as at the next parameter.
+  value = value.substr(0, value.find(key));
   value = value.substr(0, value.find('&'));
   value = value.substr(0, value.find('?'));
   return Trimmed(value);

@@ -3,10 +3,12 @@
 #include "platform/online/text_web_view.h"
 #include "services/analytics/tallyo.h"
 #include "services/notifications/local_notification_controller.h"
+#include "services/online/deep_link_controller.h"
 #include "services/online/survey_pop_up_controller.h"
 #include "services/online/user_tracking_controller.h"
 #include "support/analytics_sinks.h"
 #include "support/level_test.h"
+#include "support/log_capture.h"
 #include "support/main_scene_test.h"
 #include "support/network_test.h"
 
@@ -116,6 +118,36 @@ TEST_F(Survey, WithoutAWebViewItHoldsNothingBack) {
   EXPECT_TRUE(MayAskForNotifications());
   RunUntilQuiet();
   EXPECT_TRUE(server_.Requests().empty());
+}
+
+using DeepLinks = EngineTest;
+
+TEST_F(DeepLinks, OnlyTheExactValueOfTargetAsksForTheSeasonalEvents) {
+  struct Case {
+    const char* link;
+    const char* value;
+    DeepLinkTarget target;
+    bool logs_error;
+  };
+  const Case cases[] = {
+      {"pellmar://open?target=seasonal_events", "seasonal_events", DeepLinkTarget::SeasonalEvents, false},
+      {"pellmar://open?target= seasonal_events &from=mail", "seasonal_events", DeepLinkTarget::SeasonalEvents, false},
+      {"pellmar://open?target=seasonal_events?x=1", "seasonal_events", DeepLinkTarget::SeasonalEvents, false},
+      {"pellmar://open?target=seasonal_eventstarget=home", "seasonal_events", DeepLinkTarget::SeasonalEvents, false},
+      {"pellmar://open?mytarget=seasonal_events", "seasonal_events", DeepLinkTarget::SeasonalEvents, false},
+      {"pellmar://open?target=Seasonal_events", "Seasonal_events", DeepLinkTarget::None, false},
+      {"pellmar://open?target=", "", DeepLinkTarget::None, false},
+      {"pellmar://open?goal=seasonal_events", " ", DeepLinkTarget::None, true},
+  };
+  DeepLinkController& links = *DeepLinkController::Instance();
+  for (const auto& [link, value, target, logs_error] : cases) {
+    const LogCapture errors;
+    links.Target = DeepLinkTarget::SeasonalEvents;
+    links.OnDeepLinkActivated(link);
+    EXPECT_EQ(DeepLinkController::GetQueryValue(link, "target"), value) << link;
+    EXPECT_EQ(links.Target, target) << link;
+    EXPECT_EQ(errors.Lines.size(), logs_error ? 2U : 0U) << link;
+  }
 }
 
 TEST(WebPage, OnlyTheWordsAreKept) {
