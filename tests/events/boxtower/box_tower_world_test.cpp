@@ -7,6 +7,8 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "support/log_capture.h"
 #include "support/menu_test.h"
+#include "tutorial/ftue_controller.h"
+#include "tutorial/ftue_view.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -180,6 +182,33 @@ TEST_F(TowerWorldTest, ThePlaceOfAPlayerWhoIsNotRankedReadsAsADash) {
   for (const std::string& contest : {"", "BoxTower_gone"}) {
     button->Initialize(contest);
     EXPECT_EQ(rank->Value, "-") << contest;
+  }
+}
+
+TEST_F(TowerWorldTest, TheTowerLevelLessonLaysTheBarDownAndSpotlightsAllOfIt) {
+  Show(TabType::BoxTower, 2);
+  BoxTowerMilestoneProgressView& bar = *Scenes::Find<BoxTowerMilestoneProgressView>();
+  bar.SetVertical(true);
+  RunSeconds(0.5);
+  Click("Level", 1);
+  const Ref<FTUE::FTUEView> lesson = FTUE::FTUEController::Instance()->IsFTUEOpen(FTUEType::TowerLevel);
+  ASSERT_TRUE(lesson);
+  EXPECT_FALSE(bar.IsShowingVertical);
+
+  const auto bounds = [](Node& node) {
+    Vec2 low(1e9F);
+    Vec2 high(-1e9F);
+    for (const Vec3& corner : node.Box().WorldCorners()) {
+      low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+      high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return std::pair(low, high);
+  };
+  const auto [window_low, window_high] = bounds(*lesson->GetNode().Find("Overlay/Window"));
+  for (const char* part : {"Holder/Body", "Holder/Body/Level", "Holder/Body/Prize"}) {
+    const auto [low, high] = bounds(*bar.GetNode().Find(part));
+    EXPECT_TRUE(low.x >= window_low.x && low.y >= window_low.y && high.x <= window_high.x && high.y <= window_high.y)
+        << part << " lies outside the spotlight";
   }
 }
 
