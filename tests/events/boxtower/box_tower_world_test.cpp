@@ -1,10 +1,13 @@
 #include "events/boxtower/world/box_tower_world.h"
 #include "events/boxtower/world/box_tower_layout.h"
 
+#include "events/boxtower/popups/box_tower_pop_ups.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/tab/box_tower_buttons.h"
 #include "events/boxtower/tab/box_tower_milestone_progress_view.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "offers/chains/chain_offers_configs.h"
+#include "offers/chains/chain_offers_controller.h"
 #include "support/log_capture.h"
 #include "support/menu_test.h"
 #include "tutorial/ftue_controller.h"
@@ -210,6 +213,21 @@ TEST_F(TowerWorldTest, TheTowerLevelLessonLaysTheBarDownAndSpotlightsAllOfIt) {
     EXPECT_TRUE(low.x >= window_low.x && low.y >= window_low.y && high.x <= window_high.x && high.y <= window_high.y)
         << part << " lies outside the spotlight";
   }
+}
+
+TEST_F(TowerWorldTest, ANewWeekOnThePageWaitsUntilTheOfferChainsHaveShown) {
+  using ChainOffers::ChainOffersController;
+  Show(TabType::BoxTower, 3);
+  Config<ChainOffers::ChainOffersConfigs>().UnlockLevel = 1;
+  ChainOffersController::Instance()->TryShowOffers();
+  ASSERT_TRUE(ChainOffersController::Instance()->IsShowing());
+  Rules().JustStartedContest = true;
+  Rules().OnContestChanged();
+  RunSeconds(3);
+  EXPECT_FALSE(PopUpsManager::IsOpen<NewChallengePopUp>());
+  for (int closed = 0; closed < 5 && ChainOffersController::Instance()->IsShowing(); ++closed) Back(1);
+  RunSeconds(3);
+  EXPECT_TRUE(PopUpsManager::IsOpen<NewChallengePopUp>());
 }
 
 class EndlessTowerTest : public MenuTest {};
