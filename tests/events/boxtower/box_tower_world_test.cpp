@@ -193,10 +193,14 @@ TEST_F(TowerWorldTest, TheTowerLevelLessonLaysTheBarDownAndSpotlightsAllOfIt) {
   BoxTowerMilestoneProgressView& bar = *Scenes::Find<BoxTowerMilestoneProgressView>();
   bar.SetVertical(true);
   RunSeconds(0.5);
+  bool laid_down = false;
+  const Lifetime listening;
+  bar.OnVerticalToggled.Subscribe(listening.Watch(), [&](bool vertical) { laid_down = !vertical; });
   Click("Level", 1);
   const Ref<FTUE::FTUEView> lesson = FTUE::FTUEController::Instance()->IsFTUEOpen(FTUEType::TowerLevel);
   ASSERT_TRUE(lesson);
   EXPECT_FALSE(bar.IsShowingVertical);
+  EXPECT_TRUE(laid_down) << "the page takes its floating buttons back with the bar laid down";
 
   const auto bounds = [](Node& node) {
     Vec2 low(1e9F);

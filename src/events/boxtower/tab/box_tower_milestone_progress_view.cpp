@@ -164,7 +164,7 @@ Ref<FTUE::FTUEView> BoxTowerMilestoneProgressView::ShowTowerLevelFTUE(bool force
       FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::TowerLevel, FTUECanvasType::Overlay, force);
   if (!view) return view;
   // The lesson is about the whole bar, which the spotlight frames lying down.
-  if (Vertical) SetVertical(false);
+  if (Vertical) ToggleVertical();
   view->SetTarget(TowerLevelText->GetNode().Parent());
   return view;
 }
