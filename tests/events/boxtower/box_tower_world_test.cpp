@@ -1,12 +1,17 @@
 #include "events/boxtower/world/box_tower_world.h"
 #include "events/boxtower/world/box_tower_layout.h"
 
+#include "events/boxtower/popups/box_tower_pop_ups.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/tab/box_tower_buttons.h"
 #include "events/boxtower/tab/box_tower_milestone_progress_view.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "offers/chains/chain_offers_configs.h"
+#include "offers/chains/chain_offers_controller.h"
 #include "support/log_capture.h"
 #include "support/menu_test.h"
+#include "tutorial/ftue_controller.h"
+#include "tutorial/ftue_view.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -181,6 +186,52 @@ TEST_F(TowerWorldTest, ThePlaceOfAPlayerWhoIsNotRankedReadsAsADash) {
     button->Initialize(contest);
     EXPECT_EQ(rank->Value, "-") << contest;
   }
+}
+
+TEST_F(TowerWorldTest, TheTowerLevelLessonLaysTheBarDownAndSpotlightsAllOfIt) {
+  Show(TabType::BoxTower, 2);
+  BoxTowerMilestoneProgressView& bar = *Scenes::Find<BoxTowerMilestoneProgressView>();
+  bar.SetVertical(true);
+  RunSeconds(0.5);
+  bool laid_down = false;
+  const Lifetime listening;
+  bar.OnVerticalToggled.Subscribe(listening.Watch(), [&](bool vertical) { laid_down = !vertical; });
+  Click("Level", 1);
+  const Ref<FTUE::FTUEView> lesson = FTUE::FTUEController::Instance()->IsFTUEOpen(FTUEType::TowerLevel);
+  ASSERT_TRUE(lesson);
+  EXPECT_FALSE(bar.IsShowingVertical);
+  EXPECT_TRUE(laid_down) << "the page takes its floating buttons back with the bar laid down";
+
+  const auto bounds = [](Node& node) {
+    Vec2 low(1e9F);
+    Vec2 high(-1e9F);
+    for (const Vec3& corner : node.Box().WorldCorners()) {
+      low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+      high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return std::pair(low, high);
+  };
+  const auto [window_low, window_high] = bounds(*lesson->GetNode().Find("Overlay/Window"));
+  for (const char* part : {"Holder/Body", "Holder/Body/Level", "Holder/Body/Prize"}) {
+    const auto [low, high] = bounds(*bar.GetNode().Find(part));
+    EXPECT_TRUE(low.x >= window_low.x && low.y >= window_low.y && high.x <= window_high.x && high.y <= window_high.y)
+        << part << " lies outside the spotlight";
+  }
+}
+
+TEST_F(TowerWorldTest, ANewWeekOnThePageWaitsUntilTheOfferChainsHaveShown) {
+  using ChainOffers::ChainOffersController;
+  Show(TabType::BoxTower, 3);
+  Config<ChainOffers::ChainOffersConfigs>().UnlockLevel = 1;
+  ChainOffersController::Instance()->TryShowOffers();
+  ASSERT_TRUE(ChainOffersController::Instance()->IsShowing());
+  Rules().JustStartedContest = true;
+  Rules().OnContestChanged();
+  RunSeconds(3);
+  EXPECT_FALSE(PopUpsManager::IsOpen<NewChallengePopUp>());
+  for (int closed = 0; closed < 5 && ChainOffersController::Instance()->IsShowing(); ++closed) Back(1);
+  RunSeconds(3);
+  EXPECT_TRUE(PopUpsManager::IsOpen<NewChallengePopUp>());
 }
 
 class EndlessTowerTest : public MenuTest {};

@@ -2,6 +2,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/boxtower/todo/to_do_list_screens.h"
+#include "events/boxtower/todo/to_do_list_view.h"
 #include "events/boxtower/todo/to_do_view.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/items/item.h"
@@ -144,6 +145,30 @@ TEST_F(ToDoListTest, ARestartBeforeTheLastAnimationStillPaysTheList) {
   List().Initialize();
   ShowTab(TabType::BoxTower, 1);
   EXPECT_TRUE(PopUpsManager::IsOpen<ToDoListCompletePopUp>());
+}
+
+TEST_F(ToDoListTest, AShorterListShowsAsManyCardsAndChecklistSlotsAsItHasTasks) {
+  EnterWithNoTasks();
+  Config<BoxTowerToDoConfig>().DailyTaskLimit = 2;
+  Add(ToDoType::Chapter, 1);
+  Add(ToDoType::Coins, 500);
+  List().UpdateTaskProgress(ToDoType::Chapter, 1);
+  ShowTab(TabType::BoxTower, 3);
+  Scenes::Find<BoxTower::ToDoListView>()->InfoButtonClicked();
+  RunSeconds(0.5);
+
+  const Ref<Node> panel = Scenes::Find<BoxTower::ToDoInfoDropDownView>(Search::All)->GetNode().Find("Panel");
+  std::vector<bool> slots;
+  std::vector<bool> ticks;
+  for (const char* mark : {"Marks/Mark1", "Marks/Mark2", "Marks/Mark3"}) {
+    slots.push_back(panel->Find(mark)->IsActive());
+    ticks.push_back(panel->Find(mark)->Find("Tick")->IsActive());
+  }
+  EXPECT_THAT(slots, testing::ElementsAre(true, true, false));
+  EXPECT_THAT(ticks, testing::ElementsAre(true, false, false));
+  int cards = 0;
+  for (const Ref<BoxTower::ToDoView>& card : Scenes::FindAll<BoxTower::ToDoView>()) cards += card->GetNode().IsActive();
+  EXPECT_EQ(cards, 2);
 }
 
 }  // namespace

@@ -159,14 +159,17 @@ void BoxTowerMilestoneProgressView::ShowBoxTowerContestInfo() const {
   PopUpsManager::ShowPopUp(PopUpType::BoxTowerWeeklyContestInfo);
 }
 
-Ref<FTUE::FTUEView> BoxTowerMilestoneProgressView::ShowTowerLevelFTUE(bool force) const {
+Ref<FTUE::FTUEView> BoxTowerMilestoneProgressView::ShowTowerLevelFTUE(bool force) {
   const Ref<FTUE::FTUEView> view =
       FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::TowerLevel, FTUECanvasType::Overlay, force);
-  if (view) view->SetTarget(&TowerLevelText->GetNode());
+  if (!view) return view;
+  // The lesson is about the whole bar, which the spotlight frames lying down.
+  if (Vertical) ToggleVertical();
+  view->SetTarget(TowerLevelText->GetNode().Parent());
   return view;
 }
 
-void BoxTowerMilestoneProgressView::ToggleTowerLevelFTUE() const {
+void BoxTowerMilestoneProgressView::ToggleTowerLevelFTUE() {
   if (const auto open = FTUE::FTUEController::Instance()->IsFTUEOpen(FTUEType::TowerLevel)) return open->Close();
   ShowTowerLevelFTUE(true);
 }

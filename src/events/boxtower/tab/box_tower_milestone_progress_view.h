@@ -46,10 +46,11 @@ class BoxTowerMilestoneProgressView : public CvProgressBar {
   void TwistSound() const;
   void FallSound() const;
   void ShowBoxTowerContestInfo() const;
-  /// The tutorial on the tower's level, its spotlight on the level's shield; `force` shows it again once seen.
-  Ref<FTUE::FTUEView> ShowTowerLevelFTUE(bool force) const;
+  /// The tutorial on the tower's level, its spotlight on the bar and the level's shield; `force` shows it again once
+  /// seen.
+  Ref<FTUE::FTUEView> ShowTowerLevelFTUE(bool force);
   /// Shows that tutorial, or closes it when it is open.
-  void ToggleTowerLevelFTUE() const;
+  void ToggleTowerLevelFTUE();
 
   void SetProgressText(int current, int total) override;
   void AnimateProgressText(int current, int total, float time, Ease ease) override;

@@ -12,6 +12,7 @@
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "menus/popups/gift_pop_up.h"
+#include "offers/chains/chain_offers_controller.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
@@ -190,7 +191,8 @@ Routine BoxTowerTab::TryShowBoxTowerStartEndPopUps() {
 }
 
 bool BoxTowerTab::CanShowPopUps() const {
-  return !Animating && !IsChapterPending() && !PopUpsManager::IsOpen<PopUps::GiftPopUp>();
+  return !Animating && !IsChapterPending() && !PopUpsManager::IsOpen<PopUps::GiftPopUp>() &&
+         !ChainOffers::ChainOffersController::Instance()->IsShowing();
 }
 
 bool BoxTowerTab::CanShowFlaotingButtons() const {

@@ -50,6 +50,7 @@ void ToDoInfoDropDownView::Refresh() const {
   const std::vector<ToDoSaveData*> tasks = ToDoListModel::TodaysTasks();
   for (std::size_t i = 0; i < Checklist.size(); ++i)
     Checklist[i]->SetActive(i < tasks.size() && tasks[i]->RewardClaimed);
+  for (std::size_t i = 0; i < ChecklistSlots.size(); ++i) ChecklistSlots[i]->SetActive(i < tasks.size());
   const auto claimed = std::ranges::count_if(tasks, &ToDoSaveData::RewardClaimed);
   for (const Ref<Text>& text : ProgressTextMeshes) text->SetText(fmt::format("{}/{}", claimed, tasks.size()));
 
@@ -103,9 +104,9 @@ void ToDoListView::Initialize(Ref<ToDoListModel> model, bool force) {
 }
 
 void ToDoListView::Refresh() const {
-  if (!Model) return;
   const bool endless = Gameplay::LevelPacksModel::Instance()->IsCurrentInfinite();
   Box().SetAnchoredPosition({Box().AnchoredPosition().x, endless ? InfiniteHeight : NormalHeight});
+  if (!Model) return;
   const auto task_count = ToDoListModel::TodaysTasks().size();
   for (std::size_t i = 0; i < TaskViews.size(); ++i) {
     TaskViews[i]->SetActive(i < task_count);

@@ -24,8 +24,9 @@ class ToDoInfoDropDownView : public Component {
   void OnCreate() override;
   void OnDisable() override { Hide(false); }
 
-  /// One mark for each task.
+  /// One mark for each task, each in a slot of its own; a day with fewer tasks shows fewer slots.
   std::vector<Ref<Node>> Checklist;
+  std::vector<Ref<Node>> ChecklistSlots;
   Ref<Image> RewardIcon;
   Ref<CvMultipleText> RewardText;
   std::vector<Ref<Text>> ProgressTextMeshes;
@@ -34,7 +35,7 @@ class ToDoInfoDropDownView : public Component {
 
   RoutineHandle pending_hide_;
 
-  PELLMAR_FIELDS(Checklist, RewardIcon, RewardText, ProgressTextMeshes, Animator, InfoDropDownHideTime)
+  PELLMAR_FIELDS(Checklist, ChecklistSlots, RewardIcon, RewardText, ProgressTextMeshes, Animator, InfoDropDownHideTime)
 };
 
 /// Takes taps when it appears while a task is still open.
