@@ -308,6 +308,8 @@ TEST_F(LevelEndJourney, ThePigsExtraCoinsAreWonByAWholeVideoOrGoToTheGoldenPig) 
   Tap("Continue");
   EXPECT_EQ(Coins(), coins + extra);
   EXPECT_EQ(GoldenPigCoins(), golden);
+  const Data paid = Events("coins_received").back();
+  EXPECT_EQ(std::pair(paid["Reason"].AsString(), paid["Amount"].AsInt()), std::pair(std::string("Reward"), extra));
 
   EnterLevel();
   WinWithAnOverflowingPig();

@@ -435,9 +435,15 @@ TEST_F(QuietMenuTest, APrizeTakesOnlyTheVideoThatItsOwnButtonAskedFor) {
   EXPECT_TRUE(CanTap("RandomPrize/Video"));
   EXPECT_FALSE(CanTap("CoinPrize/Video"));
 
+  const PrizeType kind = Saved().PrizeType();
+  ASSERT_NE(kind, PrizeType::Coin) << "a random prize of coins would claim with the coin prize's video";
+  const PowerUpType power_up = PrizeTypeExtensions::ToPowerUpType(kind);
+  const int stock = Gameplay::PowerUpsController::Instance()->NumberOfUses(power_up);
   WatchVideo("RandomPrize/Video");
   EXPECT_NE(Saved().LastClaimedPrizeTime(), random_prize);
   EXPECT_FALSE(CanTap("RandomPrize/Video"));
+  EXPECT_EQ(Gameplay::PowerUpsController::Instance()->NumberOfUses(power_up),
+            stock + Config<Offers::DailyPrizeConfigs>().PrizeAmount);
 }
 
 TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndAfterItTheLevelGetsItsPowerUps) {

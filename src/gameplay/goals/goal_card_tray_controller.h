@@ -28,9 +28,11 @@ class GoalCardTrayController : public SceneSingleton<GoalCardTrayController> {
 
   std::vector<ItemsData::Item> Objectives() const { return Model.Objectives; }
   int ObjectiveCount() const { return static_cast<int>(Model.Objectives.size()); }
-  /// How many goal items are still missing, by the objectives and by their cards.
+  /// How many goal items are still missing.
   int ObjectivesTotalCount() const;
-  int TotalGoalTargetCount() const { return Model.TotalGoalTargetCount(); }
+  /// A level lost with fewer goal items missing was a near miss.
+  static constexpr int NearMissItems = 7;
+  bool IsNearMiss() const { return ObjectivesTotalCount() < NearMissItems; }
   Ref<GoalCardView> GetGoalCardView(const std::string& item_id) const { return View->GetGoalCardView(item_id); }
 
   void ItemCollected(const std::string& item_id);

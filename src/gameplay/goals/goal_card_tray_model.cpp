@@ -26,12 +26,6 @@ void GoalCardTrayModel::RemoveObjective(int index) {
   GoalCardControllers.erase(GoalCardControllers.begin() + index);
 }
 
-int GoalCardTrayModel::TotalGoalTargetCount() const {
-  int total = 0;
-  for (const Ref<GoalCardController>& card : GoalCardControllers) total += card->Model.TargetCount;
-  return total;
-}
-
 void GoalCardTrayModel::DebugObjectives() const {
   for (const ItemsData::Item& objective : Objectives)
     DebugExtensions::Log(this, fmt::format("ID: {}, Count: {}", objective.ID, objective.Count));

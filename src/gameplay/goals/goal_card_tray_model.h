@@ -16,7 +16,6 @@ struct GoalCardTrayModel {
   /// -1 when there is none.
   int IndexOf(const std::string& item_id) const;
   void RemoveObjective(int index);
-  int TotalGoalTargetCount() const;
   void DebugObjectives() const;
 };
 

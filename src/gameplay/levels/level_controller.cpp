@@ -45,8 +45,6 @@ using BoxTower::LevelGeneratorController;
 
 constexpr float PiecesSoundDelay = 1;
 constexpr int MatchSize = 3;
-/// A failure with fewer goal items missing was a near miss.
-constexpr int FewGoals = 7;
 
 LevelPacksModel& Packs() {
   return *LevelPacksModel::Instance();
@@ -279,7 +277,7 @@ void LevelController::QuitLevel() {
 
 void LevelController::LevelFail(Pellmar::LevelFailReason reason) {
   if (HasEnded()) return;
-  if (GoalCardTrayController::Instance()->ObjectivesTotalCount() < FewGoals) ++lost_with_few_goals_count_;
+  if (GoalCardTrayController::Instance()->IsNearMiss()) ++lost_with_few_goals_count_;
   phase_ = LevelPhase::Failed;
   fail_reason_ = reason;
   OnLevelFail.Raise(reason);

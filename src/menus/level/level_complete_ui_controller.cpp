@@ -5,7 +5,7 @@
 #include "characters/collection/character_items_screen.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "contests/pigs/combo_pig_views.h"
-#include "economy/coins/economy_system_controller.h"
+#include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "menus/level/bonus_items.h"
 #include "menus/level/level_label.h"
@@ -137,10 +137,9 @@ void LevelCompleteUIController::PigMaxRewardedAdClosed(const Ads::RewardedAdInfo
 }
 
 void LevelCompleteUIController::GiveMaxCoins() {
-  const int level_number = Level().CurrentLevelNumber();
-  Economy::EconomySystemController::Instance()->GainCoins(ExtraCoins, false);
-  AnalyticsManager::LogCoinsReceived(level_number, ExtraCoins, "Coins", "Reward");
-  AnalyticsManager::LogExtraCoinsRewardedWatched(level_number, ExtraCoins, ComboPigCapacity);
+  Rewards::TierRewardController::EvaluateReward(Reward(RewardType::Coins, RewardCategory::Quantity, ExtraCoins),
+                                                "Reward");
+  AnalyticsManager::LogExtraCoinsRewardedWatched(Level().CurrentLevelNumber(), ExtraCoins, ComboPigCapacity);
   PopUpAnimator->SetTrigger("ToAd");
   AudioManager::PlaySFX(AudioConsts::GAMEPLAY_GOLDEN_PIG_ADD_COINS);
 }

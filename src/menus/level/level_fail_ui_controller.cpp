@@ -53,7 +53,6 @@ using Progression::ComboBarController;
 constexpr float OutOfTimeSeconds = 60;
 /// Added with a cleared tray, when less than this is left.
 constexpr float OutOfSpaceSeconds = 15;
-constexpr int NearMissGoals = 7;
 
 LevelController& Level() {
   return *LevelController::Instance();
@@ -66,7 +65,7 @@ std::string FailReasonName() {
 /// Sends one of the four events about a keep-playing offer, which all take the same values.
 void SendOfferEvent(void (*log)(int level, int total_coins, int crown_level, bool near_miss)) {
   log(Level().CurrentLevelNumber(), EconomySystemController::Instance()->GetCurrency(Currency::Coins), 0,
-      Gameplay::GoalCardTrayController::Instance()->TotalGoalTargetCount() < NearMissGoals);
+      Gameplay::GoalCardTrayController::Instance()->IsNearMiss());
 }
 
 bool TowerWouldFall() {

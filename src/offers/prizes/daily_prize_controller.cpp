@@ -3,7 +3,7 @@
 #include "config/config_controller.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
-#include "economy/rewards/tier_rewards_helper.h"
+#include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "offers/prizes/daily_prize_views.h"
@@ -90,8 +90,8 @@ void DailyPrizeController::ClaimPrize(bool /*rewarded*/) {
 }
 
 void DailyPrizeController::GrantCoins() const {
-  Economy::EconomySystemController::Instance()->GainCoins(GetAmount(), false);
-  AnalyticsManager::LogCoinsReceived(Level(), GetAmount(), "Coins", "Reward");
+  Rewards::TierRewardController::EvaluateReward(Reward(RewardType::Coins, RewardCategory::Quantity, GetAmount()),
+                                                "Reward");
   View->ShowPrizeVFX(EffectType::Coins, GetAmount());
 }
 
@@ -178,12 +178,7 @@ int RandomPrizeController::GrantPowerUps() const {
   using namespace PrizeTypeExtensions;
   const Pellmar::PrizeType kind = PrizeType();
   const Reward reward(RewardTypeOf(kind), RewardCategory::Quantity, GetAmount());
-  PowerUpsController::Instance()->AddToInventory(ToPowerUpType(kind), GetAmount());
-  if (Rewards::TierRewardsHelper::IsBooster(reward.RewardType)) {
-    AnalyticsManager::LogBoosterReceived(Level(), ToBoosters(kind), GetAmount(), Reason);
-  } else {
-    AnalyticsManager::LogPowerupReceived(Level(), ToPowerups(kind), GetAmount(), Reason);
-  }
+  Rewards::TierRewardController::EvaluateReward(reward, Reason);
   RandomPrizeView->ShowEffect(reward);
   return PowerUpsController::Instance()->NumberOfUses(ToPowerUpType(kind));
 }

@@ -138,6 +138,18 @@ TEST_F(LevelLifeCycle, ALevelEndsOnceAndAWinDuringAFailureWaitsForKeepPlaying) {
   EXPECT_EQ(Progression::MetaProgressionSystemController::Instance()->TotalCollectedStars(), 1);
 }
 
+TEST_F(LevelLifeCycle, ALossWithFewerThanSevenGoalItemsMissingIsANearMiss) {
+  GoalCardTrayController& goals = *GoalCardTrayController::Instance();
+  for (const auto [missing, near_misses] : {std::pair(7, 0), std::pair(6, 1)}) {
+    Play(28);
+    for (ItemsData::Item& objective : goals.Model.Objectives) objective.Count = 0;
+    goals.Model.Objectives.front().Count = missing;
+    EXPECT_EQ(goals.IsNearMiss(), missing < 7);
+    Level().LevelFail(LevelFailReason::OutOfTime);
+    EXPECT_EQ(Level().LostWithFewGoalsCount(), near_misses) << missing << " missing";
+  }
+}
+
 TEST_F(LevelLifeCycle, ARoundKeepsItsGoalsOnARetryAndEarnsNoStar) {
   Play(100001);
   const auto goals = GoalCardTrayController::Instance()->Objectives();
