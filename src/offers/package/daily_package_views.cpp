@@ -2,7 +2,6 @@
 
 #include "audio/audio_manager.h"
 #include "core/time/time_extensions.h"
-#include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/home/menu_chain.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -28,6 +27,11 @@ bool ShowPackage() {
 }
 
 const MenuChainEntry Entry(MenuChainStep::DailyPackage, IsDue, ShowPackage);
+
+std::string CountOf(const Reward& reward) {
+  if (reward.Category == RewardCategory::Time) return fmt::format("{}m", reward.Quantity);
+  return fmt::format("{}{}", reward.Quantity, reward.Category == RewardCategory::Multiplier ? "x" : "");
+}
 
 }  // namespace
 
@@ -62,7 +66,7 @@ void DailyPackageDayButton::SetIcons(const std::vector<Reward>& rewards) const {
 
 void DailyPackageDayButton::SetCount(const std::vector<Reward>& rewards) const {
   for (std::size_t i = 0; i < std::min(RewardCounts.size(), rewards.size()); ++i)
-    RewardCounts[i]->SetText(Rewards::TierRewardController::GetRewardQuantityString(rewards[i]));
+    RewardCounts[i]->SetText(CountOf(rewards[i]));
 }
 
 void DailyPackageDayButton::RefreshTimer() const {
