@@ -3,7 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -18,9 +18,10 @@ constexpr int PageSize = 2048;
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
-/// What the atlas may hold before it is emptied; once a page has been drawn, GL holds its only copy. A screen that
-/// needs more than this lets the atlas grow for a while rather than paint its pictures anew every frame.
-constexpr std::size_t ByteBudget = std::size_t{32} << 20U;
+/// What the atlas may hold before it is emptied; once a page has been drawn, GL holds its only copy. A level with its
+/// menus needs some 37 MB, and is not painted anew every 10 s. A screen that needs more than this lets the atlas grow
+/// for a while rather than paint its pictures anew every frame.
+constexpr std::size_t ByteBudget = std::size_t{40} << 20U;
 constexpr int FramesBetweenEmptyings = 600;
 
 struct Shelf {
@@ -32,7 +33,13 @@ struct Shelf {
 };
 
 struct Store {
-  std::deque<Texture> Textures;
+  /// Shared pages, reused when the atlas is emptied: software GL may hold on to a deleted texture for a while, so a
+  /// page made anew each time could briefly cost twice its size.
+  std::vector<std::unique_ptr<Texture>> Pages;
+  /// Pages of the last emptying that the screen did not take back when it was drawn anew; let go a frame later.
+  std::vector<std::unique_ptr<Texture>> Spare;
+  /// Pictures too large to share a page.
+  std::vector<std::unique_ptr<Texture>> Own;
   std::vector<Shelf> Shelves;
   std::size_t Bytes = 0;
   int Generation = 1;
@@ -44,9 +51,23 @@ Store& TheStore() {
   return store;
 }
 
-Texture& NewTexture(int width, int height) {
-  TheStore().Bytes += static_cast<std::size_t>(width) * height * Texture::BytesPerPixel;
-  return TheStore().Textures.emplace_back(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded);
+std::size_t BytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * height * Texture::BytesPerPixel;
+}
+
+Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int height) {
+  TheStore().Bytes += BytesOf(width, height);
+  return *textures.emplace_back(
+      std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded));
+}
+
+Texture& NewPage() {
+  Store& store = TheStore();
+  if (store.Spare.empty()) return Made(store.Pages, PageSize, PageSize);
+  store.Bytes += BytesOf(PageSize, PageSize);
+  store.Pages.push_back(std::move(store.Spare.back()));
+  store.Spare.pop_back();
+  return *store.Pages.back();
 }
 
 Shelf& ShelfFor(int width, int height) {
@@ -56,13 +77,13 @@ Shelf& ShelfFor(int width, int height) {
     if (is_snug && shelf.Used + width <= ColumnWidth) return shelf;
   }
   const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewTexture(PageSize, PageSize), 0, 0, shelf_height});
+  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewPage(), 0, 0, shelf_height});
   const Shelf& last = shelves.back();
   if (last.Y + last.Height + shelf_height <= PageSize)
     return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
   if (last.X + 2 * ColumnWidth <= PageSize)
     return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
-  return shelves.emplace_back(Shelf{&NewTexture(PageSize, PageSize), 0, 0, shelf_height});
+  return shelves.emplace_back(Shelf{&NewPage(), 0, 0, shelf_height});
 }
 
 /// Bottom row first, inside a one-pixel copy of its edges so that filtering never reads a neighbour.
@@ -83,18 +104,25 @@ SpriteRegion Write(Texture& texture, int x, int y, const Bitmap& framed) {
   return {&texture, Vec2(x + 1, y + 1) / size, Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
 }
 
-/// Now and then empties the atlas when it is over budget, and gives back to the system the memory that painted pictures
-/// and GL's copies of old pages left free.
+/// Now and then empties the atlas when it is over budget. A frame later, once the screen has painted its pictures anew,
+/// gives back to the system the memory that painting them, and GL's copies of old pages, left free.
 void Tidy() {
-  if (++TheStore().Frames < FramesBetweenEmptyings) return;
-  if (TheStore().Bytes > ByteBudget) {
-    TheStore() = Store{.Textures = {}, .Shelves = {}, .Generation = Generation() + 1};
-  } else {
-    TheStore().Frames = 0;
-  }
+  Store& store = TheStore();
+  if (++store.Frames == 1) {
+    store.Spare.clear();
 #ifdef __GLIBC__
-  malloc_trim(0);
+    malloc_trim(0);
 #endif
+  }
+  if (store.Frames < FramesBetweenEmptyings) return;
+  store.Frames = 0;
+  if (store.Bytes <= ByteBudget) return;
+  store.Spare = std::move(store.Pages);
+  store.Pages.clear();
+  store.Own.clear();
+  store.Shelves.clear();
+  store.Bytes = 0;
+  ++store.Generation;
 }
 
 const FrameHook Tidying(Phase::Input, &Tidy);
@@ -104,7 +132,7 @@ const FrameHook Tidying(Phase::Input, &Tidy);
 SpriteRegion Add(const Bitmap& picture) {
   const Bitmap framed = Framed(picture.IsEmpty() ? Bitmap(1, 1) : picture);
   if (std::max(framed.Width, framed.Height) > LargestShared) {
-    return Write(NewTexture(framed.Width, framed.Height), 0, 0, framed);
+    return Write(Made(TheStore().Own, framed.Width, framed.Height), 0, 0, framed);
   }
   Shelf& shelf = ShelfFor(framed.Width, framed.Height);
   shelf.Used += framed.Width;

@@ -11,8 +11,9 @@ using ::testing::HasSubstr;
 class SpriteTest : public EngineTest {
  protected:
   /// `place` runs from the bottom left to the top right.
-  static std::string PixelAt(const Asset<Sprite>& sprite, Vec2 place) {
-    const SpriteRegion region = sprite->Region();
+  static std::string PixelAt(const Asset<Sprite>& sprite, Vec2 place) { return PixelIn(sprite->Region(), place); }
+
+  static std::string PixelIn(const SpriteRegion& region, Vec2 place) {
     const glm::ivec2 texel =
         glm::mix(region.UvMin, region.UvMax, place) * Vec2(region.Page->Width(), region.Page->Height());
     const auto pixel = region.Page->Pixels().subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
@@ -58,6 +59,27 @@ TEST_F(SpriteTest, SetsNameEmojiAndOtherSprites) {
   EXPECT_EQ(Sprite::Find("Shelf", "Silver")->Name(), "Silver");
   EXPECT_FALSE(Sprite::Find("Shelf", "Gold"));
   EXPECT_FALSE(Assets::Exists<Sprite>("emoji:ab"));
+}
+
+// Software GL may hold a deleted texture's memory for a while: pages made anew at each emptying cost twice their size.
+TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
+  WriteAsset("Dot.svg", R"(<svg width="20" height="20"><rect width="20" height="20" fill="#FFF"/></svg>)");
+  WriteAsset("Tall.svg", R"(<svg width="20" height="60"><rect width="20" height="60" fill="#F00"/></svg>)");
+  WriteAsset("Sheet.svg", R"(<svg width="1000" height="1000"><rect width="1000" height="1000" fill="#00F"/></svg>)");
+  const Asset<Sprite> dot = "Dot";
+  const Asset<Sprite> sheet = "Sheet";
+  const SpriteRegion first_dot = dot->Region();
+  const SpriteRegion tall = Assets::Load<Sprite>("Tall")->Region();
+  ASSERT_EQ(tall.Page, first_dot.Page);
+  for (const float scale : {1.0F, 1.5F, 2.0F, 3.0F}) sheet->Region(scale);
+  const int generation = Atlas::Generation();
+  for (int frame = 0; frame < 600 && Atlas::Generation() == generation; ++frame) RunFrames();
+  ASSERT_NE(Atlas::Generation(), generation);
+
+  EXPECT_EQ(dot->Region().Page, first_dot.Page);
+  EXPECT_EQ(PixelAt(dot, {0.5F, 0.5F}), "FFFFFFFF");
+  // What the page held before is still there, where the atlas has not yet written anew.
+  EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
 }
 
 TEST_F(SpriteTest, BrokenFileTellsItsLine) {
