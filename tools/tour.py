@@ -290,23 +290,26 @@ def problems_of(texts):
 
 
 def collect(route_folders, out):
-    """Keeps the first shot of each screen, in route order, and gives the report."""
+    """Keeps the shot of each screen from the first route that reached it, and gives the report. Within a route the
+    last line of a screen holds, since a screen that was still coming in is shot again over its first shot."""
     out.mkdir(parents=True, exist_ok=True)
     stops, seen = {}, {}
     for name, folder in route_folders:
         log = Path(folder) / "shots" / "stops.jsonl"
         if not log.exists():
             continue
+        mine = {}
         for line in log.read_text().splitlines():
             stop = json.loads(line)
             if stop.get("seen"):
                 seen.setdefault(stop["key"], {**stop, "route": name})
             elif stop["key"] not in stops:
-                shutil.copy(Path(folder) / "shots" / stop["shot"], out / stop["shot"])
-                stops[stop["key"]] = {"route": name, "level": stop["state"]["level"], "kind": stop["kind"],
-                                      "type": stop["type"],
-                                      "class": stop["class"], "shot": stop["shot"],
-                                      "problems": list(problems_of(stop["texts"]))}
+                mine[stop["key"]] = {"route": name, "level": stop["state"]["level"], "kind": stop["kind"],
+                                     "type": stop["type"], "class": stop["class"], "shot": stop["shot"],
+                                     "problems": list(problems_of(stop["texts"]))}
+        for stop in mine.values():
+            shutil.copy(Path(folder) / "shots" / stop["shot"], out / stop["shot"])
+        stops.update(mine)
     return {"stops": stops, "seen": seen}
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The tour's check, on a screen that holds a text over its box, a missing glyph and a missing key, and on a report that
 misses screens and reaches one that is listed as never shown."""
+import json
 import sys
 import tempfile
 import unittest
@@ -32,6 +33,28 @@ class CheckTest(unittest.TestCase):
         self.assertEqual(figures, "1 of 2 popups reached (1 never shown), 0 of 1 tabs reached (1 never shown)")
         self.assertEqual(faults[3:], ["popup not reached: Quit", "tab not reached: Store",
                                       "tab reached, though listed as never shown: Home"])
+
+    def test_a_screen_shot_again_in_its_route_keeps_its_last_line_and_the_first_route_keeps_it(self):
+        def line(key, text):
+            return {"key": key, "kind": "popup", "type": "ByName", "class": "PopUp", "shot": f"{key}.png",
+                    "state": {"level": 1}, "texts": [{"name": "Label", "text": text, "overflows": False,
+                                                      "missing_glyphs": False}]}
+
+        with tempfile.TemporaryDirectory() as folder:
+            routes = []
+            for name, lines in (("first", [line("A", "coming in"), line("B", "b"), line("A", "come in")]),
+                                ("second", [line("A", "other route"), line("C", "c")])):
+                shots = Path(folder) / name / "shots"
+                shots.mkdir(parents=True)
+                for each in lines:
+                    (shots / each["shot"]).write_text(f"{name} {each['texts'][0]['text']}")
+                (shots / "stops.jsonl").write_text("".join(json.dumps(each) + "\n" for each in lines))
+                routes.append((name, shots.parent))
+            out = Path(folder) / "out"
+            report = tour.collect(routes, out)
+            self.assertEqual({key: stop["route"] for key, stop in report["stops"].items()},
+                             {"A": "first", "B": "first", "C": "second"})
+            self.assertEqual((out / "A.png").read_text(), "first come in")
 
 
 if __name__ == "__main__":

@@ -51,6 +51,8 @@ class Driver {
   void SetDrawing(bool every_frame) { drawing_ = every_frame; }
   /// Runs after every frame; it may take shots but must not run frames.
   std::function<void()> AfterFrame;
+  /// While it holds, the players tap nothing: a watcher lets the view in front come in before its shot.
+  std::function<bool()> HoldsTaps;
   void SaveShot(const std::string& file);
   /// The frames since the last call.
   Data TakeStats();

@@ -74,6 +74,10 @@ class Player : public Object {
 
  private:
   bool Step() {
+    if (driver_.HoldsTaps && driver_.HoldsTaps()) {
+      driver_.RunSeconds(0.1);
+      return true;
+    }
     const Data state = GameState();
     if (state.Get("playing", false) && PlayBoard(state)) return true;
     // The buttons around a board that is loading or ending are no way on.

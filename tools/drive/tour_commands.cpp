@@ -3,6 +3,8 @@
 #include <set>
 
 #include "drive/screen.h"
+#include "engine/animation/animator.h"
+#include "engine/tween/tween.h"
 #include "services/system/system_canvas.h"
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
@@ -18,6 +20,8 @@ constexpr int FramesTakingInput = 20;
 constexpr int FramesWithoutInput = 60;
 /// A tab, long enough for a board to have come down.
 constexpr int FramesOfTab = 180;
+/// A view that is still coming in by then is shot again once it has come in, or after this much longer at most.
+constexpr int MostFramesComingIn = 90;
 
 /// What is in front: a system screen, a tutorial, the topmost popup, or else the tab.
 struct View {
@@ -26,6 +30,8 @@ struct View {
   std::string Type;
   std::string Class;
   bool TakesInput = true;
+  /// Watched for motion that comes to an end; a tab is not.
+  Ref<Node> Root;
 
   int FramesToRest() const {
     if (Kind == "tab") return FramesOfTab;
@@ -49,18 +55,33 @@ std::vector<Ref<PopUp>> OpenPopUps() {
 }
 
 View PopUpView(const PopUp& popup) {
-  return {popup.GetNode().Name(), "popup", EnumName(popup.Type), popup.ClassName(), popup.InputEnabled};
+  auto& node = popup.GetNode();
+  return {node.Name(), "popup", EnumName(popup.Type), popup.ClassName(), popup.InputEnabled, &node};
+}
+
+/// Whether a tween plays on the node, its components or those below it, or an animator there plays a state that has
+/// an end through: a fade, a pop or a count. Looping motion does not count.
+bool IsComingIn(const Node& node) {
+  if (!node.IsActive()) return false;
+  if (Tweens::IsTweening(node)) return true;
+  for (const std::unique_ptr<Component>& component : node.ComponentList()) {
+    if (Tweens::IsTweening(*component)) return true;
+    if (auto* animator = dynamic_cast<Animator*>(component.get()); animator && animator->IsPlayingThrough())
+      return true;
+  }
+  return std::ranges::any_of(node.ChildList(), [](const std::unique_ptr<Node>& child) { return IsComingIn(*child); });
 }
 
 std::optional<View> FrontView() {
   if (const auto screens = SystemUI::SystemCanvas::OpenScreens(); !screens.empty()) {
     const std::string name = screens.back()->ClassName();
-    return View{"System_" + name, "system", "", name};
+    return View{"System_" + name, "system", "", name, true, &screens.back()->GetNode()};
   }
   const Ref<FTUE::FTUEController> tutorial = Scenes::Find<FTUE::FTUEController>();
   if (tutorial && tutorial->IsAnyFTUEShowing()) {
     const std::string type = EnumName(tutorial->CurrentType());
-    return View{"Tutorial_" + FileSafe(tutorial->CurrentFtue()->GetNode().Name()), "tutorial", type, "FTUEView"};
+    const Ref<Node> root = &tutorial->CurrentFtue()->GetNode();
+    return View{"Tutorial_" + FileSafe(root->Name()), "tutorial", type, "FTUEView", true, root};
   }
   if (const std::vector<Ref<PopUp>> open = OpenPopUps(); !open.empty()) return PopUpView(*open.back());
   const Ref<TabController> tabs = Scenes::Find<TabController>();
@@ -70,7 +91,9 @@ std::optional<View> FrontView() {
 }
 
 /// Takes a shot and the texts of each view the first time it comes to rest in front, into a folder: KEY.png, and a line
-/// of stops.jsonl. Every popup that opens at all, even behind another, gets a line with `seen`.
+/// of stops.jsonl. One that is still coming in then is shot again over it, with a later line, once it has come in; the
+/// players wait for that, though a route's own taps may not.
+/// Every popup that opens at all, even behind another, gets a line with `seen`.
 class Watcher {
  public:
   Watcher(Driver& driver, std::filesystem::path folder) : driver_(driver), folder_(std::move(folder)) {
@@ -86,28 +109,47 @@ class Watcher {
       line.Set("seen", true);
       Write(line);
     }
+    holding_ = false;
     const std::optional<View> front = FrontView();
     if (!front) return;
     frames_ = front == last_ ? frames_ + 1 : 0;
+    if (front != last_) coming_in_ = false;
     last_ = *front;
+    if (coming_in_) {
+      holding_ = front->Root && IsComingIn(*front->Root) && frames_ < front->FramesToRest() + MostFramesComingIn;
+      if (holding_) return;
+      coming_in_ = false;
+      Shoot(*front);
+      return;
+    }
     if (shot_.contains(front->Key) || frames_ < front->FramesToRest()) return;
     shot_.insert(front->Key);
     // An earlier launch on the same folder may have taken it already.
-    const std::string file = FileSafe(front->Key) + ".png";
-    if (std::filesystem::exists(folder_ / file)) return;
-    driver_.SaveShot((folder_ / file).string());
-    Data line = Describe(*front);
-    line.Set("shot", file);
-    line.Set("texts", VisibleTextsData());
-    line.Set("state", GameState());
-    Write(line);
+    if (std::filesystem::exists(folder_ / FileOf(*front))) return;
+    Shoot(*front);
+    // Shot at once all the same, since a route's own taps may take it away before it has come in.
+    coming_in_ = holding_ = front->Root && IsComingIn(*front->Root);
   }
+
+  /// A view that is to be shot has yet to come to rest.
+  bool Holds() const { return holding_; }
 
  private:
   static Data Describe(const View& view) {
     return Data::Map({{"key", view.Key}, {"kind", view.Kind}, {"type", view.Type}, {"class", view.Class}});
   }
   void Write(const Data& line) { log_ << line.ToJson(Data::EnumStyle::Names) << '\n' << std::flush; }
+  static std::string FileOf(const View& view) { return FileSafe(view.Key) + ".png"; }
+
+  void Shoot(const View& view) {
+    const std::string file = FileOf(view);
+    driver_.SaveShot((folder_ / file).string());
+    Data line = Describe(view);
+    line.Set("shot", file);
+    line.Set("texts", VisibleTextsData());
+    line.Set("state", GameState());
+    Write(line);
+  }
 
   Driver& driver_;
   std::filesystem::path folder_;
@@ -116,6 +158,10 @@ class Watcher {
   std::set<std::string> shot_;
   std::optional<View> last_;
   int frames_ = 0;
+  /// The view in front was shot while it was still coming in.
+  bool coming_in_ = false;
+  /// The players wait, since the view in front is yet to be shot at rest.
+  bool holding_ = false;
 };
 
 std::unique_ptr<Watcher> watcher;
@@ -125,10 +171,12 @@ void Watch(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   const std::string folder = arguments.Rest();
   if (folder.empty()) throw std::invalid_argument("watch takes a folder, or off");
   driver.AfterFrame = nullptr;
+  driver.HoldsTaps = nullptr;
   watcher.reset();
   if (folder == "off") return;
   watcher = std::make_unique<Watcher>(driver, folder);
   driver.AfterFrame = [] { watcher->Look(); };
+  driver.HoldsTaps = [] { return watcher->Holds(); };
 }
 
 /// Every popup template, as `name`, `type` and `class`.

@@ -116,6 +116,14 @@ float Animator::StateLength(std::string_view state) {
   return found != nullptr ? found->Motion.Length() : 0;
 }
 
+bool Animator::IsPlayingThrough() {
+  if (Speed == 0 || !IsActiveAndEnabled()) return false;
+  for (int index = 0; const AnimationLayer* layer = Machine().Layer(index); ++index) {
+    if (!layer->Current().Motion.Loops() && layer->NormalizedTime() < 1) return true;
+  }
+  return false;
+}
+
 void Animator::Rebind() {
   Machine().Rebind();
 }

@@ -69,6 +69,8 @@ class Animator : public Component {
   float NormalizedTime(int layer = 0);
   /// In seconds; 0, with no fault, when there is no such state.
   float StateLength(std::string_view state);
+  /// Whether some layer's current state has yet to reach its end; a looping state has none, and at speed 0 none moves.
+  bool IsPlayingThrough();
 
   /// Puts parameters, states and everything animated back as authored, inside this call.
   void Rebind();

@@ -168,6 +168,30 @@ States:
   }
 }
 
+TEST_F(AnimatorTest, PlaysThroughUntilEveryLayerHasEndedOrLoops) {
+  Build(R"(
+  States:
+    Show: {length: 0.5, Icon.scale: [0, 1], next: Bob}
+    Bob: {length: 2, loop: true, Icon.y: [0, 10, 0]}
+  Layers:
+    Badge: {Pop: {length: 1, Icon.x: [0, 20]}}
+)");
+  EXPECT_TRUE(animator_->IsPlayingThrough());
+  RunSeconds(0.7);
+  EXPECT_EQ(animator_->CurrentState(), "Bob");
+  EXPECT_TRUE(animator_->IsPlayingThrough());
+  RunSeconds(0.5);
+  EXPECT_FALSE(animator_->IsPlayingThrough());
+  animator_->Play("Show");
+  RunFrames();
+  EXPECT_TRUE(animator_->IsPlayingThrough());
+  animator_->Speed = 0;
+  EXPECT_FALSE(animator_->IsPlayingThrough());
+  animator_->Speed = 1;
+  root_->SetActive(false);
+  EXPECT_FALSE(animator_->IsPlayingThrough());
+}
+
 TEST_F(AnimatorTest, AnEventMayDestroyItsAnimator) {
   Build(
       " {States: {A: {length: 0.1, Icon.x: [0, 9], events: {0.05: Vanish}, end: Note(x)}}, Layers: {L: {B: {length: 1, "
