@@ -8,7 +8,6 @@
 #include "core/extensions/ui_extensions.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
-#include "gameplay/levels/infinite_configs.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/overlay/main_menu_play_button.h"
 
@@ -72,11 +71,8 @@ void InfiniteChapterJournalPopUp::BuildRows(const LevelKey& level, int current_c
   constexpr int ChaptersAhead = 3;
   ChaptersCompletedTextMesh->SetText(fmt::format("{}/∞", current_chapter));
   for (int number = 1; number <= current_chapter + ChaptersAhead; ++number) {
-    std::optional<ChapterData> chapter = ChapterController::GetChapterDataByNumber(level.PackID, number);
-    if (!chapter) continue;
-    // A row has its number above, so an endless chapter, which has no story of its own, tells what the rounds are.
-    if (chapter->TextKey.empty()) chapter->TextKey = Config<InfiniteConfigs>().DescriptionKey;
-    AddRow(*chapter, current_chapter);
+    if (const auto chapter = ChapterController::GetChapterDataByNumber(level.PackID, number))
+      AddRow(*chapter, current_chapter);
   }
 }
 
