@@ -14,6 +14,9 @@ namespace Pellmar::Engine::Atlas {
 namespace {
 
 constexpr int PageSize = 2048;
+/// Most screens fill about two pages; the pages beyond are half as high, so that a few pictures more cost less.
+constexpr int FullPages = 2;
+constexpr int LaterPageHeight = 1024;
 /// A page is laid out in columns of shelves: a shelf that only a few pictures of its height fill wastes less.
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
@@ -63,10 +66,12 @@ Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int he
 
 Texture& NewPage() {
   Store& store = TheStore();
-  if (store.Spare.empty()) return Made(store.Pages, PageSize, PageSize);
-  store.Bytes += BytesOf(PageSize, PageSize);
-  store.Pages.push_back(std::move(store.Spare.back()));
-  store.Spare.pop_back();
+  const int height = store.Pages.size() < FullPages ? PageSize : LaterPageHeight;
+  const auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
+  if (spare == store.Spare.end()) return Made(store.Pages, PageSize, height);
+  store.Bytes += BytesOf(PageSize, height);
+  store.Pages.push_back(std::move(*spare));
+  store.Spare.erase(spare);
   return *store.Pages.back();
 }
 
@@ -79,7 +84,7 @@ Shelf& ShelfFor(int width, int height) {
   const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
   if (shelves.empty()) return shelves.emplace_back(Shelf{&NewPage(), 0, 0, shelf_height});
   const Shelf& last = shelves.back();
-  if (last.Y + last.Height + shelf_height <= PageSize)
+  if (last.Y + last.Height + shelf_height <= last.Page->Height())
     return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
   if (last.X + 2 * ColumnWidth <= PageSize)
     return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});

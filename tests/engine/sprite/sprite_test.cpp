@@ -1,5 +1,9 @@
 #include "engine/sprite/sprite.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/gl/texture.h"
 #include "support/engine_test.h"
 
@@ -80,6 +84,26 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   EXPECT_EQ(PixelAt(dot, {0.5F, 0.5F}), "FFFFFFFF");
   // What the page held before is still there, where the atlas has not yet written anew.
   EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
+}
+
+// Pages after the first few are half as high; a shelf must not run past the bottom of one.
+TEST_F(SpriteTest, AtlasPagesAfterTheFirstAreHalfAsHighAndHoldWholePictures) {
+  std::vector<SpriteRegion> regions;
+  std::vector<const Texture*> pages;
+  for (int i = 0; i < 14; ++i) {
+    const std::string name = fmt::format("Block{}", i);
+    WriteAsset(name + ".svg",
+               fmt::format(R"(<svg width="700" height="700"><rect width="700" height="700" fill="#{:02X}0000"/></svg>)",
+                           i + 1));
+    regions.push_back(Assets::Load<Sprite>(name)->Region());
+    if (std::ranges::find(pages, regions.back().Page) == pages.end()) pages.push_back(regions.back().Page);
+  }
+  ASSERT_GE(pages.size(), 3U);
+  EXPECT_EQ(pages.front()->Height(), pages.front()->Width());
+  EXPECT_EQ(pages.back()->Height(), pages.back()->Width() / 2);
+  for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
+    EXPECT_EQ(PixelIn(regions[i], {0.5F, 0.5F}), fmt::format("{:02X}0000FF", i + 1)) << "picture " << i;
+  }
 }
 
 TEST_F(SpriteTest, BrokenFileTellsItsLine) {
