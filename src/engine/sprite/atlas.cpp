@@ -14,6 +14,10 @@ namespace Pellmar::Engine::Atlas {
 namespace {
 
 constexpr int PageSize = 2048;
+/// Most screens fill about two pages. The pages beyond are only as high as their first shelf needs, so that a few
+/// pictures more cost 4 or 8 MB rather than 16.
+constexpr int FullPages = 2;
+constexpr int LaterPageHeights[] = {512, 1024};
 /// A page is laid out in columns of shelves: a shelf that only a few pictures of its height fill wastes less.
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
@@ -61,12 +65,17 @@ Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int he
       std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded));
 }
 
-Texture& NewPage() {
+/// `shelf_height` is the height of the first shelf that the page must hold.
+Texture& NewPage(int shelf_height) {
   Store& store = TheStore();
-  if (store.Spare.empty()) return Made(store.Pages, PageSize, PageSize);
-  store.Bytes += BytesOf(PageSize, PageSize);
-  store.Pages.push_back(std::move(store.Spare.back()));
-  store.Spare.pop_back();
+  const int height = store.Pages.size() < FullPages
+                         ? PageSize
+                         : *std::ranges::find_if(LaterPageHeights, [&](int later) { return later >= shelf_height; });
+  const auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
+  if (spare == store.Spare.end()) return Made(store.Pages, PageSize, height);
+  store.Bytes += BytesOf(PageSize, height);
+  store.Pages.push_back(std::move(*spare));
+  store.Spare.erase(spare);
   return *store.Pages.back();
 }
 
@@ -77,13 +86,13 @@ Shelf& ShelfFor(int width, int height) {
     if (is_snug && shelf.Used + width <= ColumnWidth) return shelf;
   }
   const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewPage(), 0, 0, shelf_height});
+  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
   const Shelf& last = shelves.back();
-  if (last.Y + last.Height + shelf_height <= PageSize)
+  if (last.Y + last.Height + shelf_height <= last.Page->Height())
     return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
   if (last.X + 2 * ColumnWidth <= PageSize)
     return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
-  return shelves.emplace_back(Shelf{&NewPage(), 0, 0, shelf_height});
+  return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
 }
 
 /// Bottom row first, inside a one-pixel copy of its edges so that filtering never reads a neighbour.

@@ -1,5 +1,9 @@
 #include "engine/sprite/sprite.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/gl/texture.h"
 #include "support/engine_test.h"
 
@@ -80,6 +84,31 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   EXPECT_EQ(PixelAt(dot, {0.5F, 0.5F}), "FFFFFFFF");
   // What the page held before is still there, where the atlas has not yet written anew.
   EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
+}
+
+// Pages after the first two are only as high as their first shelf needs; a shelf must not run past a page's bottom.
+TEST_F(SpriteTest, AtlasPagesAfterTheFirstTwoAreLowerAndHoldWholePictures) {
+  std::vector<SpriteRegion> regions;
+  std::vector<const Texture*> pages;
+  for (int i = 0; i < 48; ++i) {
+    const int side = i < 44 ? 300 : 700;
+    const std::string name = fmt::format("Block{}", i);
+    WriteAsset(
+        name + ".svg",
+        fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#{1:02X}0000"/></svg>)", side,
+                    i + 1));
+    regions.push_back(Assets::Load<Sprite>(name)->Region());
+    if (std::ranges::find(pages, regions.back().Page) == pages.end()) pages.push_back(regions.back().Page);
+  }
+  const auto has_page_of_height = [&](int height) {
+    return std::ranges::any_of(pages, [&](const Texture* page) { return page->Height() == height; });
+  };
+  EXPECT_TRUE(has_page_of_height(2048));
+  EXPECT_TRUE(has_page_of_height(512));
+  EXPECT_EQ(regions.back().Page->Height(), 1024);
+  for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
+    EXPECT_EQ(PixelIn(regions[i], {0.5F, 0.5F}), fmt::format("{:02X}0000FF", i + 1)) << "picture " << i;
+  }
 }
 
 TEST_F(SpriteTest, BrokenFileTellsItsLine) {
