@@ -70,6 +70,30 @@ TEST_F(CharactersJourney, APopUpDueAtTheFirstKeepsakeWaitsUntilThePackIsClosed) 
   WaitFor("tab", "BoxTower");
 }
 
+TEST_F(CharactersJourney, TheKeepsakesTutorialWaitsForAPackThatOpensWhereThePlayerStays) {
+  PlayToTheFirstKeepsake();
+  TapAt(Send("find Window"));
+  Wait(0.2);
+  Send("tap 540 960");  // closes the pack before it has finished opening
+  Wait(2);
+  const Data store = Send("find Store");
+  TapAt(Send("find ClosedPack"));
+  Wait(0.3);
+  TapAt(store);
+  Wait(2);
+  EXPECT_EQ(State()["tab"].AsString(), "Store");
+  EXPECT_TRUE(State()["tutorial"].IsNull()) << "no tutorial points at a pack on a page that is gone";
+
+  Tap("Home");
+  WaitFor("tab", "Home");
+  Wait(1);
+  Tap("ClosedPack");
+  WaitFor("tutorial", "CharacterItems");
+  Wait(1);
+  Tap("OpenPack");
+  WaitUntil("the play button", [&] { return CanTap("PlayButton"); });
+}
+
 TEST_F(CharactersJourney, AChapterOpensWithItsCardAndItsBarMovesOnAfterTheReward) {
   Launch();
   Send("advance 5");
