@@ -19,21 +19,24 @@ class CharactersJourney : public Journey {
     Tap(control);
   }
   void TapAt(const Data& place) { Send(fmt::format("tap {} {}", place["x"].As<int>(), place["y"].As<int>())); }
+  /// A new player's first four wins, up to the tutorial that points at the backpack.
+  void PlayToTheFirstKeepsake() {
+    Launch();
+    TapAway("IntroStoryPopup", "Tap");
+    WaitForText("Prologue");
+    WinAndGoHome(2);
+    TapAway("CharacterNewPopUp", "Say Hello");
+    WaitFor("tutorial", "StarProgress");
+    EXPECT_TRUE(Shows("1/3"));
+    WinAndGoHome(2);
+    WaitForText("Wedding Teapot");
+    TapAway("CharacterItemDescription", "Tap");
+    WaitFor("tutorial", "BackPackInteraction");
+  }
 };
 
 TEST_F(CharactersJourney, ANewPlayerMeetsAudreyAndPacksHerFirstKeepsake) {
-  Launch();
-  TapAway("IntroStoryPopup", "Tap");
-  WaitForText("Prologue");
-  WinAndGoHome(2);
-  TapAway("CharacterNewPopUp", "Say Hello");
-  WaitFor("tutorial", "StarProgress");
-  EXPECT_TRUE(Shows("1/3"));
-
-  WinAndGoHome(2);
-  WaitForText("Wedding Teapot");
-  TapAway("CharacterItemDescription", "Tap");
-  WaitFor("tutorial", "BackPackInteraction");
+  PlayToTheFirstKeepsake();
   EXPECT_TRUE(Shows("1/5"));
   Tap("Window");
   WaitFor("tutorial", "CharacterItems");
@@ -51,6 +54,44 @@ TEST_F(CharactersJourney, ANewPlayerMeetsAudreyAndPacksHerFirstKeepsake) {
 
   for (const char* step : {"press 800 700", "move 600 700", "move 300 700", "release", "wait 1"}) Send(step);
   EXPECT_FALSE(Shows("1/5"));
+}
+
+TEST_F(CharactersJourney, APopUpDueAtTheFirstKeepsakeWaitsUntilThePackIsClosed) {
+  // The tower opening at level 5 puts its popup in the chain while the first keepsake's tutorials are running.
+  DataFolder().Write("remote-config.json", R"({"BoxTowerConfigs": {"UnlockLevel": 5}})");
+  PlayToTheFirstKeepsake();
+  Wait(2);
+  Tap("Window");
+  WaitFor("tutorial", "CharacterItems");
+  EXPECT_EQ(State()["popups"].Size(), 0) << "nothing covers the pack the tutorial points at";
+  Wait(1);
+  Tap("OpenPack");
+  TapAway("BoxTowerUnlockedPopUp", "Let’s Go!");
+  WaitFor("tab", "BoxTower");
+}
+
+TEST_F(CharactersJourney, TheKeepsakesTutorialWaitsForAPackThatOpensWhereThePlayerStays) {
+  PlayToTheFirstKeepsake();
+  TapAt(Send("find Window"));
+  Wait(0.2);
+  Send("tap 540 960");  // closes the pack before it has finished opening
+  Wait(2);
+  const Data store = Send("find Store");
+  TapAt(Send("find ClosedPack"));
+  Wait(0.3);
+  TapAt(store);
+  Wait(2);
+  EXPECT_EQ(State()["tab"].AsString(), "Store");
+  EXPECT_TRUE(State()["tutorial"].IsNull()) << "no tutorial points at a pack on a page that is gone";
+
+  Tap("Home");
+  WaitFor("tab", "Home");
+  Wait(1);
+  Tap("ClosedPack");
+  WaitFor("tutorial", "CharacterItems");
+  Wait(1);
+  Tap("OpenPack");
+  WaitUntil("the play button", [&] { return CanTap("PlayButton"); });
 }
 
 TEST_F(CharactersJourney, AChapterOpensWithItsCardAndItsBarMovesOnAfterTheReward) {

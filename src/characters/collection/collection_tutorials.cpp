@@ -9,6 +9,8 @@
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
 #include "ui/input/cv_input_module.h"
+#include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::CharacterItems::CollectionTutorials {
 namespace {
@@ -51,6 +53,9 @@ void TryShowBackPackInteraction(CharacterPack& pack) {
 }
 
 void TryShowCharacterItems(CharacterPack& pack) {
+  // The pack finishes opening by itself, by when the player may have left it for a popup or another page, where the
+  // tutorial could not be followed; it waits for the next opening instead.
+  if (PopUpsManager::PopUpOpen() || TabController::Instance()->CurrentTabType() != TabType::Home) return;
   const Ref<FTUEView> view = TryShow(FTUEType::CharacterItems, FirstKeepsakeLevel);
   if (!view) return;
   view->SetFTUECloseAction(pack.OnPackClose);

@@ -131,7 +131,15 @@ Routine MainMenuTab::TryShowMenuFlow() {
   if (MenuFlowController::ShouldShowPopUp()) MainMenuInputEnabled(false);
   Bars().ShowFloatingButtons(false);
   MenuFlowController::TryShowFlaotingButtonsParticles();
-  co_await MenuFlowController::TryShowPopUps();
+  // The chain waits while a pack is open, such as one that a tutorial opened, and only the player can close it.
+  const RoutineHandle chain = MenuFlowController::TryShowPopUps();
+  bool was_open = false;
+  while (chain.IsRunning()) {
+    const bool open = CharacterItemsScreen->IsCracterPackOpen();
+    if (open != was_open) MainMenuInputEnabled(open || !MenuFlowController::ShouldShowPopUp());
+    was_open = open;
+    co_await NextFrame();
+  }
   MainMenuInputEnabled(true);
 }
 

@@ -32,6 +32,12 @@ Routine TryShowPopUpsCR() {
   } while (ShowPopUps());
 }
 
+/// Only a shown Home tab has a collection screen; the other pages find none.
+bool IsCharacterPackOpen() {
+  const auto screen = Scenes::Find<CharacterItems::CharacterItemsScreen>();
+  return screen && screen->IsCracterPackOpen();
+}
+
 }  // namespace
 
 bool ShowingPopUps() {
@@ -44,14 +50,14 @@ bool CanShowParticles() {
 }
 
 bool CanShowFloatingButtons() {
-  const auto screen = Scenes::Find<CharacterItems::CharacterItemsScreen>();
-  return CanShowParticles() && !(screen && screen->IsCracterPackOpen());
+  return CanShowParticles() && !IsCharacterPackOpen();
 }
 
 bool CanShowPopUps() {
   // A popup may have opened an outside screen, such as the survey's page or the system's question about
-  // notifications; the next popup waits for it to go too. Nor does one open under a tutorial that is being read.
-  return CanShowParticles() && !ShowingFloatingButtonParticles &&
+  // notifications; the next popup waits for it to go too. Nor does one open under a tutorial that is being read, nor
+  // over an open pack: the pack's own tutorials point into it, and only the player closes it.
+  return CanShowParticles() && !ShowingFloatingButtonParticles && !IsCharacterPackOpen() &&
          !BoxTower::BoxTowerController::Instance()->SupportCrafting() &&
          SystemUI::SystemCanvas::OpenScreens().empty() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
 }
