@@ -68,9 +68,8 @@ Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int he
 /// `shelf_height` is the height of the first shelf that the page must hold.
 Texture& NewPage(int shelf_height) {
   Store& store = TheStore();
-  const int height = store.Pages.size() < FullPages
-                         ? PageSize
-                         : *std::ranges::find_if(LaterPageHeights, [&](int later) { return later >= shelf_height; });
+  const auto lower = std::ranges::find_if(LaterPageHeights, [&](int later) { return later >= shelf_height; });
+  const int height = store.Pages.size() < FullPages || lower == std::end(LaterPageHeights) ? PageSize : *lower;
   const auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
   if (spare == store.Spare.end()) return Made(store.Pages, PageSize, height);
   store.Bytes += BytesOf(PageSize, height);
