@@ -86,7 +86,7 @@ TimeSpan TimeExtensions::ToTimeSpan(TimeUnit unit, float value) {
     case TimeUnit::Week:
       return FromWeeksToTimeSpan(value);
   }
-  throw std::logic_error(fmt::format("The time unit {} is not implemented.", unit));
+  throw std::logic_error(fmt::format("There is no time unit {}.", unit));
 }
 
 std::string TimeExtensions::FromTimeSpanToString(TimeSpan span) {

@@ -24,7 +24,7 @@ float MiddleScale(const Mat4& matrix) {
   return (scales[1] + scales[2]) / 2;
 }
 
-void Decorate(Surface& surface, const ShapePart& part, const Setting& setting) {
+void Decorate(Surface& surface, const ShapeEntry& part, const Setting& setting) {
   for (const auto& [level, paint] : part.Bands.Stops) surface.PaintAbove(part.Bands.Axis, level, paint);
   for (Surface::Vertex& vertex : surface.Vertices) {
     vertex.Gloss = setting.Gloss;
@@ -42,19 +42,19 @@ class Assembler {
  public:
   explicit Assembler(float tolerance) : tolerance_(tolerance) {}
 
-  std::vector<Surface> Run(const std::vector<ShapePart>& parts) {
+  std::vector<Surface> Run(const std::vector<ShapeEntry>& parts) {
     PlaceAll(parts, {});
     RemoveBuried(surfaces_);
     return std::move(surfaces_);
   }
 
  private:
-  void PlaceAll(const std::vector<ShapePart>& parts, Setting group) {
+  void PlaceAll(const std::vector<ShapeEntry>& parts, Setting group) {
     // Decals land on their own group's shapes; a group of nothing but decals uses those round it.
     const bool has_shapes = std::ranges::any_of(
-        parts, [](const ShapePart& part) { return part.Form && !std::holds_alternative<Decal>(*part.Form); });
+        parts, [](const ShapeEntry& part) { return part.Form && !std::holds_alternative<Decal>(*part.Form); });
     if (has_shapes) group.Canvas = surfaces_.size();
-    for (const ShapePart& part : parts) {
+    for (const ShapeEntry& part : parts) {
       for (size_t i = 0; i < part.Placements.size(); ++i) {
         Setting setting = group;
         setting.Matrix *= part.Placements[i];
@@ -65,7 +65,7 @@ class Assembler {
     }
   }
 
-  void Place(const ShapePart& part, const Setting& setting) {
+  void Place(const ShapeEntry& part, const Setting& setting) {
     Surface surface = Tessellate(*part.Form, tolerance_ / MiddleScale(setting.Matrix));
     Decorate(surface, part, setting);
     surface.Transform(setting.Matrix);
@@ -88,7 +88,7 @@ int CountTriangles(const std::vector<Surface>& surfaces) {
 
 }  // namespace
 
-std::vector<Surface> Assemble(const std::vector<ShapePart>& parts, int triangle_budget) {
+std::vector<Surface> Assemble(const std::vector<ShapeEntry>& parts, int triangle_budget) {
   constexpr float Finest = 0.008F;
   constexpr float Coarsest = 0.2F;
   constexpr float LeastStep = 1.08F;

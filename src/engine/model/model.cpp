@@ -117,7 +117,7 @@ std::shared_ptr<Model> Model::Generate(std::string_view path) {
 Model Model::FromDescription(const Data& description) {
   description.ExpectKeys({"size", "view", "triangles", "paints", "parts"});
   const Palette palette(description.Get("paints", Data::Map()));
-  const std::vector<Modelling::ShapePart> parts = ReadParts(description["parts"], palette);
+  const std::vector<Modelling::ShapeEntry> parts = ReadParts(description["parts"], palette);
   MeshData mesh = Merge(Assemble(parts, description.Get("triangles", DefaultTriangles)), palette, description);
   const Data* view = description.Find("view");
   if (view != nullptr || description.Find("size") != nullptr) {

@@ -20,9 +20,9 @@ struct Layering {
 };
 
 /// One entry of a model's `parts`: a shape or a group, and the places where copies of it go.
-struct ShapePart {
+struct ShapeEntry {
   std::optional<Shape> Form;
-  std::vector<ShapePart> Group;
+  std::vector<ShapeEntry> Group;
   std::vector<Mat4> Placements;
   /// Given to the copies in turn; empty to take the group's.
   std::vector<std::string> Paints;
@@ -32,6 +32,6 @@ struct ShapePart {
 };
 
 /// Throws `DataError`.
-std::vector<ShapePart> ReadParts(const Data& list, const Palette& palette);
+std::vector<ShapeEntry> ReadParts(const Data& list, const Palette& palette);
 
 }  // namespace Pellmar::Engine::Modelling

@@ -1,4 +1,4 @@
-#include "engine/model/shape_part.h"
+#include "engine/model/shape_entry.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -84,13 +84,13 @@ class PartReader {
  public:
   PartReader(const Data& data, const Palette& palette) : data_(data), palette_(palette) {}
 
-  ShapePart Read(int depth) const {
+  ShapeEntry Read(int depth) const {
     data_.ExpectKeys({"lathe", "ball",   "cylinder", "cone",  "torus",  "extrude", "box",    "pillow",
                       "tube",  "decal",  "dot",      "patch", "line",   "group",   "use",    "round",
                       "fold",  "loop",   "depth",    "bevel", "edge",   "sides",   "arc",    "stripes",
                       "ribs",  "radius", "ends",     "paint", "gloss",  "bands",   "fade",   "at",
                       "rot",   "scale",  "row",      "fan",   "around", "mirror",  "scatter"});
-    ShapePart part;
+    ShapeEntry part;
     part.Form = ReadShape();
     if (!part.Form) part.Group = ReadGroup(depth);
     part.Placements = ReadPlacements(data_);
@@ -146,7 +146,7 @@ class PartReader {
     return std::nullopt;
   }
 
-  std::vector<ShapePart> ReadGroup(int depth) const {
+  std::vector<ShapeEntry> ReadGroup(int depth) const {
     if (depth >= DeepestGroup) data_.Fail("the groups are nested too deeply");
     if (!Has("group") && !Has("use")) data_.Fail("the part names no shape");
     Data used;
@@ -155,7 +155,7 @@ class PartReader {
       if (file == nullptr) data_.Fail(fmt::format("there is no model {}", data_["use"].AsString()));
       used = file->Yaml();
     }
-    std::vector<ShapePart> group;
+    std::vector<ShapeEntry> group;
     for (const Data& item : (Has("use") ? used["parts"] : data_["group"]).Items()) {
       group.push_back(PartReader(item, palette_).Read(depth + 1));
     }
@@ -227,8 +227,8 @@ class PartReader {
 
 }  // namespace
 
-std::vector<ShapePart> ReadParts(const Data& list, const Palette& palette) {
-  std::vector<ShapePart> parts;
+std::vector<ShapeEntry> ReadParts(const Data& list, const Palette& palette) {
+  std::vector<ShapeEntry> parts;
   for (const Data& item : list.Items()) parts.push_back(PartReader(item, palette).Read(0));
   return parts;
 }
