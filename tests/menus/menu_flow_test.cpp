@@ -122,6 +122,27 @@ TEST_F(MenuFlowTest, ABannerComesInBetweenTheSideButtonsAndCoversNone) {
   }
 }
 
+// Banners come in where a popup has its title.
+TEST_F(MenuFlowTest, ABannerWaitsWhileAPopUpIsOpenAndOneCutShortByItComesAgain) {
+  const auto banners = [] { return Scenes::FindAll<SystemUI::SystemBanner>().size(); };
+  EnterMenu();
+  SystemUI::SystemBanners::Post({{}, "On Home", "Comes in at once.", nullptr});
+  RunSeconds(1);
+  ASSERT_EQ(banners(), 1U);
+  const Ref<PopUp> settings = PopUpsManager::ShowPopUp(PopUpType::Settings);
+  SystemUI::SystemBanners::Post({{}, "Over a popup", "Waits for it to close.", nullptr});
+  RunSeconds(1);
+  EXPECT_EQ(banners(), 0U) << "a banner over the popup";
+  settings->Close();
+  for (const char* title : {"On Home", "Over a popup"}) {
+    RunSeconds(1);
+    ASSERT_EQ(banners(), 1U);
+    const Ref<SystemUI::SystemBanner> banner = Scenes::FindAll<SystemUI::SystemBanner>().front();
+    EXPECT_EQ(banner->GetNode().FindDeep("Title")->Get<Text>()->GetText(), title) << "the one cut short comes first";
+    RunSeconds(3);
+  }
+}
+
 TEST_F(MenuFlowTest, TransitionsLiftAndLowerTheTopBar) {
   using enum TopBarTransition;
   EnterMenu();

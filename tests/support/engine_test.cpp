@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/sprite/atlas.h"
 #include "engine/store/store.h"
 #include "engine/time/wall_clock.h"
 
@@ -42,6 +43,8 @@ EngineTest::EngineTest() {
   WallClock::SimulateZone({});
   Faults::Clear();
   Faults::SetAlwaysShown(true);
+  // Pictures then live in pages of this test's own, which GL has not taken yet.
+  Atlas::Empty();
   UseAssets();
 }
 

@@ -151,4 +151,9 @@ int Generation() {
   return TheStore().Generation;
 }
 
+void Empty() {
+  Store& store = TheStore();
+  store = Store{.Generation = store.Generation + 1};
+}
+
 }  // namespace Pellmar::Engine::Atlas

@@ -23,6 +23,8 @@ namespace Atlas {
 SpriteRegion Add(const Bitmap& picture);
 /// Changes, between frames, when the atlas has grown too large and was emptied.
 int Generation();
+/// Lets go of every page now, as if nothing had been added yet. Only while nothing is being drawn.
+void Empty();
 
 }  // namespace Atlas
 }  // namespace Pellmar::Engine

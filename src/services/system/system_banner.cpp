@@ -2,29 +2,48 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/clock.h"
+#include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::SystemUI {
 
-void SystemBanner::Fill(const Message& message) {
-  Icon->Sprite = message.Icon;
-  Title->SetText(message.Title);
-  Body->SetText(message.Body);
-  on_tap_ = message.OnTap;
-  Get<CanvasGroup>()->TakesInput = static_cast<bool>(on_tap_);
+void SystemBanner::Fill(Message message) {
+  message_ = std::move(message);
+  Icon->Sprite = message_.Icon;
+  Title->SetText(message_.Title);
+  Body->SetText(message_.Body);
+  Get<CanvasGroup>()->TakesInput = static_cast<bool>(message_.OnTap);
+}
+
+std::optional<SystemBanner::Message> SystemBanner::MakeWay() {
+  if (leaving_ || Get<Animator>()->CurrentState() == "Leaving") return std::nullopt;
+  Leave();
+  return message_;
+}
+
+void SystemBanner::Leave() {
+  leaving_ = true;
+  Get<Animator>()->SetTrigger("Leave");
 }
 
 void SystemBanner::Tap() {
-  if (!on_tap_) return;
-  Get<Animator>()->SetTrigger("Leave");
-  std::exchange(on_tap_, nullptr)();
+  if (!message_.OnTap || leaving_) return;
+  Leave();
+  std::exchange(message_.OnTap, nullptr)();
 }
 
 void SystemBanners::OnUpdate() {
-  if (showing_ || waiting_.empty()) return;
-  const SystemBanner::Message message = std::move(waiting_.front());
+  const bool popup_open = PopUpsManager::PopUpOpen();
+  if (showing_ && popup_open) {
+    if (std::optional<SystemBanner::Message> cut_short = showing_->MakeWay())
+      waiting_.push_front(*std::move(cut_short));
+  }
+  calm_ = popup_open ? 0 : calm_ + Clock::UnscaledDelta();
+  if (showing_ || waiting_.empty() || calm_ < CalmSeconds) return;
+  SystemBanner::Message message = std::move(waiting_.front());
   waiting_.pop_front();
   showing_ = SystemCanvas::Show(Banner);
-  showing_->Fill(message);
+  showing_->Fill(std::move(message));
 }
 
 PELLMAR_REGISTER(SystemBanner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
@@ -21,22 +22,27 @@ class SystemBanner : public Component {
     Action OnTap;
   };
 
-  void Fill(const Message& message);
+  void Fill(Message message);
+  /// Leaves before its time, and gives back what it shows, unless it is on its way out already.
+  std::optional<Message> MakeWay();
 
  private:
+  void Leave();
   void Tap();
   void Gone() { GetNode().Destroy(); }
 
   Ref<Image> Icon;
   Ref<Text> Title;
   Ref<Text> Body;
-  Action on_tap_;
+  Message message_;
+  bool leaving_ = false;
 
   PELLMAR_FIELDS(Icon, Title, Body)
   PELLMAR_OPERATIONS(Tap, Gone)
 };
 
-/// Shows banners one after another.
+/// Shows banners one after another. They come in where a popup has its title, so they wait while one is open; the
+/// banner that is showing when one opens makes way for it, and comes again once it has closed.
 class SystemBanners : public SceneSingleton<SystemBanners> {
   PELLMAR_CLASS(SystemBanners, SceneSingleton<SystemBanners>)
 
@@ -46,9 +52,13 @@ class SystemBanners : public SceneSingleton<SystemBanners> {
  private:
   void OnUpdate() override;
 
+  /// Without a popup, before the next comes in: a popup often follows another within a few frames.
+  static constexpr float CalmSeconds = 0.5F;
+
   Template<SystemBanner> Banner;
   std::deque<SystemBanner::Message> waiting_;
   Ref<SystemBanner> showing_;
+  float calm_ = CalmSeconds;
 
   PELLMAR_FIELDS(Banner)
 };
