@@ -11,8 +11,8 @@ namespace Pellmar::Engine {
 class RenderTarget {
  public:
   enum class Kind {
-    Texture,      ///< Colour only; shaders can sample it.
-    Plain,        ///< With depth and stencil.
+    Texture,       ///< Colour only; shaders can sample it.
+    Plain,         ///< With depth and stencil.
     Multisampled,  ///< With depth, stencil and anti-aliased edges; copying it resolves the samples.
     Resolved       ///< Colour and depth that shaders can sample, one value a pixel, from a multisampled target.
   };

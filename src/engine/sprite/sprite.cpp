@@ -86,8 +86,7 @@ Asset<Sprite> Sprite::Find(std::string_view folder, std::string_view name) {
 
 SpriteRegion Sprite::Region(float scale) const {
   if (std::exchange(generation_, Atlas::Generation()) != Atlas::Generation()) regions_by_width_.clear();
-  const Vec2 pixels =
-      size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y), most_pixels_);
+  const Vec2 pixels = size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y), most_pixels_);
   const int width = std::max(1, RoundToInt(pixels.x));
   SpriteRegion& region = regions_by_width_[width];
   if (region.Page == nullptr) region = Atlas::Add(painter_(width, std::max(1, RoundToInt(pixels.y))));
