@@ -22,9 +22,11 @@ TEST_F(EnduranceJourney, DrawnLevelsKeepWithinTheMemoryLimit) {
   constexpr int MostMegabytes = 250;
   Launch();
   Send("draw on");
-  for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(Send("advance 3")["won"].AsInt(), 3);
-    EXPECT_LE(Send("stats")["rss_mb"].AsInt(), MostMegabytes) << "after " << 3 * (round + 1) << " levels";
+  for (int round = 1; round <= 2; ++round) {
+    EXPECT_EQ(Send("advance 5")["won"].AsInt(), 5);
+    const Data stats = Send("stats");
+    EXPECT_LE(stats["rss_mb"].AsInt(), MostMegabytes) << "after " << 5 * round << " levels";
+    EXPECT_LE(stats["rss_peak_mb"].AsInt(), MostMegabytes) << "at most, in " << 5 * round << " levels";
   }
 }
 

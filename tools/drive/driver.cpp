@@ -49,6 +49,16 @@ int ResidentMegabytes() {
   return static_cast<int>(resident_pages * sysconf(_SC_PAGESIZE) >> 20);
 }
 
+/// The most that the process has held resident since it began.
+int PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:"))
+      return static_cast<int>(std::stol(line.substr(line.find_first_of("0123456789"))) >> 10);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string Arguments::Word() {
@@ -144,6 +154,7 @@ Data Driver::TakeStats() {
                     {"triangles", last_draw_.Triangles},
                     {"nodes", Scenes::NodeCount()},
                     {"rss_mb", ResidentMegabytes()},
+                    {"rss_peak_mb", PeakResidentMegabytes()},
                     {"slow", Data::List(std::exchange(slow_, {}))}});
 }
 

@@ -1,8 +1,5 @@
 #include "engine/gl/render_target.h"
 
-#include <GLES3/gl32.h>
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/gl/gl.h"
@@ -22,13 +19,16 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
   return name;
 }
 
-/// Null unless GL runs in software and has the function, which ES 3.0 does not promise.
-PFNGLCOPYIMAGESUBDATAPROC CopyImage() {
-  static const auto Function = []() -> PFNGLCOPYIMAGESUBDATAPROC {
-    if (!IsSoftwareGl() || SDL_GL_ExtensionSupported("GL_EXT_copy_image") == SDL_FALSE) return nullptr;
-    return reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubDataEXT"));
-  }();
-  return Function;
+GLuint AttachDepthTexture(int width, int height) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, width, height);
+  // A depth texture that is filtered smoothly cannot be sampled.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, name, 0);
+  return name;
 }
 
 }  // namespace
@@ -40,8 +40,9 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::Release() {
   if (framebuffer_ == 0) return;
   glDeleteFramebuffers(1, &framebuffer_);
-  if (kind_ == Kind::Texture) {
+  if (kind_ == Kind::Texture || kind_ == Kind::Resolved) {
     glDeleteTextures(1, &color_);
+    if (kind_ == Kind::Resolved) glDeleteTextures(1, &depth_);
     return;
   }
   glDeleteRenderbuffers(1, &color_);
@@ -55,9 +56,10 @@ void RenderTarget::Resize(int width, int height) {
   height_ = height;
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  if (kind_ == Kind::Texture) {
+  if (kind_ == Kind::Texture || kind_ == Kind::Resolved) {
     color_ = CreateTexture(width, height, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    if (kind_ == Kind::Resolved) depth_ = AttachDepthTexture(width, height);
     return;
   }
   const int samples = kind_ == Kind::Multisampled ? Samples : 0;
@@ -75,29 +77,28 @@ void RenderTarget::BindAsTexture(int unit) const {
   glBindTexture(GL_TEXTURE_2D, color_);
 }
 
-void RenderTarget::Blit(unsigned destination, const PixelRect& place) const {
+void RenderTarget::BindDepthAsTexture(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+}
+
+void RenderTarget::Blit(unsigned destination, const PixelRect& place, unsigned buffers) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  glBlitFramebuffer(0, 0, width_, height_, place.X, place.Y, place.X + place.Width, place.Y + place.Height,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, width_, height_, place.X, place.Y, place.X + place.Width, place.Y + place.Height, buffers,
+                    GL_NEAREST);
 }
 
 void RenderTarget::CopyColorTo(const RenderTarget& other) const {
-  Blit(other.framebuffer_, {0, 0, width_, height_});
+  Blit(other.framebuffer_, {0, 0, width_, height_}, GL_COLOR_BUFFER_BIT);
 }
 
 void RenderTarget::CopyColorToWindow(const PixelRect& place) const {
-  Blit(0, place);
+  Blit(0, place, GL_COLOR_BUFFER_BIT);
 }
 
-bool RenderTarget::CopiesCheaply() {
-  return CopyImage() != nullptr;
-}
-
-void RenderTarget::CopyAllTo(const RenderTarget& other) const {
-  for (const auto& [from, to] : {std::pair(color_, other.color_), std::pair(depth_, other.depth_)}) {
-    CopyImage()(from, GL_RENDERBUFFER, 0, 0, 0, 0, to, GL_RENDERBUFFER, 0, 0, 0, 0, width_, height_, 1);
-  }
+void RenderTarget::ResolveTo(const RenderTarget& other) const {
+  Blit(other.framebuffer_, {0, 0, width_, height_}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {

@@ -11,9 +11,10 @@ namespace Pellmar::Engine {
 class RenderTarget {
  public:
   enum class Kind {
-    Texture,      ///< Colour only; shaders can sample it.
-    Plain,        ///< With depth and stencil.
-    Multisampled  ///< With depth, stencil and anti-aliased edges; copying it resolves the samples.
+    Texture,       ///< Colour only; shaders can sample it.
+    Plain,         ///< With depth and stencil.
+    Multisampled,  ///< With depth, stencil and anti-aliased edges; copying it resolves the samples.
+    Resolved       ///< Colour and depth that shaders can sample, one value a pixel, from a multisampled target.
   };
 
   explicit RenderTarget(Kind kind) : kind_(kind) {}
@@ -29,20 +30,20 @@ class RenderTarget {
   /// Directs drawing here, over the whole picture.
   void Bind() const;
   void BindAsTexture(int unit) const;
+  /// Of a `Resolved` target.
+  void BindDepthAsTexture(int unit) const;
 
   /// The other target must have the same size.
   void CopyColorTo(const RenderTarget& other) const;
   void CopyColorToWindow(const PixelRect& place) const;
-  /// True of software GL, where a target is plain memory.
-  static bool CopiesCheaply();
-  /// Every sample of colour, depth and stencil, to a target of the same kind and size. Only if `CopiesCheaply`.
-  void CopyAllTo(const RenderTarget& other) const;
+  /// Colour and depth, to a `Resolved` target of the same size. Each pixel keeps the depth of one of its samples.
+  void ResolveTo(const RenderTarget& other) const;
   /// RGBA rows from the top down.
   std::vector<std::uint8_t> ReadPixels() const;
 
  private:
   void Release();
-  void Blit(unsigned destination, const PixelRect& place) const;
+  void Blit(unsigned destination, const PixelRect& place, unsigned buffers) const;
 
   Kind kind_;
   int width_ = 0;

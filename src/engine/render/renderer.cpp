@@ -43,6 +43,11 @@ bool HasEdges(const Shot& shot) {
   return std::ranges::any_of(shot.Meshes, [](const VisibleMesh& mesh) { return !mesh.Source->Material.IsBackdrop(); });
 }
 
+/// An outline meets its meshes' edges sample by sample, and the kept picture of still meshes has one value a pixel.
+bool ShowsOutlines() {
+  return std::ranges::any_of(Highlight::All(), [](const Highlight* highlight) { return highlight->ShownWidth() > 0; });
+}
+
 void Clear(ClearMode mode, Color background) {
   if (mode == ClearMode::Nothing) return;
   glClearColor(background.R, background.G, background.B, 1);
@@ -56,7 +61,7 @@ void DrawMeshes(const Shot& shot, Resources& resources, DrawContext& context) {
     Clear(camera.Clear, camera.Background);
     resources.Meshes.Draw(shot.Meshes, context);
   };
-  if (camera.Clear != ClearMode::Color || !HasEdges(shot) || !RenderTarget::CopiesCheaply()) return draw();
+  if (camera.Clear != ClearMode::Color || !HasEdges(shot) || ShowsOutlines() || !IsSoftwareGl()) return draw();
   resources.Still.Draw(camera, shot.Meshes, resources.Multisampled, draw);
 }
 

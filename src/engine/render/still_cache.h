@@ -14,11 +14,12 @@ namespace Pellmar::Engine {
 class Model;
 
 /// Keeps the picture of a camera's meshes while nothing about them changes. In software GL a heap at rest then costs a
-/// copy in place of a hundred thousand triangles.
+/// full-screen pass in place of a hundred thousand triangles. The picture is kept resolved, a quarter of the memory of
+/// its samples: what is drawn later behind the meshes' very edges meets one depth a pixel.
 class StillCache {
  public:
   /// Either calls `draw`, which must fill the whole multisampled target from the camera and these meshes, or puts back
-  /// what it drew before.
+  /// what it drew before, with depth, and a clear stencil.
   void Draw(const Camera& camera, std::span<const VisibleMesh> meshes, const RenderTarget& target,
             const std::function<void()>& draw);
 
@@ -44,10 +45,11 @@ class StillCache {
   };
 
   static Look LookOf(const Camera& camera, std::span<const VisibleMesh> meshes, const RenderTarget& target);
+  void PutBack() const;
 
   Look last_;
   bool kept_ = false;
-  RenderTarget picture_{RenderTarget::Kind::Multisampled};
+  RenderTarget picture_{RenderTarget::Kind::Resolved};
 };
 
 }  // namespace Pellmar::Engine

@@ -23,8 +23,9 @@ constexpr float LargestSide = 2560;
 
 std::shared_ptr<Sprite> FromSvg(const AssetFile& file, std::string_view tint) {
   const Svg svg(file.Text(), tint, file.File);
-  return std::make_shared<Sprite>(file.Name(), svg.Size(), svg.Border(),
-                                  [svg](int width, int height) { return svg.Draw(width, height); });
+  return std::make_shared<Sprite>(
+      file.Name(), svg.Size(), svg.Border(), [svg](int width, int height) { return svg.Draw(width, height); },
+      svg.MostPixels());
 }
 
 Bitmap DrawEmoji(const FontFace& face, std::uint32_t glyph, int side) {
@@ -45,24 +46,26 @@ std::shared_ptr<Sprite> FromEmoji(std::string_view emoji) {
 }
 
 /// Rounded up to a half octave, so that a sprite is drawn at few sizes.
-float PixelsPerUnit(float scale, float longest_side) {
+float PixelsPerUnit(float scale, float longest_side, float most_pixels) {
   float wanted = scale * Screen::Density();
   if (wanted * longest_side <= LargestOversampled) wanted *= Oversampling;
   wanted = std::max(wanted, SmallestSide / longest_side);
-  return std::min(std::exp2(std::ceil(2 * std::log2(wanted) - 0.1F) / 2), LargestSide / longest_side);
+  const float largest = most_pixels > 0 ? std::min(most_pixels, LargestSide) : LargestSide;
+  return std::min(std::exp2(std::ceil(2 * std::log2(wanted) - 0.1F) / 2), largest / longest_side);
 }
 
 }  // namespace
 
 PELLMAR_ASSET_KIND(Sprite)
 
-Sprite::Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter)
-    : name_(std::move(name)), size_(size), border_(border), painter_(std::move(painter)) {}
+Sprite::Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter, float most_pixels)
+    : name_(std::move(name)), size_(size), border_(border), painter_(std::move(painter)), most_pixels_(most_pixels) {}
 
 std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
   if (!file.SetEntry) return FromSvg(file, {});
   const auto original = file.SetEntry->As<Asset<Sprite>>();
-  return std::make_shared<Sprite>(file.Name(), original->size_, original->border_, original->painter_);
+  return std::make_shared<Sprite>(file.Name(), original->size_, original->border_, original->painter_,
+                                  original->most_pixels_);
 }
 
 std::shared_ptr<Sprite> Sprite::Generate(std::string_view path) {
@@ -83,7 +86,7 @@ Asset<Sprite> Sprite::Find(std::string_view folder, std::string_view name) {
 
 SpriteRegion Sprite::Region(float scale) const {
   if (std::exchange(generation_, Atlas::Generation()) != Atlas::Generation()) regions_by_width_.clear();
-  const Vec2 pixels = size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y));
+  const Vec2 pixels = size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y), most_pixels_);
   const int width = std::max(1, RoundToInt(pixels.x));
   SpriteRegion& region = regions_by_width_[width];
   if (region.Page == nullptr) region = Atlas::Add(painter_(width, std::max(1, RoundToInt(pixels.y))));

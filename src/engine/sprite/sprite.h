@@ -36,7 +36,9 @@ class Sprite {
 
   /// Draws the picture at about this many pixels.
   using Painter = std::function<Bitmap(int width, int height)>;
-  Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter);
+  /// `most_pixels` limits the longest side of what is painted, for a soft picture that looks the same stretched; 0 is
+  /// no limit of its own.
+  Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter, float most_pixels = 0);
 
   /// The file's name without folder, extension or tint.
   const std::string& Name() const { return name_; }
@@ -57,6 +59,7 @@ class Sprite {
   Vec2 size_;
   SpriteBorder border_;
   Painter painter_;
+  float most_pixels_;
   mutable std::map<int, SpriteRegion> regions_by_width_;
   mutable int generation_ = 0;
 };

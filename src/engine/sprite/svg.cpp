@@ -175,6 +175,11 @@ Svg::Svg(std::string_view source, std::string_view tint, const std::string& file
   Reader reader(source, tint, file);
   size_ = ReadSize(reader);
   border_ = ReadBorder(reader, size_);
+  if (const std::string_view most = reader.Attribute("data-most-pixels"); !most.empty()) {
+    const std::vector<float> pixels = Numbers(most);
+    if (pixels.size() != 1 || pixels[0] < 1) reader.Fail(most, "data-most-pixels takes one number, at least 1");
+    most_pixels_ = pixels[0];
+  }
   view_box_ = reader.Attribute("viewBox");
   if (view_box_.empty()) view_box_ = fmt::format("0 0 {} {}", size_.x, size_.y);
   content_ = reader.Content();

@@ -17,11 +17,14 @@ class Svg {
 
   Vec2 Size() const { return size_; }
   const SpriteBorder& Border() const { return border_; }
+  /// Along the longest side; 0 when the file sets no limit.
+  float MostPixels() const { return most_pixels_; }
   Bitmap Draw(int width, int height) const;
 
  private:
   Vec2 size_{0};
   SpriteBorder border_;
+  float most_pixels_ = 0;
   float outline_ = 0;
   Color outline_color_;
   std::string view_box_;

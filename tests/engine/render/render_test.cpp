@@ -110,11 +110,12 @@ TEST_F(Rendering, HighlightSurroundsAMeshAndBrightnessWhitensIt) {
 }
 
 TEST_F(Rendering, StillMeshesLookTheSameAndShowEveryChange) {
-  InstantiateYaml(R"({pos: [0, 0, 5], SpriteRenderer: {Size: 5, Color: "#00FF00"}})");
+  // Behind the cube, and hidden by it unless its depth is put back: no edge of the cube lies over it.
+  InstantiateYaml(R"({pos: [0, 0, 5], SpriteRenderer: {Size: 1, Color: "#00FF00"}})");
   const Ref<MeshRenderer> cube = AddCube({0, 0, 0}, Red);
   const std::vector<Action> changes{[&] { cube->GetNode().SetEuler({20, 30, 0}); }, [&] { cube->Material.Tint = Blue; },
-                                    [&] { cube->GetNode().Add<Highlight>()->Highlighted = true; },
-                                    [&] { camera_->OrthographicSize = 5; }, [&] { camera_->Background = Red; }};
+                                    [&] { camera_->OrthographicSize = 5; }, [&] { camera_->Background = Red; },
+                                    [&] { cube->GetNode().Add<Highlight>()->Highlighted = true; }};
   Picture before;
   for (const Action& change : changes) {
     change();

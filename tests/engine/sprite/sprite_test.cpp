@@ -47,14 +47,20 @@ TEST_F(SpriteTest, OutlineHugsTheSilhouette) {
   EXPECT_EQ(PixelAt("Dot", {0.85F, 0.5F}), "00000000");
 }
 
-TEST_F(SpriteTest, ResolutionFollowsTheWindow) {
-  const Asset<Sprite> coin = "Kit/Icons/Coin";
-  const auto pixels_across = [&](int window_width) {
+TEST_F(SpriteTest, ResolutionFollowsTheWindowUpToAPicturesOwnLimit) {
+  WriteAsset("Soft.svg", R"(<svg width="128" height="64" data-most-pixels="40"><rect width="128" height="64"/></svg>)");
+  const auto pixels_across = [&](const Asset<Sprite>& sprite, int window_width, float scale = 1) {
     Screen::FitWindow(window_width, window_width * 2);
-    return coin->Region().Uv().Width * static_cast<float>(coin->Region().Page->Width());
+    const SpriteRegion region = sprite->Region(scale);
+    return RoundToInt(region.Uv().Width * static_cast<float>(region.Page->Width()));
   };
-  EXPECT_GE(pixels_across(2160), 256);
-  EXPECT_LT(pixels_across(540), 128);
+  const Asset<Sprite> coin = "Kit/Icons/Coin";
+  EXPECT_GE(pixels_across(coin, 2160), 256);
+  EXPECT_LT(pixels_across(coin, 540), 128);
+  const Asset<Sprite> soft = "Soft";
+  EXPECT_LE(pixels_across(soft, 540, 0.1F), 20);
+  EXPECT_EQ(pixels_across(soft, 2160), 40);
+  EXPECT_EQ(pixels_across(soft, 2160, 4), 40);
 }
 
 TEST_F(SpriteTest, SetsNameEmojiAndOtherSprites) {
