@@ -135,8 +135,8 @@ class Player:
 
     def sample(self, done):
         # The box tower's tab, where a calm game may also rest, holds thousands of nodes that home does not.
-        # Once the story is over, Play is on the tower's tab, which `reach home` goes back to; so it only taps past
-        # what comes up over the tab's button.
+        # Once the story is over, Play is on the tower's tab, which `reach home` goes back to; so after the first
+        # `reach home` it taps Home, and reaches home again only to tap past a popup that came up over the tab's button.
         self.game.send("reach home")
         for _ in range(5):
             state = self.state()
