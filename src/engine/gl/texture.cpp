@@ -8,14 +8,28 @@
 #include "engine/gl/gl.h"
 
 namespace Pellmar::Engine {
+namespace {
+
+/// Fills the bound texture with transparent black, a band of rows at a time, so that no whole copy is ever made.
+void UploadBlank(int width, int height) {
+  constexpr int BandRows = 64;
+  const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * std::min(BandRows, height) *
+                                        Texture::BytesPerPixel);
+  for (int y = 0; y < height; y += BandRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(BandRows, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                    zeros.data());
+  }
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, Wrap wrap, Keep keep)
     : width_(width),
       height_(height),
       wrap_(wrap),
       keep_(keep),
-      pixels_(static_cast<std::size_t>(width) * height * BytesPerPixel),
-      dirty_{0, 0, width, height} {}
+      pixels_(keep == Keep::Pixels ? static_cast<std::size_t>(width) * height * BytesPerPixel : 0),
+      dirty_{keep == Keep::Pixels ? Region{0, 0, width, height} : Region{}} {}
 
 Texture::~Texture() {
   if (name_ != 0 && Display::Current()) glDeleteTextures(1, &name_);
@@ -56,8 +70,10 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
 
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (name_ == 0) name_ = CreateTexture(width_, height_, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  const bool made = name_ == 0;
+  if (made) name_ = CreateTexture(width_, height_, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, name_);
+  if (made && keep_ == Keep::Uploaded) UploadBlank(width_, height_);
   if (!dirty_.Empty()) {
     const std::size_t first = (static_cast<std::size_t>(dirty_.Top) * width_ + dirty_.Left) * BytesPerPixel;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
@@ -65,7 +81,6 @@ void Texture::Bind(int unit) const {
                     GL_RGBA, GL_UNSIGNED_BYTE, &pixels_[first]);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     dirty_ = {};
-    if (keep_ == Keep::Uploaded) std::vector<std::uint8_t>().swap(pixels_);
   }
   for (const Written& written : written_) {
     const Region& area = written.Area;
@@ -73,6 +88,33 @@ void Texture::Bind(int unit) const {
                     GL_UNSIGNED_BYTE, written.Pixels.data());
   }
   written_.clear();
+}
+
+std::vector<std::uint8_t> Texture::ReadPixels() const {
+  if (!pixels_.empty()) return pixels_;
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * BytesPerPixel);
+  if (name_ == 0) {
+    for (const Written& written : written_) {
+      const Region& area = written.Area;
+      const std::ptrdiff_t row_bytes = static_cast<std::ptrdiff_t>(area.Right - area.Left) * BytesPerPixel;
+      for (int y = area.Top; y < area.Bottom; ++y) {
+        std::copy_n(written.Pixels.begin() + (y - area.Top) * row_bytes, row_bytes,
+                    texels.begin() + (static_cast<std::ptrdiff_t>(y) * width_ + area.Left) * BytesPerPixel);
+      }
+    }
+    return texels;
+  }
+  Bind();
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &framebuffer);
+  return texels;
 }
 
 }  // namespace Pellmar::Engine

@@ -11,8 +11,8 @@ namespace Pellmar::Engine {
 class Texture {
  public:
   enum class Wrap { Clamp, Repeat };
-  /// `Uploaded` lets the CPU's copy go once GL has its own, for a large texture that is only drawn: from then on it
-  /// holds only what was written since the last upload, and `Pixels` is empty.
+  /// `Uploaded` keeps no copy on the CPU, for a large texture that is only drawn: what is written waits, packed, for
+  /// the next bind, GL holds the only whole copy, and `Pixels` is empty.
   enum class Keep { Pixels, Uploaded };
   static constexpr int BytesPerPixel = 4;
 
@@ -28,6 +28,9 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   std::span<const std::uint8_t> Pixels() const { return pixels_; }
+  /// Every texel, rows from v = 0: the CPU's copy, or what was written so far when GL holds it. Slow where GL has the
+  /// only copy, which is read back: for tests and tools.
+  std::vector<std::uint8_t> ReadPixels() const;
 
   /// Replaces a region, which must lie inside the texture. `pitch` is the bytes between source rows; 0 means packed.
   void Write(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch = 0);

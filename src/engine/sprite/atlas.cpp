@@ -22,7 +22,7 @@ constexpr int LaterPageHeights[] = {512, 1024};
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
-/// What the atlas may hold before it is emptied; once a page has been drawn, GL holds its only copy. A level with its
+/// What the atlas may hold before it is emptied; GL holds the only copy of its pages. A level with its
 /// menus needs some 37 MB, and is not painted anew every 10 s. A screen that needs more than this lets the atlas grow
 /// for a while rather than paint its pictures anew every frame.
 constexpr std::size_t ByteBudget = std::size_t{40} << 20U;

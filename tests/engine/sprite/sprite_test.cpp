@@ -20,7 +20,8 @@ class SpriteTest : public EngineTest {
   static std::string PixelIn(const SpriteRegion& region, Vec2 place) {
     const glm::ivec2 texel =
         glm::mix(region.UvMin, region.UvMax, place) * Vec2(region.Page->Width(), region.Page->Height());
-    const auto pixel = region.Page->Pixels().subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
+    const std::vector<std::uint8_t> texels = region.Page->ReadPixels();
+    const auto pixel = std::span(texels).subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
     return fmt::format("{:02X}", fmt::join(pixel, ""));
   }
 };
