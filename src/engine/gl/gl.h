@@ -7,14 +7,15 @@
 
 namespace Pellmar::Engine {
 
-/// Makes and binds a smoothly filtered RGBA8 texture with undefined content.
-inline GLuint CreateTexture(int width, int height, GLint wrap) {
+/// Makes and binds a texture with undefined content, by default smoothly filtered RGBA8. A depth texture must be
+/// filtered with `GL_NEAREST` to be sampled.
+inline GLuint CreateTexture(int width, int height, GLint wrap, GLenum format = GL_RGBA8, GLint filter = GL_LINEAR) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return name;

@@ -20,13 +20,7 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
 }
 
 GLuint AttachDepthTexture(int width, int height) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, width, height);
-  // A depth texture that is filtered smoothly cannot be sampled.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const GLuint name = CreateTexture(width, height, GL_CLAMP_TO_EDGE, GL_DEPTH24_STENCIL8, GL_NEAREST);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, name, 0);
   return name;
 }
