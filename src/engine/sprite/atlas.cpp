@@ -14,18 +14,18 @@ namespace Pellmar::Engine::Atlas {
 namespace {
 
 constexpr int PageSize = 2048;
-/// Most screens fill about two pages. The pages beyond are only as high as their first shelf needs, so that a few
+/// A screen's pictures mostly fit one page. The pages beyond are only as high as their first shelf needs, so that a few
 /// pictures more cost 4 or 8 MB rather than 16.
-constexpr int FullPages = 2;
+constexpr int FullPages = 1;
 constexpr int LaterPageHeights[] = {512, 1024};
 /// A page is laid out in columns of shelves: a shelf that only a few pictures of its height fill wastes less.
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
-/// What the atlas may hold before it is emptied; GL holds the only copy of its pages. A level with its
-/// menus needs some 37 MB, and is not painted anew every 10 s. A screen that needs more than this lets the atlas grow
-/// for a while rather than paint its pictures anew every frame.
-constexpr std::size_t ByteBudget = std::size_t{40} << 20U;
+/// What the atlas may hold before it is emptied; GL holds the only copy of its pages. A screen shows some 12 to 18 MB
+/// of pictures. A screen that needs more than this lets the atlas grow for a while rather than paint its pictures anew
+/// every frame.
+constexpr std::size_t ByteBudget = std::size_t{24} << 20U;
 constexpr int FramesBetweenEmptyings = 600;
 
 struct Shelf {
@@ -89,7 +89,7 @@ Shelf& ShelfFor(int width, int height) {
   const Shelf& last = shelves.back();
   if (last.Y + last.Height + shelf_height <= last.Page->Height())
     return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
-  if (last.X + 2 * ColumnWidth <= PageSize)
+  if (last.X + 2 * ColumnWidth <= PageSize && shelf_height <= last.Page->Height())
     return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
   return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
 }
