@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/frame.h"
+#include "engine/gl/display.h"
+#include "engine/gl/gl.h"
 #include "engine/gl/texture.h"
 #include "engine/sprite/bitmap.h"
 
@@ -22,10 +24,12 @@ constexpr int LaterPageHeights[] = {512, 1024};
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
-/// What the atlas may hold before it is emptied; GL holds the only copy of its pages. A screen shows some 12 to 18 MB
-/// of pictures. A screen that needs more than this lets the atlas grow for a while rather than paint its pictures anew
-/// every frame.
-constexpr std::size_t ByteBudget = std::size_t{24} << 20U;
+/// What the atlas may hold before it is emptied. GL holds the only copy of its pages: software GL in this process's
+/// memory, where a screen's 12 to 18 MB of pictures are given 24 MB; a graphics card also keeps the menus between
+/// levels, which are then painted anew less often. A screen that needs more than this lets the atlas grow for a while
+/// rather than paint its pictures anew every frame.
+constexpr std::size_t InProcessBudget = std::size_t{24} << 20U;
+constexpr std::size_t CardBudget = std::size_t{40} << 20U;
 constexpr int FramesBetweenEmptyings = 600;
 
 struct Shelf {
@@ -49,6 +53,10 @@ struct Store {
   int Generation = 1;
   int Frames = 0;
 };
+
+std::size_t ByteBudget() {
+  return Display::Current() != nullptr && !IsSoftwareGl() ? CardBudget : InProcessBudget;
+}
 
 Store& TheStore() {
   static Store store;
@@ -124,7 +132,7 @@ void Tidy() {
   }
   if (store.Frames < FramesBetweenEmptyings) return;
   store.Frames = 0;
-  if (store.Bytes <= ByteBudget) return;
+  if (store.Bytes <= ByteBudget()) return;
   store.Spare = std::move(store.Pages);
   store.Pages.clear();
   store.Own.clear();
