@@ -88,6 +88,16 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *the_world;
 }
 
+/// Bullet writes through every entry of its pools when it makes them, so that they are resident from the start. These
+/// hold the contacts of a heap; a larger pile takes the rest from the heap as it needs them.
+btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
+  constexpr int PoolEntries = 1024;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = PoolEntries;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = PoolEntries;
+  return sizes;
+}
+
 PhysicsWorld::PhysicsWorld() {
   gDeactivationTime = SecondsStillBeforeSleep;
   Native.setForceUpdateAllAabbs(false);

@@ -89,7 +89,9 @@ struct PhysicsWorld {
   static PhysicsWorld& Get();
   PhysicsWorld();
 
-  btDefaultCollisionConfiguration Configuration;
+  static btDefaultCollisionConstructionInfo PoolSizes();
+
+  btDefaultCollisionConfiguration Configuration{PoolSizes()};
   btCollisionDispatcher Dispatcher{&Configuration};
   btDbvtBroadphase Broadphase;
   btSequentialImpulseConstraintSolver Solver;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/frame.h"
+#include "engine/gl/display.h"
+#include "engine/gl/gl.h"
 #include "engine/gl/texture.h"
 #include "engine/sprite/bitmap.h"
 
@@ -14,18 +16,20 @@ namespace Pellmar::Engine::Atlas {
 namespace {
 
 constexpr int PageSize = 2048;
-/// Most screens fill about two pages. The pages beyond are only as high as their first shelf needs, so that a few
+/// A screen's pictures mostly fit one page. The pages beyond are only as high as their first shelf needs, so that a few
 /// pictures more cost 4 or 8 MB rather than 16.
-constexpr int FullPages = 2;
+constexpr int FullPages = 1;
 constexpr int LaterPageHeights[] = {512, 1024};
 /// A page is laid out in columns of shelves: a shelf that only a few pictures of its height fill wastes less.
 constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
-/// What the atlas may hold before it is emptied; GL holds the only copy of its pages. A level with its
-/// menus needs some 37 MB, and is not painted anew every 10 s. A screen that needs more than this lets the atlas grow
-/// for a while rather than paint its pictures anew every frame.
-constexpr std::size_t ByteBudget = std::size_t{40} << 20U;
+/// What the atlas may hold before it is emptied. GL holds the only copy of its pages: software GL in this process's
+/// memory, where a screen's 12 to 18 MB of pictures are given 24 MB; a graphics card also keeps the menus between
+/// levels, which are then painted anew less often. A screen that needs more than this lets the atlas grow for a while
+/// rather than paint its pictures anew every frame.
+constexpr std::size_t InProcessBudget = std::size_t{24} << 20U;
+constexpr std::size_t CardBudget = std::size_t{40} << 20U;
 constexpr int FramesBetweenEmptyings = 600;
 
 struct Shelf {
@@ -49,6 +53,10 @@ struct Store {
   int Generation = 1;
   int Frames = 0;
 };
+
+std::size_t ByteBudget() {
+  return Display::Current() != nullptr && !IsSoftwareGl() ? CardBudget : InProcessBudget;
+}
 
 Store& TheStore() {
   static Store store;
@@ -89,7 +97,7 @@ Shelf& ShelfFor(int width, int height) {
   const Shelf& last = shelves.back();
   if (last.Y + last.Height + shelf_height <= last.Page->Height())
     return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
-  if (last.X + 2 * ColumnWidth <= PageSize)
+  if (last.X + 2 * ColumnWidth <= PageSize && shelf_height <= last.Page->Height())
     return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
   return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
 }
@@ -124,7 +132,7 @@ void Tidy() {
   }
   if (store.Frames < FramesBetweenEmptyings) return;
   store.Frames = 0;
-  if (store.Bytes <= ByteBudget) return;
+  if (store.Bytes <= ByteBudget()) return;
   store.Spare = std::move(store.Pages);
   store.Pages.clear();
   store.Own.clear();

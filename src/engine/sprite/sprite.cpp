@@ -17,7 +17,9 @@ constexpr char TintMark = '@';
 constexpr float EmojiSize = 128;
 /// Small pictures seldom land on whole pixels, and stay crisp only when they have more than they need.
 constexpr float Oversampling = 1.3F;
-constexpr float LargestOversampled = 400;
+constexpr float LargestOversampled = 128;
+/// A sprite is drawn at few sizes: the pixels it needs are rounded up to a quarter octave.
+constexpr float SizesPerOctave = 4;
 constexpr float SmallestSide = 16;
 constexpr float LargestSide = 2560;
 
@@ -45,13 +47,13 @@ std::shared_ptr<Sprite> FromEmoji(std::string_view emoji) {
       [face, glyph = glyphs[0].Id](int width, int) { return DrawEmoji(*face, glyph, width); });
 }
 
-/// Rounded up to a half octave, so that a sprite is drawn at few sizes.
 float PixelsPerUnit(float scale, float longest_side, float most_pixels) {
   float wanted = scale * Screen::Density();
   if (wanted * longest_side <= LargestOversampled) wanted *= Oversampling;
   wanted = std::max(wanted, SmallestSide / longest_side);
   const float largest = most_pixels > 0 ? std::min(most_pixels, LargestSide) : LargestSide;
-  return std::min(std::exp2(std::ceil(2 * std::log2(wanted) - 0.1F) / 2), largest / longest_side);
+  return std::min(std::exp2(std::ceil(SizesPerOctave * std::log2(wanted) - 0.1F) / SizesPerOctave),
+                  largest / longest_side);
 }
 
 }  // namespace

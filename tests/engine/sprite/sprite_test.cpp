@@ -93,8 +93,9 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
 }
 
-// Pages after the first two are only as high as their first shelf needs; a shelf must not run past a page's bottom.
-TEST_F(SpriteTest, AtlasPagesAfterTheFirstTwoAreLowerAndHoldWholePictures) {
+// Pages after the first are only as high as their first shelf needs; a shelf must not run past a page's bottom, in the
+// page's first column or in the next one.
+TEST_F(SpriteTest, AtlasPagesAfterTheFirstAreLowerAndHoldWholePictures) {
   std::vector<SpriteRegion> regions;
   std::vector<const Texture*> pages;
   for (int i = 0; i < 48; ++i) {
