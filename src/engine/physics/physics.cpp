@@ -88,8 +88,8 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *the_world;
 }
 
-/// Bullet writes through every entry of its pools when it makes them, so that they are resident from the start. These
-/// hold the contacts of a heap; a larger pile takes the rest from the heap as it needs them.
+/// Bullet links every entry of its pools into a free list when it makes them, which makes the whole pool resident from
+/// the start. These hold the contacts of a level's pile of items; a larger pile allocates what more it needs.
 btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
   constexpr int PoolEntries = 1024;
   btDefaultCollisionConstructionInfo sizes;

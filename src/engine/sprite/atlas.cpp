@@ -25,12 +25,15 @@ constexpr int ColumnWidth = 1024;
 constexpr int LargestShared = 800;
 constexpr int ShelfStep = 8;
 /// What the atlas may hold before it is emptied. GL holds the only copy of its pages: software GL in this process's
-/// memory, where a screen's 12 to 18 MB of pictures are given 24 MB; a graphics card also keeps the menus between
+/// memory, where a screen's 17 to 19 MB of pictures are given 24 MB; a graphics card also keeps the menus between
 /// levels, which are then painted anew less often. A screen that needs more than this lets the atlas grow for a while
 /// rather than paint its pictures anew every frame.
 constexpr std::size_t InProcessBudget = std::size_t{24} << 20U;
 constexpr std::size_t CardBudget = std::size_t{40} << 20U;
+/// An atlas over its budget is emptied within a second, but not again within ten, so that a screen that needs more is
+/// not painted anew over and over.
 constexpr int FramesBetweenEmptyings = 600;
+constexpr int FramesBetweenChecks = 60;
 
 struct Shelf {
   Texture* Page = nullptr;
@@ -120,8 +123,9 @@ SpriteRegion Write(Texture& texture, int x, int y, const Bitmap& framed) {
   return {&texture, Vec2(x + 1, y + 1) / size, Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
 }
 
-/// Now and then empties the atlas when it is over budget. A frame later, once the screen has painted its pictures anew,
-/// gives back to the system the memory that painting them, and GL's copies of old pages, left free.
+/// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings`. A frame later, once the screen
+/// has painted its pictures anew, gives back to the system the memory that painting them, and GL's copies of old pages,
+/// left free.
 void Tidy() {
   Store& store = TheStore();
   if (++store.Frames == 1) {
@@ -130,9 +134,10 @@ void Tidy() {
     malloc_trim(0);
 #endif
   }
-  if (store.Frames < FramesBetweenEmptyings) return;
-  store.Frames = 0;
+  if (store.Frames < FramesBetweenEmptyings + FramesBetweenChecks) return;
+  store.Frames = FramesBetweenEmptyings;
   if (store.Bytes <= ByteBudget()) return;
+  store.Frames = 0;
   store.Spare = std::move(store.Pages);
   store.Pages.clear();
   store.Own.clear();

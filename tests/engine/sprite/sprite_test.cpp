@@ -84,7 +84,7 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   ASSERT_EQ(tall.Page, first_dot.Page);
   for (const float scale : {1.0F, 1.5F, 2.0F, 3.0F}) sheet->Region(scale);
   const int generation = Atlas::Generation();
-  for (int frame = 0; frame < 600 && Atlas::Generation() == generation; ++frame) RunFrames();
+  for (int frame = 0; frame < 720 && Atlas::Generation() == generation; ++frame) RunFrames();
   ASSERT_NE(Atlas::Generation(), generation);
 
   EXPECT_EQ(dot->Region().Page, first_dot.Page);
