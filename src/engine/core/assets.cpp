@@ -1,10 +1,10 @@
 #include "engine/core/assets.h"
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <deque>
 #include <set>
 #include <sstream>
 #include <utility>
