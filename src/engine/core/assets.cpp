@@ -1,11 +1,13 @@
 #include "engine/core/assets.h"
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace Pellmar::Engine {
 namespace {
@@ -24,6 +26,9 @@ struct Shelf {
   std::vector<AssetFile> UnreadSets;
   /// Null for one that is broken.
   ByName<std::shared_ptr<void>> Loaded;
+  /// Of a kind that is let go: those that something may still hold, and the last ones asked for, newest first.
+  ByName<std::weak_ptr<void>> Lent;
+  std::deque<std::shared_ptr<void>> Recent;
   std::set<std::string, std::less<>> Loading;
 };
 
@@ -44,6 +49,13 @@ Shelf& ShelfOf(std::string_view extension) {
     Assets::SetRoots({Assets::DefaultRoot(), extra != nullptr ? extra : ""});
   }
   return TheLibrary().Shelves[std::string(extension)];
+}
+
+/// Keeps `asset` among the `kept` last asked for.
+void KeepRecent(Shelf& shelf, const std::shared_ptr<void>& asset, int kept) {
+  std::erase(shelf.Recent, asset);
+  shelf.Recent.push_front(asset);
+  if (std::cmp_greater(shelf.Recent.size(), kept)) shelf.Recent.pop_back();
 }
 
 /// With its closing slash.
@@ -155,9 +167,16 @@ int Assets::CheckAll() {
 }
 
 std::shared_ptr<void> Assets::Detail::Load(std::string_view path, std::string_view extension, Loader load,
-                                           Generator generate) {
+                                           Generator generate, int kept_unused) {
   Shelf& shelf = ShelfOf(extension);
   if (const auto loaded = shelf.Loaded.find(path); loaded != shelf.Loaded.end()) return loaded->second;
+  const auto lent = shelf.Lent.find(path);
+  if (lent != shelf.Lent.end()) {
+    if (std::shared_ptr<void> asset = lent->second.lock()) {
+      KeepRecent(shelf, asset, kept_unused);
+      return asset;
+    }
+  }
   const AssetFile* file = Find(path, extension);
   if (file == nullptr && generate == nullptr) return nullptr;
 
@@ -166,7 +185,17 @@ std::shared_ptr<void> Assets::Detail::Load(std::string_view path, std::string_vi
   std::shared_ptr<void> asset;
   Guarded([&] { asset = file != nullptr ? load(*file) : generate(path); });
   shelf.Loading.erase(mark);
-  if (asset || file != nullptr) shelf.Loaded.emplace(path, asset);
+  if (!asset && file == nullptr) return asset;
+  if (kept_unused == KeptAll || !asset) {
+    shelf.Loaded.emplace(path, asset);
+    return asset;
+  }
+  if (lent != shelf.Lent.end()) {
+    lent->second = asset;
+  } else {
+    shelf.Lent.emplace(path, asset);
+  }
+  KeepRecent(shelf, asset, kept_unused);
   return asset;
 }
 

@@ -32,7 +32,10 @@ struct AssetFile {
 ///   static constexpr std::string_view Extension = ".model.yaml";
 ///   static std::shared_ptr<T> Load(const AssetFile& file);        // throws DataError
 ///   static std::shared_ptr<T> Generate(std::string_view path);    // optional, for paths with no file; null if none
-/// and `PELLMAR_ASSET_KIND(T)` in its .cpp file. Loaded assets are shared and kept. Main thread only.
+///   static constexpr int KeptUnused = 64;                         // optional, see below
+/// and `PELLMAR_ASSET_KIND(T)` in its .cpp file. Loaded assets are shared and kept. Of a kind with `KeptUnused`, only
+/// that many of the last asked for are kept once nothing else holds them; the others are let go, and loaded anew when
+/// next asked for. Main thread only.
 namespace Assets {
 
 /// The game's folder: `$PELLMAR_ASSETS`, else next to the program or where it is installed.
@@ -53,7 +56,9 @@ int CheckAll();
 namespace Detail {
 using Loader = std::shared_ptr<void> (*)(const AssetFile&);
 using Generator = std::shared_ptr<void> (*)(std::string_view);
-std::shared_ptr<void> Load(std::string_view path, std::string_view extension, Loader load, Generator generate);
+constexpr int KeptAll = -1;
+std::shared_ptr<void> Load(std::string_view path, std::string_view extension, Loader load, Generator generate,
+                           int kept_unused);
 bool RegisterKind(std::string_view extension, void (*check)(const std::string& path));
 }  // namespace Detail
 
@@ -65,7 +70,9 @@ std::shared_ptr<T> TryLoad(std::string_view path) {
     generate = [](std::string_view name) -> std::shared_ptr<void> { return T::Generate(name); };
   }
   const Detail::Loader load = [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); };
-  return std::static_pointer_cast<T>(Detail::Load(path, T::Extension, load, generate));
+  int kept_unused = Detail::KeptAll;
+  if constexpr (requires { T::KeptUnused; }) kept_unused = T::KeptUnused;
+  return std::static_pointer_cast<T>(Detail::Load(path, T::Extension, load, generate, kept_unused));
 }
 
 template <class T>

@@ -36,6 +36,16 @@ void KeepFreedMemory() {
 #endif
 }
 
+}  // namespace
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+namespace {
+
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }

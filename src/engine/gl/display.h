@@ -18,6 +18,10 @@ struct PixelRect {
 /// The largest centred part of a surface whose shape lies between 4:3 and 21:9 upright; the rest shows as bars.
 PixelRect FitViewport(int width, int height);
 
+/// Hands back to the system the whole pages that the allocator holds free. The allocator keeps what it frees, as
+/// software GL frees and takes megabytes again in every frame; but over many frames those land in ever new places.
+void GiveBackFreedMemory();
+
 /// The window, or an invisible surface, with a GL ES 3 context. A process opens at most one in its life.
 class Display {
  public:

@@ -13,11 +13,14 @@ class Data;
 struct AssetFile;
 
 /// A coloured mesh built from a shape description (`.model.yaml`, see docs/engine/models.md).
-/// Immutable, and loaded once as `Asset<Model>`, so its address can key GPU buffers and collision shapes.
+/// Immutable, and shared as `Asset<Model>` by all that show it, so its address can key GPU buffers. Each level brings
+/// models of its own, and after hundreds of levels they would fill the memory: only the last `KeptUnused` asked for
+/// are kept when nothing shows them.
 class Model {
  public:
   static constexpr int MaxHullPoints = 24;
   static constexpr std::string_view Extension = ".model.yaml";
+  static constexpr int KeptUnused = 64;
 
   static std::shared_ptr<Model> Load(const AssetFile& file);
   /// A colour variant: "Models/Teapot.red" is "Models/Teapot" with red in its slot `main`.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <deque>
 
+#include "engine/gl/display.h"
 #include "engine/gl/gl.h"
 #include "engine/gl/render_target.h"
 #include "engine/gl/texture.h"
@@ -17,6 +18,10 @@
 
 namespace Pellmar::Engine {
 namespace {
+
+/// Software GL draws in this process's memory, and the megabytes that a frame takes and frees land in other places
+/// from one frame to the next: so many frames, so many pages kept. Once a second, those held free go back.
+constexpr int FramesBetweenGivingBack = 60;
 
 /// What one camera has to draw.
 struct Shot {
@@ -31,6 +36,7 @@ struct Resources {
   StillCache Still;
   /// One for each camera, in drawing order.
   std::deque<ShadowMap> Shadows;
+  int FramesSinceGivingBack = 0;
 };
 
 Display& OpenDisplay() {
@@ -117,6 +123,10 @@ DrawStats Renderer::Draw() {
     DrawDrawables(context);
   }
   if (multisampled) resources.Multisampled.CopyColorTo(frame);
+  if (++resources.FramesSinceGivingBack >= FramesBetweenGivingBack && IsSoftwareGl()) {
+    resources.FramesSinceGivingBack = 0;
+    GiveBackFreedMemory();
+  }
   return DrawStats::Current();
 }
 

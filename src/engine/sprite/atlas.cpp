@@ -1,7 +1,5 @@
 #include "engine/sprite/atlas.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -130,9 +128,7 @@ void Tidy() {
   Store& store = TheStore();
   if (++store.Frames == 1) {
     store.Spare.clear();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    GiveBackFreedMemory();
   }
   if (store.Frames < FramesBetweenEmptyings + FramesBetweenChecks) return;
   store.Frames = FramesBetweenEmptyings;
