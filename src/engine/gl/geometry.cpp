@@ -33,12 +33,48 @@ void Fill(GLenum target, GLuint buffer, std::span<const std::byte> data) {
   glBufferData(target, static_cast<GLsizeiptr>(data.size()), data.data(), GL_DYNAMIC_DRAW);
 }
 
+/// Software GL sorts triangles into tiles on this thread and fills the tiles on its others, and holds all that it has
+/// sorted until it is filled: some 400 bytes a triangle, which came to over 20 MB in a crowded frame, as sorting runs
+/// ahead of filling. So every so many triangles it is told to begin filling, after what it was told to begin before
+/// has been filled: no more than two batches are held.
+constexpr int TrianglesPerBatch = 10000;
+
+struct Batches {
+  const Display* Owner = nullptr;
+  int Triangles = 0;
+  /// Passed once the batch before has been filled.
+  GLsync Previous = nullptr;
+};
+
+Batches& TheBatches() {
+  static Batches batches;
+  return batches;
+}
+
 void CountDraw(std::size_t indices) {
+  const auto triangles = static_cast<int>(indices / 3);
   ++DrawStats::Current().DrawCalls;
-  DrawStats::Current().Triangles += static_cast<int>(indices / 3);
+  DrawStats::Current().Triangles += triangles;
+  Batches& batches = TheBatches();
+  if (batches.Owner != Display::Current()) batches = {.Owner = Display::Current()};
+  if ((batches.Triangles += triangles) < TrianglesPerBatch) return;
+  batches.Triangles = 0;
+  if (!IsSoftwareGl()) return;
+  if (batches.Previous != nullptr) {
+    glClientWaitSync(batches.Previous, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(batches.Previous);
+  }
+  batches.Previous = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 }  // namespace
+
+void EndBatches() {
+  Batches& batches = TheBatches();
+  if (batches.Previous != nullptr && batches.Owner == Display::Current()) glDeleteSync(batches.Previous);
+  batches = {.Owner = Display::Current()};
+}
 
 DrawStats& DrawStats::Current() {
   static DrawStats stats;

@@ -52,6 +52,10 @@ class Geometry {
 /// Covers the viewport with one triangle, for a shader that includes FullScreen.glsl.
 void DrawFullScreen();
 
+/// Ends the frame's batches of triangles, which with software GL are filled as they come (see `CountDraw`). Once a
+/// frame has been drawn.
+void EndBatches();
+
 /// What has been sent to GL since the frame began.
 struct DrawStats {
   int DrawCalls = 0;

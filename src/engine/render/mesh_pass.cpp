@@ -13,9 +13,6 @@
 namespace Pellmar::Engine {
 namespace {
 
-/// Software GL sorts triangles on this thread and fills them on the others, but only begins to fill when flushed.
-constexpr int TrianglesPerFlush = 20000;
-
 /// As MeshInstance.glsl reads it.
 struct Instance {
   std::array<Vec4, 3> Rows;
@@ -125,13 +122,7 @@ void MeshPass::DrawLit(std::span<const VisibleMesh> meshes, const DrawContext& c
   const Shader& shader = Shader::Get("Lit");
   shader.Use();
   ApplyCamera(shader, context);
-  int flushed = DrawStats::Current().Triangles;
-  for (const Batch& batch : batches) {
-    DrawInstances(SurfaceOf(*batch.First), batch.Instances, batch.Mirrored);
-    if (DrawStats::Current().Triangles - flushed < TrianglesPerFlush || !IsSoftwareGl()) continue;
-    flushed = DrawStats::Current().Triangles;
-    glFlush();
-  }
+  for (const Batch& batch : batches) DrawInstances(SurfaceOf(*batch.First), batch.Instances, batch.Mirrored);
 }
 
 void MeshPass::DrawSingly(const VisibleMesh& mesh, const DrawContext& context) {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/gl/display.h"
+#include "engine/gl/geometry.h"
 #include "engine/gl/gl.h"
 #include "engine/gl/render_target.h"
 #include "engine/gl/texture.h"
@@ -123,6 +124,7 @@ DrawStats Renderer::Draw() {
     DrawDrawables(context);
   }
   if (multisampled) resources.Multisampled.CopyColorTo(frame);
+  EndBatches();
   if (++resources.FramesSinceGivingBack >= FramesBetweenGivingBack && IsSoftwareGl()) {
     resources.FramesSinceGivingBack = 0;
     GiveBackFreedMemory();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
@@ -41,8 +43,8 @@ Camera: {Orthographic: true, OrthographicSize: 9.6, Background: "#FFFFFF", Culli
   static constexpr Color Red{1, 0, 0, 1};
   static constexpr Color Blue{0, 0, 1, 1};
   Ref<Camera> camera_;
-  std::shared_ptr<Model> cube_ = std::make_shared<Model>(
-      Model::FromDescription(Data::ParseYaml(R"(parts: [{box: [2, 2, 2], round: 0, gloss: 0, paint: "#CCCCCC"}])")));
+  static constexpr const char* CubeText = R"(parts: [{box: [2, 2, 2], round: 0, gloss: 0, paint: "#CCCCCC"}])";
+  std::shared_ptr<Model> cube_ = std::make_shared<Model>(Model::FromDescription(Data::ParseYaml(CubeText)));
 };
 
 TEST_F(Rendering, CameraConversionsAgreeWithWhatIsDrawn) {
@@ -76,6 +78,28 @@ TEST_F(Rendering, TowerOfBoxesCostsOnlyWhatIsInView) {
   const Picture picture;
   EXPECT_LE(picture.Stats.DrawCalls, 4);
   EXPECT_LT(picture.Stats.Triangles, 20 * cube_->Mesh().TriangleCount());
+}
+
+TEST_F(Rendering, CrowdedFrameIsDrawnWholeThroughItsBatches) {
+  // Four bands of small cubes, each band a model of its own and so a draw call of its own, each over one batch of
+  // triangles that software GL is made to fill before it sorts more.
+  const std::array<Color, 4> tints{Red, Blue, Color{0, 1, 0, 1}, Color{1, 1, 0, 1}};
+  for (std::size_t band = 0; band < tints.size(); ++band) {
+    const auto model = std::make_shared<Model>(Model::FromDescription(Data::ParseYaml(CubeText)));
+    for (int i = 0; i < 900; ++i) {
+      const Ref<MeshRenderer> mesh = AddCube({-4 + 0.3F * (i % 30), 6 - 4.0F * band - 0.1F * (i / 30), 0}, tints[band]);
+      mesh->Model = model;
+      mesh->GetNode().SetLocalScale(0.1F);
+    }
+  }
+  const Picture picture;
+  EXPECT_GT(picture.Stats.Triangles, 30000);
+  for (std::size_t band = 0; band < tints.size(); ++band) {
+    const Color drawn = ColorAt(picture, -4, 6 - 4.0F * band);
+    EXPECT_LT(glm::distance(Vec3(drawn.R, drawn.G, drawn.B), Vec3(tints[band].R, tints[band].G, tints[band].B)), 0.6F)
+        << "band " << band;
+  }
+  EXPECT_TRUE(Picture() == picture);
 }
 
 TEST_F(Rendering, ShadowsFallOnACatcherAndFollowTheirCaster) {
