@@ -57,7 +57,8 @@ void CountDraw(std::size_t indices) {
   DrawStats::Current().Triangles += triangles;
   Batches& batches = TheBatches();
   if (batches.Owner != Display::Current()) batches = {.Owner = Display::Current()};
-  if ((batches.Triangles += triangles) < TrianglesPerBatch) return;
+  batches.Triangles += triangles;
+  if (batches.Triangles < TrianglesPerBatch) return;
   batches.Triangles = 0;
   if (!IsSoftwareGl()) return;
   if (batches.Previous != nullptr) {
