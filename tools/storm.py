@@ -126,6 +126,12 @@ class Store:
     def keys(self):
         return [row[0] for row in self.database.execute("SELECT key FROM entries")]
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *problem):
+        self.close()
+
     def cloud(self):
         row = self.database.execute("SELECT value FROM entries WHERE key = ?", (CLOUD_KEY,)).fetchone()
         return json.loads(scramble(row[0][len(SCRAMBLE_MARK):], forward=False))
@@ -185,17 +191,21 @@ RECORD_DAMAGE = ["entry", "mistyped", "negative", "number"]
 FILE_DAMAGE = ["cut", "overwritten", "appended", "header"]
 
 
+def set_aside(folder):
+    with Store(folder) as store:
+        return {key for key in store.keys() if SET_ASIDE in key}
+
+
 def damaged_launches(run, kind, count):
     """Damages, launches, plays a little and launches again, `count` times over on one save."""
     while run.done < count:
         won = 0
-        aside_before = {key for key in Store(run.folder).keys() if SET_ASIDE in key}
+        aside_before = set_aside(run.folder)
         if kind in RECORD_DAMAGE:
-            store = Store(run.folder)
-            cloud = store.cloud()
-            won = damage_record(cloud, kind, run.random)
-            store.set_cloud(run.random.randint(-9, 9) if kind == "number" else cloud)
-            store.close()
+            with Store(run.folder) as store:
+                cloud = store.cloud()
+                won = damage_record(cloud, kind, run.random)
+                store.set_cloud(run.random.randint(-9, 9) if kind == "number" else cloud)
         else:
             damage_file(run.folder, kind, run.random)
         game = run.launch(seed=run.number * 100 + run.done)
@@ -208,18 +218,14 @@ def damaged_launches(run, kind, count):
         game.send(f"monkey {BURST}")
         game.state()
         game.quit()
-        store = Store(run.folder)
-        kept = {key for key in store.keys() if SET_ASIDE in key} - aside_before
-        store.close()
+        kept = set_aside(run.folder) - aside_before
         if kind in RECORD_DAMAGE and not kept:
             raise Broken(f"{kind}: the damaged record was not kept")
         # A sound launch sets nothing aside.
         game = run.launch(seed=run.number * 100 + run.done + 1)
         game.ready()
         game.quit()
-        store = Store(run.folder)
-        again = {key for key in store.keys() if SET_ASIDE in key} - aside_before - kept
-        store.close()
+        again = set_aside(run.folder) - aside_before - kept
         if again:
             raise Broken(f"{kind}: the launch after the damage set {sorted(again)} aside too")
         run.done += 1
