@@ -19,6 +19,10 @@ void SaveNotices::OnUpdate() {
   if (!Store::IsSaveFailing() && failing_) std::exchange(failing_, nullptr)->Leave();
 }
 
+void SaveNotices::OnDestroy() {
+  if (App::IsQuitting()) copies_told_ = 0;
+}
+
 PELLMAR_REGISTER(SaveFailingNotice)
 PELLMAR_REGISTER(SaveSetAsideDialog)
 PELLMAR_REGISTER(SaveNotices)

@@ -38,10 +38,12 @@ class SaveNotices : public Component {
 
  private:
   void OnUpdate() override;
+  void OnDestroy() override;
 
+  // Of the whole run: a scene loaded again brings another of these, and must not tell the same copies again.
+  static inline std::size_t copies_told_ = 0;
   Template<SaveSetAsideDialog> SetAsideDialog;
   Template<SaveFailingNotice> Failing;
-  std::size_t copies_told_ = 0;
   Ref<SaveFailingNotice> failing_;
 
   PELLMAR_FIELDS(SetAsideDialog, Failing)
