@@ -116,7 +116,7 @@ TEST_F(EconomyJourney, ClosingTheGameOnAFailScreenCostsTheCrownAndALifeThatTimeB
   EXPECT_FALSE(Shows("Max"));
   EXPECT_TRUE(CanTap("Lives"));
 
-  Launch({.Now = "2027-03-02T10:02:00Z"});
+  Launch({.Now = "2027-03-02T10:31:00Z"});
   Send("reach home");
   EXPECT_EQ(State()["lives"].AsInt(), 5);
   EXPECT_TRUE(Shows("Max"));
