@@ -2,6 +2,8 @@
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "drive/board_player.h"
 #include "drive/menu_player.h"
+#include "economy/lives/lives_system_controller.h"
+#include "engine/time/wall_clock.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
@@ -90,6 +92,7 @@ class Player : public Object {
     }
     const Data state = GameState();
     if (state.Get("playing", false) && PlayBoard(state)) return true;
+    if (WaitForLife()) return true;
     if (IsSettling(state)) {
       driver_.RunSeconds(0.1);
       return false;
@@ -98,6 +101,15 @@ class Player : public Object {
     if (IsCovered(state) || state["tab"].AsString() != "Game") return menus_.Step();
     driver_.RunSeconds(0.1);
     return false;
+  }
+
+  /// Out of lives, a patient player puts the game down until one is back, rather than buying one.
+  bool WaitForLife() {
+    const auto lives = Scenes::Find<Gameplay::LivesSystemController>();
+    if (!lives || lives->Lives() > 0 || !PopUpsManager::IsOpen(PopUpType::ReffilLives)) return false;
+    WallClock::Skip(lives->GetTimeUntilFreeLife() + TimeSpan::FromSeconds(1));
+    driver_.RunSeconds(0.1);
+    return true;
   }
 
   bool PlayBoard(const Data& state) {
