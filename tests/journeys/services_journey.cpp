@@ -73,7 +73,7 @@ TEST_F(ServicesJourney, ALostLifeRemindsOnceOfTheFullRefillUntilTheLivesAreBough
   };
   EXPECT_TRUE(refill_reminders().empty());
 
-  // Two lives, so that the next one and the full refill are a minute apart.
+  // Two lives, so that the next one and the full refill are half an hour apart.
   for (int loss = 0; loss < 2; ++loss) {
     Send("reach board");
     WaitFor("playing", true);
