@@ -4,12 +4,15 @@
 #include <set>
 #include <typeindex>
 
+#include "characters/character_configs.h"
 #include "config/chapter_reward_configs.h"
 #include "config/config_controller.h"
 #include "core/time/rotune.h"
 #include "core/time/time_extensions.h"
 #include "gameplay/levels/character_levels_data.h"
+#include "services/rating/rate_screen_controller.h"
 #include "support/engine_test.h"
+#include "tutorial/ftue_configs.h"
 #include "types/level_difficulty.h"
 
 namespace Pellmar::Testing {
@@ -100,50 +103,60 @@ std::map<std::string, int> UnlockLevels(const Data& data, const std::string& pat
   return found;
 }
 
-// The timetable of the content guide: a level brings at most one new thing.
+// The timetable of the content guide. A board brings at most one new thing, and so does the way home after a win,
+// besides the daily package, which comes on a day rather than at a level.
 TEST_F(ShippedConfigsTest, EveryFeatureComesAtItsOwnLevelOfTheTimetable) {
+  enum class Met { OnTheBoard, BetweenLevels };
   struct Introduction {
     std::string path;
     int level;
+    Met met;
     int later = 0;  // the setting names the level after which it comes
   };
+  using enum Met;
   const std::vector<Introduction> timetable{
-      {"FTUEConfigs.ComboFTUEConfig.ComboFTUELevel", 2},
-      {"PowerUpConfigs.PowerUpsData[Magnet].UnlockLevel", 3},
-      {"PowerUpConfigs.PowerUpsData[Undo].UnlockLevel", 4},
-      {"DailyPackageConfigs.StartLevel", 6},
-      {"PowerUpConfigs.PowerUpsData[Shuffle].UnlockLevel", 7},
-      {"NeighborHelpConfigs.StartLevel", 8, 1},
-      {"PowerUpConfigs.PowerUpsData[Freeze].UnlockLevel", 9},
-      {"StarterPackConfigs.LevelToShow", 10},
-      {"PowerUpConfigs.PowerUpsData[RemoveItems].UnlockLevel", 11},
-      {"PowerUpConfigs.PowerUpsData[ExtraTime].UnlockLevel", 12},
-      {"ComboSystemConfigs.PigConfigs.GoldenPigConfig.StartingLevel", 13},
-      {"ShoppingRunConfigs.EventUnlockLevel", 15},
-      {"ChainOffersConfigs.UnlockLevel", 16},
-      {"BannerOffersConfigs.UnlockLevel", 17},
-      {"SeasonalEventsConfigs.EventUnlockLevel", 18},
-      {"PlayerDataSystemConfigs.FTUELevel", 19},
-      {"BoxTowerConfigs.UnlockLevel", 20},
-      {"SeasonPassConfigs.EventUnlockLevel", 22},
-      {"GarageSaleConfigs.EventUnlockLevel", 27},
-      {"TravelingSalesmanEventsConfigs.EventUnlockLevel", 29},
-      {"PickYourPackingBundleConfigs.EventUnlockLevel", 32},
+      {"FTUEConfigs.ComboFTUEConfig.ComboFTUELevel", 2, OnTheBoard},
+      {"PowerUpConfigs.PowerUpsData[Magnet].UnlockLevel", 3, OnTheBoard},
+      {"PowerUpConfigs.PowerUpsData[Undo].UnlockLevel", 4, OnTheBoard},
+      {"DailyPackageConfigs.StartLevel", 6, BetweenLevels},
+      {"PowerUpConfigs.PowerUpsData[Shuffle].UnlockLevel", 7, OnTheBoard},
+      {"NeighborHelpConfigs.StartLevel", 8, BetweenLevels, 1},
+      {"PowerUpConfigs.PowerUpsData[Freeze].UnlockLevel", 9, OnTheBoard},
+      {"LocalNotificationConfigs.NotificationPermissionPopUpLevel", 9, BetweenLevels},
+      {"StarterPackConfigs.LevelToShow", 10, BetweenLevels},
+      {"PowerUpConfigs.PowerUpsData[RemoveItems].UnlockLevel", 11, OnTheBoard},
+      {"PowerUpConfigs.PowerUpsData[ExtraTime].UnlockLevel", 12, OnTheBoard},
+      {"ComboSystemConfigs.PigConfigs.GoldenPigConfig.StartingLevel", 13, BetweenLevels},
+      {"ShoppingRunConfigs.EventUnlockLevel", 15, BetweenLevels},
+      {"ChainOffersConfigs.UnlockLevel", 16, BetweenLevels},
+      {"BannerOffersConfigs.UnlockLevel", 17, BetweenLevels},
+      {"SeasonalEventsConfigs.EventUnlockLevel", 18, BetweenLevels},
+      {"PlayerDataSystemConfigs.FTUELevel", 19, BetweenLevels},
+      {"BoxTowerConfigs.UnlockLevel", 20, BetweenLevels},
+      {"SeasonPassConfigs.EventUnlockLevel", 22, BetweenLevels},
+      {"GarageSaleConfigs.EventUnlockLevel", 27, BetweenLevels},
+      {"TravelingSalesmanEventsConfigs.EventUnlockLevel", 29, BetweenLevels},
+      {"PickYourPackingBundleConfigs.EventUnlockLevel", 32, BetweenLevels},
   };
-  // Asks, which come beside a feature rather than being one; stories and chapters count the levels of their own pack.
-  const std::set<std::string> beside{"AdsConfig._InterstitialData._StartLevel",
-                                     "LocalNotificationConfigs.NotificationPermissionPopUpLevel",
-                                     "InfiniteConfigs.IntroLevel"};
+  // These come beside a feature rather than being one; stories and chapters count the levels of their own pack.
+  const std::set<std::string> beside{"AdsConfig._InterstitialData._StartLevel", "InfiniteConfigs.IntroLevel"};
+  // The first win leads straight on to the second board, so the first neighbour is met after the second.
+  constexpr int FirstWinAtHome = 2;
 
   std::map<std::string, int> found;
   for (const auto& config : Assets::LoadAll<AbstractConfig>(ConfigController::CONFIG_FOLDER_PATH)) {
     const std::string name = SimpleNameOf(typeid(*config));
     found.merge(UnlockLevels(ToData<Object>(*config), name));
   }
-  std::set<int> levels;
+  std::set<int> boards;
+  // What the way home after each win introduces, by the level won.
+  std::map<int, std::vector<std::string>> after_win;
   for (const Introduction& entry : timetable) {
     SCOPED_TRACE(entry.path);
-    EXPECT_TRUE(levels.insert(entry.level).second) << "a second introduction at " << entry.level;
+    if (entry.met == OnTheBoard)
+      EXPECT_TRUE(boards.insert(entry.level).second) << "a second new thing at " << entry.level;
+    if (entry.met == BetweenLevels && !entry.path.starts_with("DailyPackage"))
+      after_win[entry.level - 1].push_back(entry.path);
     const auto setting = found.find(entry.path);
     if (setting == found.end()) {
       ADD_FAILURE() << "no such setting";
@@ -156,6 +169,19 @@ TEST_F(ShippedConfigsTest, EveryFeatureComesAtItsOwnLevelOfTheTimetable) {
     EXPECT_TRUE(beside.contains(path) || path.starts_with("CharacterConfigs.Datas[") ||
                 path.starts_with("ChapterConfig."))
         << path << " = " << level << " is not in the timetable";
+  }
+
+  for (const int level : Config<RateScreenConfigs>().Levels) after_win[level].push_back("the rating screen");
+  const CharacterData& first = Config<CharacterConfigs>().Datas.front();
+  FTUE::StoryFTUEConfig story;
+  Config<FTUE::FTUEConfigs>().TryGetStoryFTUEConfig(first.CharacterID, story);
+  if (story.CharacterPopUpEnabled) after_win[FirstWinAtHome].push_back(first.CharacterID + "'s new neighbour card");
+  if (story.StoryBeginPopUpEnabled) {
+    after_win[std::max(first.IntroLevel - 1, FirstWinAtHome)].push_back(first.CharacterID + "'s story card");
+  }
+  for (const auto& [level, introductions] : after_win) {
+    EXPECT_EQ(introductions.size(), 1U) << "the win of level " << level << " introduces "
+                                        << fmt::format("{}", fmt::join(introductions, ", "));
   }
 }
 

@@ -13,22 +13,24 @@ class LivesTest : public Testing::EconomyTest {
 };
 
 TEST_F(LivesTest, TheClockStartsWithTheFirstLossAndKeepsItsPhaseAcrossARestart) {
+  const double period = Config<LivesSystemConfigs>().FreeLifeSeconds;
+  ASSERT_GT(period, 100);
   Pass(500);
   Lives().LoseLife();
-  EXPECT_EQ(SecondsToNextLife(), 60);
+  EXPECT_EQ(SecondsToNextLife(), period);
   Pass(40);
   Lives().SinkLives(9);
   EXPECT_EQ(Lives().Lives(), 0);
-  EXPECT_NEAR(Lives().GetTimeUntilRefill().TotalSeconds(), 20 + 4 * 60, 0.1);
+  EXPECT_NEAR(Lives().GetTimeUntilRefill().TotalSeconds(), period - 40 + 4 * period, 0.1);
 
-  ComeBackAfter(TimeSpan::FromSeconds(20 + 150));
+  ComeBackAfter(TimeSpan::FromSeconds(period - 40 + 2.5 * period));
   RunFrames();
   EXPECT_EQ(Lives().Lives(), 3);
-  EXPECT_NEAR(SecondsToNextLife(), 30, 1.1);
+  EXPECT_NEAR(SecondsToNextLife(), period / 2, 1.1);
   EXPECT_EQ(Lives().LostLives(), 0);
 
   Lives().GainLives(1);
-  EXPECT_NEAR(SecondsToNextLife(), 30, 1.1) << "a gift leaves the running clock alone";
+  EXPECT_NEAR(SecondsToNextLife(), period / 2, 1.1) << "a gift leaves the running clock alone";
   Pass(TimeSpan::FromDays(90'000).TotalSeconds());
   EXPECT_EQ(Lives().Lives(), 5);
 }

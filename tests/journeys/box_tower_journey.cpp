@@ -18,8 +18,6 @@ class BoxTowerJourney : public Journey {
     Launch();
     Send("advance 3");
     Tap("Continue");
-    Tap("Let’s Pack!");
-    Tap("Close");
     WaitForPopUp("BoxTowerUnlockedPopUp");
     Tap("Let’s Go!");
     WaitFor("tab", "BoxTower");
@@ -72,6 +70,16 @@ TEST_F(BoxTowerJourney, TheLockedTowerIsAnnouncedAndLeadsToTheNextLevel) {
   Tap("Locked");
   Tap("Play");
   WaitForPopUp("LevelBeginPopUp");
+}
+
+TEST_F(BoxTowerJourney, ThePageTakesTapsWhileItsMilestoneIsOnTheWay) {
+  Unlock();
+  Tap("Buttons/Home");
+  Wait(0.2);
+  Send("boxes 7");
+  WaitFor("tab", "BoxTower");
+  EXPECT_LE(LongestDeafStretch(3, false), 0.6);
+  EXPECT_EQ(State()["popups"], Data::ParseJson(R"(["BoxTowerMilestonePopUp"])"));
 }
 
 TEST_F(BoxTowerJourney, TheFirstSupportIsFreeAndTheNextIsPaidInBoardsFromLevels) {

@@ -116,7 +116,7 @@ TEST_F(EconomyJourney, ClosingTheGameOnAFailScreenCostsTheCrownAndALifeThatTimeB
   EXPECT_FALSE(Shows("Max"));
   EXPECT_TRUE(CanTap("Lives"));
 
-  Launch({.Now = "2027-03-02T10:02:00Z"});
+  Launch({.Now = "2027-03-02T10:31:00Z"});
   Send("reach home");
   EXPECT_EQ(State()["lives"].AsInt(), 5);
   EXPECT_TRUE(Shows("Max"));
@@ -127,7 +127,7 @@ TEST_F(EconomyJourney, WithNoLivesLeftAVideoGivesOneAndThePlusSellsTheRestForCoi
   ComeHomeBefore(2);
   LoseLevels(1, false);
   EXPECT_EQ(Lives(), 4);
-  EXPECT_TRUE(Shows("59s")) << "a life comes back each minute";
+  EXPECT_TRUE(Shows("29m 59s")) << "a life comes back in half an hour";
   Send("reach home");
   LoseLevels(4);
   ASSERT_EQ(Lives(), 0);

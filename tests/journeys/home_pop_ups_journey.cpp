@@ -18,6 +18,36 @@ TEST_F(HomePopUpsJourney, TheChapterBarOpensTheJournalWhichLeadsIntoTheLevel) {
   WaitFor("popups", Data::ParseJson(R"(["LevelBeginPopUp"])"));
 }
 
+// Popups of the chain, a chapter's end and a new keepsake follow these wins.
+TEST_F(HomePopUpsJourney, AfterAWinHomeTakesTapsOrShowsItsNextPopUpAtOnce) {
+  constexpr double MostDeafSeconds = 0.6;
+  Launch({.Arguments = {"--ads", "none"}});
+  int won = 0;
+  for (const int level : {3, 5, 6, 10}) {
+    SCOPED_TRACE(fmt::format("after level {}", level));
+    Send(fmt::format("advance {}", level - 1 - std::exchange(won, level)));
+    Send("reach board");
+    ASSERT_EQ(State()["level"].AsInt(), level);
+    Send("win");
+    Tap("Continue");
+    EXPECT_LE(LongestDeafStretch(6), MostDeafSeconds);
+  }
+}
+
+TEST_F(HomePopUpsJourney, ATabTappedBeforeTheChainsPopUpStopsTheChain) {
+  Launch({.Arguments = {"--ads", "none"}});
+  Send("advance 4");
+  Send("reach board");
+  Send("win");
+  Tap("Continue");
+  Tap("Buttons/Store");
+  WaitFor("tab", "Store");
+  Wait(3);
+  EXPECT_EQ(State()["popups"], Data::ParseJson("[]")) << "the daily package waits for the next visit home";
+  Tap("Buttons/Home");
+  WaitForPopUp("DailyPackagePopUpView");
+}
+
 TEST_F(HomePopUpsJourney, TheBackKeyOnHomeAsksBeforeItLeavesTheGame) {
   Launch();
   Send("advance 2");

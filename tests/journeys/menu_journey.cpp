@@ -87,10 +87,10 @@ TEST_F(MenuJourney, TheBackKeyASlippingPressAndTheTabBarBehaveOnHome) {
   EXPECT_EQ(OpenPopUps(), 0);
 
   Tap("Buttons/BoxTower");
-  Wait(0.6);
+  Wait(0.1);
+  EXPECT_FALSE(CanTap("Buttons/Store")) << "the bar takes nothing while the page slides in";
+  Wait(0.5);
   EXPECT_EQ(State()["tab"].AsString(), "BoxTower");
-  EXPECT_FALSE(CanTap("Buttons/Store"));
-  Wait(0.4);
   EXPECT_EQ(CanTap("Buttons/Store"), OpenPopUps() == 0);
 }
 

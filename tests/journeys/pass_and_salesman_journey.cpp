@@ -9,9 +9,10 @@ namespace {
 /// Starts on Home early in the game, with one kind of event unlocked and no daily package in the way.
 class EarlyEventJourney : public Journey {
  protected:
+  /// At level 5, past the first keepsake.
   void ComeHomeWith(const std::string& config_entry, const std::string& first_popup) {
     Launch();
-    Send("advance 3");
+    Send("advance 4");
     Send("reach home");
     DataFolder().Write("remote-config.json",
                        R"({"DailyPackageConfigs": {"StartLevel": 99}, "RateScreenConfigs": {"IsEnabled": false},

@@ -24,10 +24,11 @@ const std::string FairAndSale = R"(
 
 class SeasonalJourney : public Journey {
  protected:
-  /// Home at level 4, where the fair opens, and the sale too unless it waits for a later level.
+  /// Home at level 5, past the first keepsake, with the fair open from level 4, and the sale too unless it waits for
+  /// a later level.
   void ComeHome(int sale_level = 4, const LaunchOptions& options = {}) {
     Launch();
-    Send("advance 3");
+    Send("advance 4");
     Send("reach home");
     std::string events = FairAndSale;
     events.replace(events.find("{0}"), 3, std::to_string(sale_level));

@@ -34,12 +34,12 @@ class ServicesJourney : public Journey {
 TEST_F(ServicesJourney, ThePrePromptComesBackUntilItIsAllowed) {
   DataFolder().Write("remote-config.json", R"({"RateScreenConfigs": {"IsEnabled": false}})");
   Launch();
-  WinLevel(5);
+  WinLevel(8);
   ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
   Tap("Close");
-  WinLevel(9);
+  WinLevel(12);
   EXPECT_FALSE(MenuShows("LocalNotificationPopup"));
-  WinLevel(10);
+  WinLevel(13);
   ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
   Tap("Yes");
   EXPECT_EQ(PendingCount(), 0U);
@@ -57,7 +57,7 @@ TEST_F(ServicesJourney, ThePrePromptComesBackUntilItIsAllowed) {
 TEST_F(ServicesJourney, ALostLifeRemindsOnceOfTheFullRefillUntilTheLivesAreBought) {
   DataFolder().Write("remote-config.json", R"({"RateScreenConfigs": {"IsEnabled": false}})");
   Launch();
-  WinLevel(5);
+  WinLevel(8);
   ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
   Tap("Yes");
   Tap("Allow");
@@ -73,7 +73,7 @@ TEST_F(ServicesJourney, ALostLifeRemindsOnceOfTheFullRefillUntilTheLivesAreBough
   };
   EXPECT_TRUE(refill_reminders().empty());
 
-  // Two lives, so that the next one and the full refill are a minute apart.
+  // Two lives, so that the next one and the full refill are half an hour apart.
   for (int loss = 0; loss < 2; ++loss) {
     Send("reach board");
     WaitFor("playing", true);
@@ -100,13 +100,14 @@ TEST_F(ServicesJourney, ALostLifeRemindsOnceOfTheFullRefillUntilTheLivesAreBough
 
 TEST_F(ServicesJourney, ARatingLeadsToTheReviewAndADenialEndsTheAsking) {
   Launch();
-  WinLevel(5);
+  WinLevel(6);
   Tap("Later");
+  WinLevel(8);
   ASSERT_TRUE(MenuShows("LocalNotificationPopup"));
   Tap("Yes");
   Tap("Deny");
 
-  WinLevel(8);
+  WinLevel(11);
   ASSERT_TRUE(IsOpen("RatingScreen"));
   const IdiomData english("en", Assets::ReadText("Rating Localization/en", ".tsv"));
   for (const char* code : {"RATING_TITLE", "RATING_MSG", "RATING_FEEDBACK", "RATING_LATER", "RATING_NO"})
@@ -118,7 +119,7 @@ TEST_F(ServicesJourney, ARatingLeadsToTheReviewAndADenialEndsTheAsking) {
   Tap("Post");
   WaitFor("tab", "Home");
 
-  WinLevel(11);
+  WinLevel(24);
   EXPECT_FALSE(IsOpen("RatingScreen"));
   EXPECT_FALSE(MenuShows("LocalNotificationPopup"));
   EXPECT_EQ(PendingCount(), 0U);
@@ -157,12 +158,12 @@ TEST_F(ServicesJourney, TheSurveyIsOfferedOnceInTheSecondSession) {
   const Data survey = Data::Map({{"IsSurveyActive", true}, {"SurveyURL", server.Url("/form")}});
   DataFolder().Write("remote-config.json", Data::Map({{"GeneralSettingsConfig", survey}}).ToJson());
   Launch();
-  Send("advance 3");
+  Send("advance 4");
   Send("reach home");
   EXPECT_TRUE(server.Requests().empty());
 
   // The notifications may now be asked about as well, though not before the survey has had its turn.
-  const Data prompt = Data::Map({{"NotificationPermissionPopUpLevel", 4}});
+  const Data prompt = Data::Map({{"NotificationPermissionPopUpLevel", 5}});
   DataFolder().Write("remote-config.json",
                      Data::Map({{"GeneralSettingsConfig", survey}, {"LocalNotificationConfigs", prompt}}).ToJson());
   Launch();

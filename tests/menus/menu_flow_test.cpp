@@ -39,7 +39,7 @@ TEST_F(MenuFlowTest, DuePopUpsComeOneAtATimeInTheirOrderAndInputReturnsAfterTheL
   EXPECT_FALSE(IsOpen(PopUpType::Settings)) << "what the first popup opened is still there";
   Back();
   EXPECT_TRUE(IsOpen(PopUpType::Settings));
-  EXPECT_FALSE(MenuOverlayController::InputEnabled());
+  EXPECT_FALSE(CanTap("PlayButton")) << "the popup covers the menu";
   Back();
   EXPECT_TRUE(CanTap("PlayButton"));
 }

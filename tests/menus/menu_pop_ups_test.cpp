@@ -10,6 +10,7 @@
 #include "menus/popups/level_begin_pop_up.h"
 #include "menus/popups/store_pop_ups.h"
 #include "menus/popups/upgrade_pop_up.h"
+#include "offers/package/daily_package_views.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::Testing {
@@ -136,6 +137,38 @@ TEST_F(MenuPopUpsTest, AGiftOpensSkipsAndClosesByThreeTapsAndStartsAfreshNextTim
     Click("TapButton", 2);
     EXPECT_FALSE(IsOpen(PopUpType::Gift));
     EXPECT_TRUE(CounterShowsBalance());
+  }
+}
+
+// At level 4 the Undo has been met, and the boosters have not.
+TEST_F(MenuPopUpsTest, AGiftAndAPackageNameTheRewardsThatThePlayerHasNotMetYet) {
+  using enum RewardType;
+  struct Case {
+    RewardType type;
+    const char* name;
+    bool named;
+  };
+  const Case cases[] = {{PowerUp_RemoveItems, "Remove Items", true},
+                        {PowerUp_ExtraTime, "Extra Time", true},
+                        {PowerUp_Undo, "Undo", false},
+                        {Coins, "Coins", false}};
+  EnterMenu();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::vector<Reward> rewards = {{each.type, RewardCategory::Quantity, 2}};
+    PopUpsManager::ShowPopUp<GiftPopUp>()->Init(rewards, "Test");
+    RunSeconds(1);
+    Click("TapButton", 1);
+    EXPECT_EQ(Shows(each.name), each.named) << "in the gift";
+    Click("TapButton", 2);
+
+    const Ref<PopUp> package = PopUpsManager::ShowPopUp(PopUpType::DailyPackage);
+    RunSeconds(0.5);
+    package->GetInChildren<Offers::DailyPackageDayButton>()->Initialize(Offers::DailyButtonState::Claimed, true,
+                                                                        rewards);
+    RunSeconds(0.5);
+    EXPECT_EQ(Shows(each.name), each.named) << "in the package";
+    Back();
   }
 }
 

@@ -117,6 +117,27 @@ bool Journey::Shows(const std::string& text) {
       ui["texts"].Items(), [&](const Data& shown) { return shown["text"].AsString().find(text) != std::string::npos; });
 }
 
+double Journey::LongestDeafStretch(double seconds, bool reading) {
+  constexpr double Frame = 1.0 / 60;
+  constexpr double ReadingSeconds = 0.5;
+  double longest = 0;
+  double deaf = 0;
+  double read = 0;
+  for (double passed = 0; passed < seconds; passed += Frame) {
+    Wait(Frame);
+    const bool reachable = Send("ui")["controls"].Size() > 0;
+    const bool open = State()["popups"].Size() > 0;
+    deaf = reachable || open ? 0 : deaf + Frame;
+    longest = std::max(longest, deaf);
+    read = reachable && open ? read + Frame : 0;
+    if (reading && read >= ReadingSeconds) {
+      Send("back");
+      read = 0;
+    }
+  }
+  return longest;
+}
+
 int Journey::GoalsLeft() {
   int left = 0;
   for (const auto& [id, count] : Send("board")["goals"].As<OrderedMap<std::string, int>>()) left += count;

@@ -59,6 +59,9 @@ class Journey : public ::testing::Test {
   bool Shows(const std::string& text);
   /// The sum of the goal cards' counts.
   int GoalsLeft();
+  /// Over the next `seconds`, the longest time in seconds in which no popup was open and a tap would have reached
+  /// nothing. Unless `reading` is off, a popup is put away with the back key once it has taken taps for half a second.
+  double LongestDeafStretch(double seconds, bool reading = true);
 
   const TemporaryFolder& DataFolder() const { return data_folder_; }
 

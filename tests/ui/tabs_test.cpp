@@ -43,22 +43,21 @@ Canvas:
   Ref<TabController> tabs_;
 };
 
-TEST_F(TabsTest, ATappedPageSlidesInAndTheBarStaysLockedForHalfASecondMore) {
+TEST_F(TabsTest, ATappedPageSlidesInAndTheBarTakesTapsAgainOnceItHasArrived) {
   Start();
   Tap(PointOf("Buttons/BoxTower"));
   RunSeconds(0.1);
   EXPECT_GT(PointOf("TowerPage").x, Middle.x);
   EXPECT_FALSE(tabs_->IsTabShown(TabType::BoxTower));
+  Tap(PointOf("Buttons/Store"));
+  PressBack();
+  EXPECT_FALSE(PopUpsManager::PopUpOpen());
   RunSeconds(0.5);
   EXPECT_EQ(PointOf("TowerPage"), Middle);
   EXPECT_EQ(ActivePages(), 1);
   EXPECT_EQ(On<Engine::CanvasGroup>("Dots")->Alpha, 0);
-  Tap(PointOf("Buttons/Store"));
-  PressBack();
-  EXPECT_FALSE(PopUpsManager::PopUpOpen());
-  EXPECT_EQ(Heard(), "swap:BoxTower showing:BoxTower shown:BoxTower");
+  EXPECT_EQ(Heard(), "swap:BoxTower showing:BoxTower shown:BoxTower") << "the bar takes nothing while a page slides";
 
-  RunSeconds(0.3);
   Tap(PointOf("Buttons/Store"));
   RunSeconds(0.1);
   EXPECT_LT(PointOf("StorePage").x, Middle.x);

@@ -1,9 +1,13 @@
+#include "characters/collection/character_items_screen.h"
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "drive/board_player.h"
 #include "drive/menu_player.h"
+#include "economy/lives/lives_system_controller.h"
+#include "engine/time/wall_clock.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "save/player_save.h"
 #include "ui/loading_screen_controller.h"
@@ -30,6 +34,14 @@ void AwaitLaunch(Driver& driver) {
 
 bool IsCovered(const Data& state) {
   return state["popups"].Size() > 0 || !state.Get("tutorial", Data()).IsNull();
+}
+
+/// A menu page takes taps while its next popup is on the way, but a patient player first sees what it has to say.
+/// An open pack holds the popups back until it is closed.
+bool IsSettling(const Data& state) {
+  const auto collection = Scenes::Find<CharacterItems::CharacterItemsScreen>();
+  return MenuFlowController::FlowRunning && MenuFlowController::ShouldShowPopUp() && !IsCovered(state) &&
+         !(collection && collection->IsCracterPackOpen());
 }
 
 /// The level has dropped and taught all that it has to.
@@ -80,10 +92,24 @@ class Player : public Object {
     }
     const Data state = GameState();
     if (state.Get("playing", false) && PlayBoard(state)) return true;
+    if (WaitForLife()) return true;
+    if (IsSettling(state)) {
+      driver_.RunSeconds(0.1);
+      return false;
+    }
     // The buttons around a board that is loading or ending are no way on.
     if (IsCovered(state) || state["tab"].AsString() != "Game") return menus_.Step();
     driver_.RunSeconds(0.1);
     return false;
+  }
+
+  /// Out of lives, a patient player puts the game down until one is back, rather than buying one.
+  bool WaitForLife() {
+    const auto lives = Scenes::Find<Gameplay::LivesSystemController>();
+    if (!lives || lives->Lives() > 0 || !PopUpsManager::IsOpen(PopUpType::ReffilLives)) return false;
+    WallClock::Skip(lives->GetTimeUntilFreeLife() + TimeSpan::FromSeconds(1));
+    driver_.RunSeconds(0.1);
+    return true;
   }
 
   bool PlayBoard(const Data& state) {
@@ -126,7 +152,8 @@ void Reach(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   constexpr int CalmLooks = 8;
   const auto is_at_home = [&] {
     for (int look = 0; look < CalmLooks; ++look, driver.RunSeconds(0.5)) {
-      if (IsCovered(GameState()) || !MenuPlayer::SeesPlayButton()) return false;
+      const Data state = GameState();
+      if (IsCovered(state) || IsSettling(state) || !MenuPlayer::SeesPlayButton()) return false;
     }
     return true;
   };

@@ -10,7 +10,7 @@ struct LivesSystemConfigs : AbstractConfig {
 
   int DefaultLives = 5;
   int MaxLives = 5;
-  float FreeLifeSeconds = 60;
+  float FreeLifeSeconds = 1800;
 
   PELLMAR_FIELDS(DefaultLives, MaxLives, FreeLifeSeconds)
 };

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "economy/rewards/tier_reward_controller.h"
+#include "economy/rewards/tier_rewards_helper.h"
 
 namespace Pellmar::Rewards {
 
@@ -23,6 +24,11 @@ Ref<RewardView> RewardView::Initialize(float quantity, RewardCategory category, 
     case RewardCategory::Multiplier:
       Count->SetText(fmt::format("{0}x", quantity));
       break;
+  }
+  if (Name) {
+    const bool named = TierRewardsHelper::IsNewToPlayer(Type);
+    Name->SetActive(named);
+    if (named) Name->SetTextByKey(std::string(TierRewardsHelper::NameKey(Type)));
   }
   return this;
 }

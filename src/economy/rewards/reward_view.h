@@ -2,6 +2,7 @@
 
 #include "economy/coins/economy_system_vfx.h"
 #include "engine/canvas/image.h"
+#include "localization/tessiv_text.h"
 #include "types/reward.h"
 #include "ui/popups/pop_up.h"
 
@@ -29,9 +30,11 @@ class RewardView : public Component {
   void PlayHide(bool instant) const;
 
   Ref<Text> Count;
+  /// Under the icon of a reward that the player has not met yet.
+  Ref<TessivTmpUiText> Name;
   bool HideOnAwake = false;
 
-  PELLMAR_FIELDS(Type, PlaySFX, Count, HideOnAwake)
+  PELLMAR_FIELDS(Type, PlaySFX, Count, Name, HideOnAwake)
   PELLMAR_OPERATIONS(Hide, CollideSound)
 };
 

@@ -15,6 +15,31 @@ PowerUpType TierRewardsHelper::ToPowerUp(RewardType type) {
   return ParseEnum<PowerUpType>(name.substr(name.find('_') + 1)).value_or(PowerUpType::None);
 }
 
+std::string_view TierRewardsHelper::NameKey(RewardType type) {
+  switch (type) {
+    case RewardType::PowerUp_Magnet:
+      return "MAGNET";
+    case RewardType::PowerUp_Undo:
+      return "UNDO";
+    case RewardType::PowerUp_Shuffle:
+      return "SHUFFLE";
+    case RewardType::PowerUp_Freeze:
+      return "FREEZE";
+    case RewardType::PowerUp_RemoveItems:
+      return "REMOVE_ITEMS";
+    case RewardType::PowerUp_ExtraTime:
+      return "EXTRA_TIME";
+    case RewardType::Coins:
+      return "COINS";
+    default:
+      return {};
+  }
+}
+
+bool TierRewardsHelper::IsNewToPlayer(RewardType type) {
+  return IsPowerUpOrBooster(type) && Gameplay::PowerUpsController::Instance()->Locked(ToPowerUp(type));
+}
+
 int TierRewardsHelper::GetInventory(const Reward& reward) {
   if (!IsPowerUpOrBooster(reward.RewardType)) return 0;
   return Gameplay::PowerUpsController::Instance()->GetPowerUpInventory(ToPowerUp(reward.RewardType));

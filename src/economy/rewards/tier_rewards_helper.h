@@ -29,6 +29,10 @@ constexpr bool IsCoins(RewardType type) {
 RewardType ToRewardType(std::string_view text);
 /// `None` for what is neither a power-up nor a booster.
 PowerUpType ToPowerUp(RewardType type);
+/// The text key of the type's name; empty for a type that has none.
+std::string_view NameKey(RewardType type);
+/// A power-up or booster that unlocks at a later level: the player has not met it yet, so its icon alone says nothing.
+bool IsNewToPlayer(RewardType type);
 /// How many the player has of a power-up or booster; 0 for anything else.
 int GetInventory(const Reward& reward);
 /// As in "Coins_Quantity".

@@ -37,10 +37,9 @@ bool MayTutorialFollow() {
          Packs().GetCurrentLevelNumber() == BackpackTutorialLevel;
 }
 
-/// Something is about to be shown that the player should not walk away from.
-bool IsAnythingPending() {
-  return MenuFlowController::ShouldShowPopUp() || Meta().JustUnlocked() ||
-         ChapterController::Instance()->IsChapterEnd() || MayTutorialFollow();
+/// The page is about to animate, and takes no taps of its own until it has.
+bool IsAboutToAnimate() {
+  return Meta().JustUnlocked() || ChapterController::Instance()->IsChapterEnd();
 }
 
 void LeaveForBoxTower() {
@@ -70,7 +69,8 @@ void MainMenuTab::Initialize() {
 
 void MainMenuTab::Show(bool instant, TabDirection direction) {
   Base::Show(instant, direction);
-  MainMenuInputEnabled(!IsAnythingPending());
+  MenuFlowController::FlowRunning = true;
+  MainMenuInputEnabled(!IsAboutToAnimate() && !MayTutorialFollow());
   ClosePack();
   Meta().JustUnlocked() || Meta().MetaJustUpdated() ? OnAnimationStarted() : OnAnimationFinished(false);
   CharacterItemsScreen->Show(instant, direction);
@@ -84,11 +84,13 @@ void MainMenuTab::Hide(bool instant, TabDirection direction) {
   MenuFlowController::StopCoroutines();
   // The flow that would have lifted these has just been stopped, and the other pages share them.
   MenuFlowController::AnimatingMenu = false;
+  MenuFlowController::FlowRunning = false;
   Bars().EnableInput(true);
 }
 
 void MainMenuTab::MainMenuInputEnabled(bool enabled) {
-  Bars().EnableInput(enabled);
+  // Only a tutorial that is about to point at the page keeps the player on it.
+  Bars().EnableInput(enabled, !MayTutorialFollow());
   SetInputEnabled(enabled);
 }
 
@@ -101,6 +103,7 @@ void MainMenuTab::OnAnimationStarted() {
   SetInputEnabled(false);
   Bars().HideFloatingButtons(true);
   MenuFlowController::AnimatingMenu = true;
+  MenuFlowController::FlowRunning = true;
 }
 
 void MainMenuTab::OnAnimationFinished(bool new_pack) {
@@ -117,30 +120,21 @@ void MainMenuTab::OnAnimationFinished(bool new_pack) {
 
 void MainMenuTab::Settle() {
   MenuFlowController::AnimatingMenu = false;
-  MainMenuInputEnabled(!MenuFlowController::ShouldShowPopUp());
+  // At rest the page takes taps while the chain waits for its turn: the popups lock what lies below them, a tab
+  // that is tapped first stops the chain, and a popup that the player opens first holds it back until it closes.
+  MainMenuInputEnabled(true);
   MenuFlowCR.Stop();
   MenuFlowCR = StartRoutine(TryShowMenuFlow());
 }
 
 Routine MainMenuTab::TryShowMenuFlow() {
-  do {
-    // The player must be able to close an open pack, also one that a tap opened just as the menu locked.
-    if (CharacterItemsScreen->IsCracterPackOpen()) MainMenuInputEnabled(true);
-    co_await NextFrame();
-  } while (!MenuFlowController::CanShowFloatingButtons());
-  if (MenuFlowController::ShouldShowPopUp()) MainMenuInputEnabled(false);
+  co_await Until([] { return MenuFlowController::CanShowFloatingButtons(); });
   Bars().ShowFloatingButtons(false);
   MenuFlowController::TryShowFlaotingButtonsParticles();
   // The chain waits while a pack is open, such as one that a tutorial opened, and only the player can close it.
-  const RoutineHandle chain = MenuFlowController::TryShowPopUps();
-  bool was_open = false;
-  while (chain.IsRunning()) {
-    const bool open = CharacterItemsScreen->IsCracterPackOpen();
-    if (open != was_open) MainMenuInputEnabled(open || !MenuFlowController::ShouldShowPopUp());
-    was_open = open;
-    co_await NextFrame();
-  }
+  co_await MenuFlowController::TryShowPopUps();
   MainMenuInputEnabled(true);
+  MenuFlowController::FlowRunning = false;
 }
 
 void MainMenuTab::OpenPack() {

@@ -3,6 +3,7 @@
 #include "characters/chapters/chapter_controller.h"
 #include "characters/collection/character_items_screen.h"
 #include "core/coroutine_manager.h"
+#include "engine/core/input.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "menus/home/menu_chain.h"
 #include "offers/chains/chain_offers_controller.h"
@@ -56,8 +57,9 @@ bool CanShowFloatingButtons() {
 bool CanShowPopUps() {
   // A popup may have opened an outside screen, such as the survey's page or the system's question about
   // notifications; the next popup waits for it to go too. Nor does one open under a tutorial that is being read, nor
-  // over an open pack: the pack's own tutorials point into it, and only the player closes it.
-  return CanShowParticles() && !ShowingFloatingButtonParticles && !IsCharacterPackOpen() &&
+  // over an open pack: the pack's own tutorials point into it, and only the player closes it. A touch that has begun
+  // ends first, so that a popup never cuts off a tap.
+  return CanShowParticles() && !ShowingFloatingButtonParticles && !IsCharacterPackOpen() && Input::Touches().empty() &&
          !BoxTower::BoxTowerController::Instance()->SupportCrafting() &&
          SystemUI::SystemCanvas::OpenScreens().empty() && !FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
 }

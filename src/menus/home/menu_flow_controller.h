@@ -8,6 +8,9 @@ namespace Pellmar::MenuFlowController {
 
 /// The Home page's collection is animating.
 inline bool AnimatingMenu = false;
+/// From when a menu page starts to settle until its flow has ended, or the page is left. The page takes taps
+/// meanwhile, but a player who waits sees what it has to say.
+inline bool FlowRunning = false;
 /// For a second after `OnShowFloatingButtonParticles`.
 inline bool ShowingFloatingButtonParticles = false;
 inline Event<> OnShowFloatingButtonParticles;

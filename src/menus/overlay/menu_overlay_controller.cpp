@@ -27,8 +27,11 @@ void MenuOverlayController::OnEnable() {
   Listen(TabController::OnTabTransition, &MenuOverlayController::TabChanged);
 }
 
-void MenuOverlayController::EnableInput(bool enabled) {
-  Get<CanvasGroup>()->TakesInput = input_enabled_ = enabled;
+void MenuOverlayController::EnableInput(bool enabled, bool tabs) {
+  input_enabled_ = enabled;
+  Get<CanvasGroup>()->TakesInput = enabled || tabs;
+  MenuOverlay->Get<CanvasGroup>()->TakesInput = enabled;
+  TopBarParent->Get<CanvasGroup>()->TakesInput = enabled;
 }
 
 void MenuOverlayController::LoadTheme(const TopBarTheme& theme) {

@@ -15,7 +15,8 @@ class MenuOverlayController : public SceneSingleton<MenuOverlayController> {
 
  public:
   static bool InputEnabled() { return input_enabled_; }
-  void EnableInput(bool enabled);
+  /// A page that is busy but lets the player leave passes `tabs`: the bottom bar then stays live alone.
+  void EnableInput(bool enabled, bool tabs = false);
 
   /// Replaces both top bars; the new ones appear with the next switch of page, or `Refresh`.
   void LoadTheme(const TopBarTheme& theme);

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "core/time/time_extensions.h"
+#include "economy/rewards/tier_rewards_helper.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/home/menu_chain.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -47,6 +48,7 @@ void DailyPackageDayButton::Initialize(DailyButtonState state, bool instant, con
   SetState(state, instant);
   SetIcons(rewards);
   SetCount(rewards);
+  SetNames(rewards);
   RefreshTimer();
 }
 
@@ -67,6 +69,14 @@ void DailyPackageDayButton::SetIcons(const std::vector<Reward>& rewards) const {
 void DailyPackageDayButton::SetCount(const std::vector<Reward>& rewards) const {
   for (std::size_t i = 0; i < std::min(RewardCounts.size(), rewards.size()); ++i)
     RewardCounts[i]->SetText(CountOf(rewards[i]));
+}
+
+void DailyPackageDayButton::SetNames(const std::vector<Reward>& rewards) const {
+  for (std::size_t i = 0; i < RewardNames.size(); ++i) {
+    const bool named = i < rewards.size() && Rewards::TierRewardsHelper::IsNewToPlayer(rewards[i].RewardType);
+    RewardNames[i]->SetActive(named);
+    if (named) RewardNames[i]->SetTextByKey(std::string(Rewards::TierRewardsHelper::NameKey(rewards[i].RewardType)));
+  }
 }
 
 void DailyPackageDayButton::RefreshTimer() const {

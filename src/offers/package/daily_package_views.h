@@ -20,6 +20,8 @@ class DailyPackageDayButton : public CorvaneButton {
   void SetState(DailyButtonState state, bool instant);
   void SetIcons(const std::vector<Reward>& rewards) const;
   void SetCount(const std::vector<Reward>& rewards) const;
+  /// Names the rewards that the player has not met yet.
+  void SetNames(const std::vector<Reward>& rewards) const;
   void Reset() const;
   void OnButtonClick() override;
 
@@ -30,9 +32,10 @@ class DailyPackageDayButton : public CorvaneButton {
   Ref<TessivTmpUiText> TimerText;
   std::vector<Ref<Image>> RewardIcons;
   std::vector<Ref<Text>> RewardCounts;
+  std::vector<Ref<TessivTmpUiText>> RewardNames;
   DailyButtonState State = DailyButtonState::Locked;
 
-  PELLMAR_FIELDS(TimerText, RewardIcons, RewardCounts)
+  PELLMAR_FIELDS(TimerText, RewardIcons, RewardCounts, RewardNames)
 };
 
 class DailyPackagePopUpView : public PopUp {

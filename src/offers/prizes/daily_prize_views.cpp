@@ -4,6 +4,7 @@
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_vfx.h"
 #include "economy/rewards/tier_reward_controller.h"
+#include "economy/rewards/tier_rewards_helper.h"
 #include "effects/effects_controller.h"
 #include "save/player_save.h"
 #include "services/ads/ad_controller.h"
@@ -19,23 +20,22 @@ struct PrizeKind {
   PrizeType Type;
   RewardType Reward;
   RewardedAdType Placement;
-  const char* Key;
 };
 
 constexpr PrizeKind Kinds[] = {
-    {PrizeType::Coin, RewardType::Coins, RewardedAdType::DailyCoinPrize, "COINS"},
-    {PrizeType::Magnet, RewardType::PowerUp_Magnet, RewardedAdType::DailyMagnetPrize, "MAGNET"},
-    {PrizeType::Undo, RewardType::PowerUp_Undo, RewardedAdType::DailyUndoPrize, "UNDO"},
-    {PrizeType::Shuffle, RewardType::PowerUp_Shuffle, RewardedAdType::DailyShufflePrize, "SHUFFLE"},
-    {PrizeType::Freeze, RewardType::PowerUp_Freeze, RewardedAdType::DailyFreezePrize, "FREEZE"},
-    {PrizeType::RemoveItems, RewardType::PowerUp_RemoveItems, RewardedAdType::DailyRemoveItemPrize, "REMOVE_ITEMS"},
-    {PrizeType::ExtraTime, RewardType::PowerUp_ExtraTime, RewardedAdType::DailyExtraTimePrize, "EXTRA_TIME"},
+    {PrizeType::Coin, RewardType::Coins, RewardedAdType::DailyCoinPrize},
+    {PrizeType::Magnet, RewardType::PowerUp_Magnet, RewardedAdType::DailyMagnetPrize},
+    {PrizeType::Undo, RewardType::PowerUp_Undo, RewardedAdType::DailyUndoPrize},
+    {PrizeType::Shuffle, RewardType::PowerUp_Shuffle, RewardedAdType::DailyShufflePrize},
+    {PrizeType::Freeze, RewardType::PowerUp_Freeze, RewardedAdType::DailyFreezePrize},
+    {PrizeType::RemoveItems, RewardType::PowerUp_RemoveItems, RewardedAdType::DailyRemoveItemPrize},
+    {PrizeType::ExtraTime, RewardType::PowerUp_ExtraTime, RewardedAdType::DailyExtraTimePrize},
 };
 
 PrizeKind KindOf(PrizeType type) {
   const auto* kind = std::ranges::find(Kinds, type, &PrizeKind::Type);
   if (kind != std::end(Kinds)) return *kind;
-  return {type, RewardType::Coins, RewardedAdType::DailyRemoveItemPrize, "COINS"};
+  return {type, RewardType::Coins, RewardedAdType::DailyRemoveItemPrize};
 }
 
 std::string PrizeName(int amount, const std::string& key) {
@@ -119,7 +119,8 @@ void RandomPrizeView::Refresh() {
   const PrizeKind kind = KindOf(PlayerSave::Instance()->PrizeType());
   DailyPrizeNotificationView->SetPrize(kind.Type);
   DailyPrizeButtonView->SetPrize(kind.Type);
-  PrizeText->SetTextByValue(PrizeName(RandomPrizeController->GetAmount(), kind.Key));
+  PrizeText->SetTextByValue(
+      PrizeName(RandomPrizeController->GetAmount(), std::string(Rewards::TierRewardsHelper::NameKey(kind.Reward))));
   PrizeImage->Sprite = Rewards::TierRewardController::GetIcon(kind.Reward);
 }
 

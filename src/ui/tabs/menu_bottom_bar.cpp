@@ -106,10 +106,11 @@ void MenuBottomBar::SelectPreviousButton(bool wait_for_transition) {
 Routine MenuBottomBar::WaitForTransition() {
   co_await Until([this] { return current_->TransitionFinished && (!previous_ || previous_->TransitionFinished); });
   LogStep(fmt::format("{0}.OnActionTransitionFinished -= EnableInput", current_->ButtonType));
-  co_await Seconds(UnlockDelay);
-  // The game may have switched again during the lock.
-  MarkCurrentTab();
+  // The page has arrived, so the bar takes taps again at once; a tap meanwhile starts this wait anew.
   SetInput(true);
+  co_await Seconds(UnlockDelay);
+  // The game may have switched again during the wait.
+  MarkCurrentTab();
 }
 
 void MenuBottomBar::SetInput(bool state) {

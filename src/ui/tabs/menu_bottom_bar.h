@@ -13,7 +13,7 @@ class MenuBottomBar : public SceneSingleton<MenuBottomBar, SlidingBar<>> {
   PELLMAR_CLASS(MenuBottomBar, SceneSingleton<MenuBottomBar, SlidingBar<>>)
 
  public:
-  /// How long the lock outlasts a switch.
+  /// How long after a switch the bar makes sure that it marks the page shown; it takes taps meanwhile.
   static constexpr float UnlockDelay = 0.5F;
 
   /// Whether the endless pack is being played. The level packs lie above this layer, and so they set it.

@@ -70,13 +70,13 @@ TEST_F(Notifications, EveryConfiguredReminderHasItsWordsAndAKindThatFitsItsList)
   }
 }
 
-TEST_F(Notifications, AnOlderSystemIsSetUpWithoutAQuestionFromLevelSix) {
+TEST_F(Notifications, AnOlderSystemIsSetUpWithoutAQuestionFromTheLevelOfTheQuestion) {
   struct OlderOs : LocalOsService {
     int ApiLevel() const override { return 32; }
   };
   Tessiv::Init();
   OsService::Use(std::make_unique<OlderOs>());
-  WinLevels(4);
+  WinLevels(LocalNotificationController::Config().NotificationPermissionPopUpLevel - 2);
   Controller().TryInitialize();
   EXPECT_FALSE(NotificationService::Get().IsInitialized());
   WinLevels(1);

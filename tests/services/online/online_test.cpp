@@ -84,8 +84,9 @@ TEST_F(Clusters, TheFirstEntryBecomesTwoUserPropertiesAndAFailureChangesNothing)
 
 class Survey : public OnTheNetwork<LevelTest> {
  protected:
+  /// Where the notifications may be asked about.
   Survey() {
-    WinLevels(5);
+    WinLevels(Services::LocalNotificationController::Config().NotificationPermissionPopUpLevel - 1);
     Saved().SetSession(2);
     Config<GeneralSettingsConfig>().IsSurveyActive = true;
   }

@@ -20,14 +20,14 @@ class Rating : public MenuTest {
 TEST_F(Rating, LaterAsksAgainWithNoStarsAndNoThanksEndsTheAsking) {
   EnterMenu();
   EXPECT_FALSE(ShowsAfter(9));
-  ASSERT_TRUE(ShowsAfter(5));
+  ASSERT_TRUE(ShowsAfter(6));
   Click("Star4");
   EXPECT_TRUE(CanTap("Submit"));
   Back();
-  ASSERT_TRUE(ShowsAfter(8));
+  ASSERT_TRUE(ShowsAfter(11));
   EXPECT_FALSE(CanTap("Submit"));
   Click("NoThanks");
-  EXPECT_FALSE(ShowsAfter(11));
+  EXPECT_FALSE(ShowsAfter(24));
   EXPECT_EQ(closes_, 2);
 }
 
@@ -44,7 +44,7 @@ TEST_F(Rating, AFailedReviewOpensTheStorePage) {
   EnterMenu();
   ReviewService::Use(std::make_unique<Failing>());
   const Recording& os = OsService::Use(std::make_unique<Recording>());
-  ASSERT_TRUE(ShowsAfter(5));
+  ASSERT_TRUE(ShowsAfter(6));
   Click("Star1");
   Click("Submit");
   EXPECT_EQ(os.Opened, "market://details?id=com.corvanegames.pellmar");

@@ -10,6 +10,7 @@
 #include "localization/tessiv_keys.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 
@@ -183,7 +184,8 @@ void BoxTowerTabButton::OnParticleEnter() const {
 
 void BoxTowerTabButton::OnLastParticle() {
   OnParticleEnter();
-  if (PopUpsManager::PopUpOpen() || !Rules::Unlocked()) return;
+  // The menu takes taps while the boxes fly, so a tutorial may have begun meanwhile; the chain opens the page later.
+  if (PopUpsManager::PopUpOpen() || FTUE::FTUEController::Instance()->IsAnyFTUEShowing() || !Rules::Unlocked()) return;
   if (!Rules::SupportCraftingFTUE() || Rules::MilestoneReached()) OnButtonClick();
 }
 

@@ -35,10 +35,10 @@ bool IsChapterPending() {
   return ChapterController::Instance()->NeedsUpdate();
 }
 
-/// Something is about to be shown that the player should not walk away from.
-bool IsAnythingPending() {
-  return MenuFlowController::ShouldShowPopUp() || ChapterController::Instance()->IsChapterEnd() || Rules().JustFallen ||
-         Rules().JustEndedContest || Rules().JustStartedContest || BoxTowerController::MilestoneReached();
+/// The page is about to animate, and takes no taps of its own until it has.
+bool IsAboutToAnimate() {
+  return ChapterController::Instance()->IsChapterEnd() || Rules().JustFallen || Rules().JustEndedContest ||
+         Rules().JustStartedContest || BoxTowerController::MilestoneReached();
 }
 
 bool HaveBoxesChanged() {
@@ -97,7 +97,7 @@ void BoxTowerTab::Show(bool instant, TabDirection direction) {
   LevelPacksModel::Instance()->IsCurrentInfinite() ? ShowOverlay(instant) : HideOverlay(instant);
   Bars().HideFloatingButtons(instant);
   // No flow runs on the locked page, so nothing would switch the input on again.
-  TabInputEnabled(!BoxTowerController::Unlocked() || !IsAnythingPending());
+  TabInputEnabled(!BoxTowerController::Unlocked() || !IsAboutToAnimate());
 }
 
 void BoxTowerTab::Hide(bool instant, TabDirection direction) {
@@ -107,6 +107,7 @@ void BoxTowerTab::Hide(bool instant, TabDirection direction) {
   Base::Hide(instant, direction);
   // The flow that would have lifted this has just been stopped, and the other pages share it.
   Bars().EnableInput(true);
+  MenuFlowController::FlowRunning = false;
 }
 
 void BoxTowerTab::OnShown() {
@@ -120,14 +121,15 @@ void BoxTowerTab::OnHidden() {
   Base::OnHidden();
 }
 
-void BoxTowerTab::TabInputEnabled(bool enabled) {
-  Bars().EnableInput(enabled);
+void BoxTowerTab::TabInputEnabled(bool enabled, bool tabs) {
+  Bars().EnableInput(enabled, tabs);
   SetInputEnabled(enabled);
 }
 
 void BoxTowerTab::OnAnimationStarted() {
   SetInputEnabled(false);
   Animating = true;
+  MenuFlowController::FlowRunning = true;
 }
 
 void BoxTowerTab::OnAnimationFinished() {
@@ -167,12 +169,14 @@ Routine BoxTowerTab::AnimationFlow() {
 }
 
 Routine BoxTowerTab::TryShowMenuFlow() {
-  TabInputEnabled(!MenuFlowController::ShouldShowPopUp());
+  // At rest the page takes taps while the chain waits for its turn, as Home does.
+  TabInputEnabled(true);
   co_await Until([] { return MenuFlowController::CanShowFloatingButtons(); });
   TryShowFloatingButtons();
   MenuFlowController::TryShowFlaotingButtonsParticles();
   co_await MenuFlowController::TryShowPopUps();
   TabInputEnabled(true);
+  MenuFlowController::FlowRunning = false;
   if (std::exchange(tower_level_owed_, false)) ShowTowerLevelFTUE();
 }
 
@@ -220,7 +224,7 @@ void BoxTowerTab::OnSupportCrafted() {
 }
 
 Routine BoxTowerTab::ToDoListFTUEFlow() {
-  TabInputEnabled(false);
+  TabInputEnabled(false, false);
   co_await Until([this] { return BoxTowerWorld->IsSupportDoneCrafting(); });
   const auto view =
       FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::DailyBox, FTUECanvasType::Overlay, true).As<ToDoListFTUE>();

@@ -23,8 +23,9 @@ class BoxTowerTab : public TabView {
   void OnShown() override;
   void OnHidden() override;
 
-  /// The menu's overlay and the page itself.
-  void TabInputEnabled(bool enabled);
+  /// The menu's overlay and the page itself. Unless `tabs` is false, the bottom bar stays live: leaving the page
+  /// stops what it was about to show.
+  void TabInputEnabled(bool enabled, bool tabs = true);
   void OnAnimationStarted();
   void OnAnimationFinished();
   bool CanShowPopUps() const;
