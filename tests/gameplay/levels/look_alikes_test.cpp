@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "engine/core/assets.h"
@@ -17,7 +19,9 @@ namespace {
 using Engine::Modelling::Palette;
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-// A goal and a record of its shape in another colour must differ this much in CIE L*a*b*, under each sight.
+// Two colours of one shape may stand as a goal and its look-alike when, in CIE L*a*b*, they lie farther apart than
+// `FartherThan` under each sight, differ by more than `LighterBy` in lightness (all that greyscale leaves), and turn at
+// least `HueTurn` degrees apart in hue when both are `Colourful` enough to have one.
 constexpr double FartherThan = 30;
 constexpr double LighterBy = 15;
 constexpr double HueTurn = 20;
