@@ -3,10 +3,14 @@
 
 Each level is seeded with its number, so the same curve and catalogue give the same files. `make soak` plays the result.
 """
+import argparse
 import json
+import math
 import random
 import re
-from collections import namedtuple
+import sys
+from collections import Counter, namedtuple
+from itertools import combinations
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
@@ -72,21 +76,120 @@ OPENING = [
      "Cupcake.Pink 6, Teapot.Blue 6, Strawberry 6, Apple.Green 6, RollingPin.Red 3"),
 ]
 
+# A look-alike has a goal's shape in another colour, and each player must tell the two apart, also with a
+# colour-vision deficiency and in greyscale. Paints are compared in CIE L*a*b* (sRGB, D65): as they are, and as seen
+# without red, green or blue cones (the full-strength matrices of Machado, Oliveira and Fernandes, 2009).
+FARTHER_THAN = 30  # delta E*ab, under each of those four sights
+LIGHTER_BY = 15  # delta L*, the greyscale difference
+HUE_TURN = 20  # degrees of hue angle: closer, two colourful paints are shades of one hue
+COLOURFUL = 20  # chroma C*ab from which a paint has a hue
+SIGHTS = {
+    "full": None,
+    "protan": ((0.152286, 1.052583, -0.204868), (0.114503, 0.786281, 0.099216), (-0.003882, -0.048116, 1.051998)),
+    "deutan": ((0.367322, 0.860646, -0.227968), (0.280085, 0.672501, 0.047413), (-0.011820, 0.042940, 0.968881)),
+    "tritan": ((1.255528, -0.076749, -0.178779), (-0.078411, 0.930809, 0.147602), (0.004733, 0.691367, 0.303900)),
+}
+
+
+def read_paints():
+    """The shared paints by name, as sRGB from 0 to 1."""
+    found = re.findall(r'^(\w+): \[?"#(\w{6})"', (ASSETS / "Models" / "Paints.paints.yaml").read_text(), re.M)
+    return {name: hex_colour(code) for name, code in found}
+
+
+def hex_colour(code):
+    return tuple(int(code[at : at + 2], 16) / 255 for at in (0, 2, 4))
+
+
+PAINTS = read_paints()
+
+
+def resolve_paint(name, slots):
+    """As the engine resolves a model's paint: "+" is lighter and "-" darker, then its own slots, "#RRGGBB" or a shared
+    one; a model without a `main` paint is white."""
+    if name[-1] in "+-":
+        tint = resolve_paint(name[:-1], slots)
+        if name[-1] == "+":
+            return tuple(c + (1 - c) * 0.45 for c in tint)
+        return tuple(c * (0.58 + 0.33 * c) for c in tint)
+    if name in slots:
+        return resolve_paint(slots[name], {})
+    if name.startswith("#"):
+        return hex_colour(name[1:])
+    return (1, 1, 1) if name == "main" else PAINTS[name]
+
+
+def read_main_paints():
+    """The `main` paint of each item's model, by item id: a variant's name, or the model's own."""
+    paints = {}
+    for items in (ASSETS / "Items").glob("*.set.yaml"):
+        for id, model in re.findall(r"^([\w.]+): \{.*Model: (Models/[\w/.#+-]+)\}", items.read_text(), re.M):
+            path, _, variant = model.partition(".")
+            text = (ASSETS / f"{path}.model.yaml").read_text()
+            own = re.search(r"^paints: \{(.*)\}", text, re.M)
+            slots = dict(re.findall(r'(\w+): "?([\w#+-]+)"?', own[1] if own else ""))
+            paints[id] = resolve_paint(variant or slots.get("main", "main"), slots)
+    return paints
+
+
+def seen(colour, sight):
+    """CIE L*a*b* of an sRGB colour through one of the sights."""
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in colour]
+    if matrix := SIGHTS[sight]:
+        linear = [min(max(sum(m * c for m, c in zip(row, linear)), 0), 1) for row in matrix]
+    r, g, b = linear
+    xyz = (
+        (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047,
+        0.2126 * r + 0.7152 * g + 0.0722 * b,
+        (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883,
+    )
+    x, y, z = (t ** (1 / 3) if t > (6 / 29) ** 3 else t / (3 * (6 / 29) ** 2) + 4 / 29 for t in xyz)
+    return 116 * y - 16, 500 * (x - y), 200 * (y - z)
+
+
+def confusion(one, other):
+    """Why some player could take the one paint for the other, or None when everyone tells them apart at a glance."""
+    for sight in SIGHTS:
+        if math.dist(seen(one, sight), seen(other, sight)) <= FARTHER_THAN:
+            return f"alike to {sight} sight"
+    (lightness, *one_ab), (other_lightness, *other_ab) = seen(one, "full"), seen(other, "full")
+    if abs(lightness - other_lightness) <= LIGHTER_BY:
+        return "alike in greyscale"
+    if min(math.hypot(*one_ab), math.hypot(*other_ab)) < COLOURFUL:
+        return None
+    turn = abs(math.degrees(math.atan2(one_ab[1], one_ab[0]) - math.atan2(other_ab[1], other_ab[0]))) % 360
+    return "shades of one hue" if min(turn, 360 - turn) < HUE_TURN else None
+
+
+def tell_apart(one, other):
+    return confusion(one, other) is None
+
+
+MAIN_PAINTS = read_main_paints()
+
 COMMON, SPECIAL = 2, 3
 GOAL, EXTRA = 1, 2
 # A record's rating says who gets it: every player, all but weak ones, or only strong ones.
 EVERYONE, NOT_WEAK, STRONG = 1, 0, 2
 
-Item = namedtuple("Item", "id shape color groups")
+Item = namedtuple("Item", "id shape color groups paint")
 
 
 def read_category(name):
     text = (ASSETS / "Items" / "Categories" / f"{name}.config.yaml").read_text()
     found = re.findall(r"\{ID: ([\w.]+),.*ItemColor: (\w+), ItemGroups: (\[.*?\])", text)
-    return [Item(id, id.split(".")[0], color, groups) for id, color, groups in found]
+    return [Item(id, id.split(".")[0], color, groups, MAIN_PAINTS[id]) for id, color, groups in found]
 
 
 CATALOGUE = {pack.category: read_category(pack.category) for pack in PACKS}
+# The other colours of each item's shape that it can be told apart from.
+TWINS = {
+    item.id: [
+        twin for twin in items if twin.shape == item.shape and twin != item and tell_apart(twin.paint, item.paint)
+    ]
+    for items in CATALOGUE.values()
+    for item in items
+}
 
 
 def record(id, kind, count, rating=EVERYONE):
@@ -127,12 +230,19 @@ class Picker:
         self.goals = []
         self.taken = []
 
-    def take(self, *wishes):
-        """An item that meets the first wish that can be met."""
+    def take(self, *wishes, as_goal=False):
+        """An item that meets the first wish that can be met, and that no one mistakes for a goal of its shape."""
         pools = [self.own, self.known] if self.rng.random() < 0.7 else [self.known]
+        rivals = self.taken if as_goal else self.goals
         for wish in (*wishes, lambda item: True):
             for pool in pools:
-                if fitting := [item for item in pool if item not in self.taken and wish(item)]:
+                if fitting := [
+                    item
+                    for item in pool
+                    if item not in self.taken
+                    and wish(item)
+                    and all(item.shape != rival.shape or tell_apart(item.paint, rival.paint) for rival in rivals)
+                ]:
                     self.taken.append(self.rng.choice(fitting))
                     return self.taken[-1]
         raise ValueError("The catalogue is too small for this level")
@@ -140,11 +250,15 @@ class Picker:
     def is_new_shape(self, item):
         return all(item.shape != taken.shape for taken in self.taken)
 
-    def goal(self):
+    def goal(self, alike):
         def stands_out(item):
             return self.is_new_shape(item) and all(item.color != goal.color for goal in self.goals)
 
-        self.goals.append(self.take(stands_out, self.is_new_shape))
+        # As few colours of a shape can be told apart, a level that wants look-alikes wants goals that have some.
+        wishes = [stands_out, self.is_new_shape]
+        if self.rng.random() < alike:
+            wishes.insert(0, lambda item: stands_out(item) and any(twin in self.known for twin in TWINS[item.id]))
+        self.goals.append(self.take(*wishes, as_goal=True))
         return self.goals[-1].id
 
     def extra(self, alike):
@@ -153,10 +267,15 @@ class Picker:
 
         if self.rng.random() >= alike:
             return self.take(lambda item: self.is_new_shape(item) and unlike_goals(item), unlike_goals).id
+        # Another goal's shape stands in when few colours of this one can be told apart from it.
         goal = self.rng.choice(self.goals)
-        likeness = [lambda item: item.shape == goal.shape, lambda item: item.color == goal.color]
+        same_shape = [
+            lambda item: item.shape == goal.shape,
+            lambda item: any(item.shape == other.shape for other in self.goals),
+        ]
+        likeness = [same_shape, [lambda item: item.color == goal.color]]
         self.rng.shuffle(likeness)
-        return self.take(*likeness).id
+        return self.take(*likeness[0], *likeness[1]).id
 
 
 def curve_level(rng, pack, number):
@@ -167,15 +286,15 @@ def curve_level(rng, pack, number):
     triples = round(point.items * twist.items * rng.uniform(0.96, 1.04) / 3)
     goal_triples = round(triples * min(point.share + twist.share, 1))
     cards = min(int(point.goals + twist.goals + rng.random()), MOST_GOALS)
-    picker = Picker(rng, pack)
-    records = [record(picker.goal(), GOAL, count) for count in deal(rng, goal_triples, cards, least=2)]
+    picker, alike = Picker(rng, pack), point.alike + twist.alike
+    records = [record(picker.goal(alike), GOAL, count) for count in deal(rng, goal_triples, cards, least=2)]
 
     # A weak player is spared a quarter of the extras, and a strong one gets look-alikes and a longer goal on top.
     if extra_triples := triples - goal_triples:
         counts = deal(rng, extra_triples, round(extra_triples / 1.8), least=1)
         for index, count in enumerate(counts):
             rating = NOT_WEAK if index % 4 == 3 else EVERYONE
-            records.append(record(picker.extra(point.alike + twist.alike), EXTRA, count, rating))
+            records.append(record(picker.extra(alike), EXTRA, count, rating))
         records.append(record(picker.extra(alike=1), EXTRA, 3, STRONG))
         records.append(record(picker.goals[0].id, GOAL, 3, STRONG))
     if number % BOOKS_EVERY == 0 and letter in "EM":
@@ -208,7 +327,54 @@ def level_text(pack, level_id, number):
     return f'  {json.dumps(head)[:-1]}, "Items": [\n{items}\n  ]}}'
 
 
+def endless_items(items):
+    """Of each shape, as many colours as can all be told apart, since the endless rounds pair any two of them.
+
+    Ties go to the colours that the list holds least of so far, so that rounds of every colour stay possible."""
+    shapes = {}
+    for item in items:
+        shapes.setdefault(item.shape, []).append(item)
+    kept, counts = [], Counter()
+    for variants in shapes.values():
+        fitting = [
+            chosen
+            for size in range(len(variants), 0, -1)
+            for chosen in combinations(variants, size)
+            if all(tell_apart(one.paint, other.paint) for one, other in combinations(chosen, 2))
+        ]
+        best = min(fitting, key=lambda chosen: (-len(chosen), sum(counts[item.color] for item in chosen)))
+        kept += best
+        counts.update(item.color for item in best)
+    return kept
+
+
+def confusions():
+    """Each goal record of the shipped levels with a record of its shape that some players mistake for it, and why."""
+    for pack in PACKS:
+        for level in json.loads((ASSETS / "Levels" / f"{pack.id}.json").read_text())["levelsData"]["Levels"]:
+            for one, other in combinations(level["Items"], 2):
+                ids = one["ID"], other["ID"]
+                same_shape = ids[0] != ids[1] and ids[0].split(".")[0] == ids[1].split(".")[0]
+                if same_shape and GOAL in (one["Type"], other["Type"]):
+                    if why := confusion(*map(MAIN_PAINTS.get, ids)):
+                        yield ids, why
+
+
+def check():
+    """Prints each kind of confusable pair with its count, and returns whether there is none."""
+    kinds = Counter((" and ".join(sorted(id.split(".")[1].lower() for id in ids)), why) for ids, why in confusions())
+    for (colours, why), count in sorted(kinds.items(), key=lambda kind: (kind[0][1], -kind[1])):
+        print(f"{count:4} {colours}: {why}")
+    print(f"{kinds.total()} goals with a look-alike of a colour that some players confuse with theirs")
+    return not kinds
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--check", action="store_true", help="only count the confusable pairs in the shipped levels")
+    if parser.parse_args().check:
+        sys.exit(0 if check() else 1)
+
     before = 0
     for pack in PACKS:
         levels = ",\n".join(level_text(pack, level_id, before + level_id) for level_id in range(1, pack.levels + 1))
@@ -218,8 +384,10 @@ def main():
 
     lines = ["# Written by tools/make_levels.py.", "BoxTowerItems:"]
     for items in CATALOGUE.values():
-        lines += [f"  - {{ItemID: {item.id}, ItemColor: {item.color}, ItemGroups: {item.groups}}}" for item in items]
+        for item in endless_items(items):
+            lines.append(f"  - {{ItemID: {item.id}, ItemColor: {item.color}, ItemGroups: {item.groups}}}")
     (ASSETS / "Configs" / "Generator" / "BoxTowerItemsData.config.yaml").write_text("\n".join(lines) + "\n")
+    sys.exit(0 if check() else 1)
 
 
 if __name__ == "__main__":

@@ -33,6 +33,23 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+int NodesOf(const Node& node) {
+  int count = 1;
+  for (const auto& child : node.ChildList()) count += NodesOf(*child);
+  return count;
+}
+
+/// The nodes of pop-ups that wait hidden to be shown again: each kind is built when it is first shown, and kept.
+int HiddenPopUpNodes() {
+  const Ref<Node> canvas = Scenes::World().FindDeep("PopUps");
+  if (!canvas) return 0;
+  int count = 0;
+  for (const auto& popup : canvas->ChildList()) {
+    if (!popup->IsActiveSelf()) count += NodesOf(*popup);
+  }
+  return count;
+}
+
 Data Percentiles(std::vector<double> samples) {
   std::ranges::sort(samples);
   const auto at = [&](double share) {
@@ -153,6 +170,7 @@ Data Driver::TakeStats() {
                     {"draw_calls", last_draw_.DrawCalls},
                     {"triangles", last_draw_.Triangles},
                     {"nodes", Scenes::NodeCount()},
+                    {"hidden_popup_nodes", HiddenPopUpNodes()},
                     {"rss_mb", ResidentMegabytes()},
                     {"rss_peak_mb", PeakResidentMegabytes()},
                     {"slow", Data::List(std::exchange(slow_, {}))}});
