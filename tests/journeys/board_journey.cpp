@@ -121,7 +121,7 @@ struct HeapCase {
 
 class HeapOnScreenJourney : public Journey, public ::testing::WithParamInterface<HeapCase> {};
 
-// The largest level and a late endless round, whose heaps lie highest, on a tall, a long and a broad screen.
+// Level 380, which has the most items, and a late endless round, on a tall, a long and a broad screen.
 TEST_P(HeapOnScreenJourney, EveryItemOfALargeHeapStaysClearOfTheEdgesTheCardsAndTheTray) {
   constexpr double SideMargin = 60;
   const HeapCase heap = GetParam();

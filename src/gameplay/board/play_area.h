@@ -43,7 +43,7 @@ class BoundsReferencesView : public Component {
 
   /// What the heap leaves free at the top and bottom, in canvas units, and at the sides, in logical pixels.
   /// The walls stand upright, and an item seen nearer the camera reaches further out: the margins hold at
-  /// `HeapHeight` above the floor, where the top of a settled heap lies, and the floor shows more of them.
+  /// `HeapHeight` above the floor, as high as the largest heaps reach at the walls, and the floor shows more of them.
   float TopMargin = 0;
   float BottomMargin = 0;
   float SideMargin = 0;
