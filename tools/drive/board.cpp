@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "characters/mechanics/james_mechanic_controller.h"
+#include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/board/gameplay_controller.h"
@@ -65,10 +66,12 @@ Data ModelExtent(const Node& node) {
   return extent.ToData();
 }
 
-/// What a canvas node's box covers on the screen.
-Data BoxExtent(Node& node) {
+/// What a canvas node's pictures cover on the screen; a frame may reach past its node's box.
+Data PictureExtent(const Node& node) {
   Extent extent;
-  for (const Vec3& corner : node.Box().WorldCorners()) extent.Add(corner);
+  for (const Ref<Image>& image : node.GetAllInChildren<Image>()) {
+    for (const Vec3& corner : image->GetNode().Box().WorldCorners()) extent.Add(corner);
+  }
   return extent.ToData();
 }
 
@@ -110,21 +113,21 @@ const Command Board("board", [](Driver& /*driver*/, Arguments& /*arguments*/, Da
   Data tray = Data::List();
   for (const Ref<Item>& item : CollectionTrayController::Instance()->Items()) tray.Push(item->ID);
   Data goals = Data::Map();
-  for (const ItemsData::Item& goal : GoalCardTrayController::Instance()->Objectives()) goals.Set(goal.ID, goal.Count);
-  const float time_left = CountdownTimerController::Instance()->TimeLeft();
   Data cards = Data::List();
   for (const ItemsData::Item& goal : GoalCardTrayController::Instance()->Objectives()) {
+    goals.Set(goal.ID, goal.Count);
     if (const Ref<GoalCardView> card = GoalCardTrayController::Instance()->GetGoalCardView(goal.ID)) {
-      cards.Push(BoxExtent(card->GetNode()));
+      cards.Push(PictureExtent(card->GetNode()));
     }
   }
+  const float time_left = CountdownTimerController::Instance()->TimeLeft();
 
   answer.Set("items", items);
   answer.Set("crates", crates);
   answer.Set("tray", tray);
   answer.Set("goals", goals);
   answer.Set("cards", cards);
-  answer.Set("tray_extent", BoxExtent(CollectionTrayController::Instance()->View->GetNode()));
+  answer.Set("tray_extent", PictureExtent(CollectionTrayController::Instance()->View->GetNode()));
   answer.Set("time_left", std::isfinite(time_left) ? Data(time_left) : Data());
 });
 
