@@ -97,6 +97,83 @@ TEST_F(HeapJourney, ASecondNumberDropsTheLevelsHeapAnotherWay) {
   EXPECT_NE(heap(8), first);
 }
 
+/// A rectangle on the screen in logical pixels, as the driver gives it: left, top, right, bottom.
+struct Extent {
+  double Left, Top, Right, Bottom;
+
+  explicit Extent(const Data& corners)
+      : Left(corners[0].AsDouble()),
+        Top(corners[1].AsDouble()),
+        Right(corners[2].AsDouble()),
+        Bottom(corners[3].AsDouble()) {}
+
+  bool Overlaps(const Extent& other) const {
+    return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+  }
+};
+
+struct HeapCase {
+  const char* Size;
+  int Level;
+
+  friend void PrintTo(const HeapCase& heap, std::ostream* out) { *out << heap.Size << ", level " << heap.Level; }
+};
+
+class HeapOnScreenJourney : public Journey, public ::testing::WithParamInterface<HeapCase> {};
+
+// Level 380, which has the most items, and a late endless round, on a tall, a long and a broad screen.
+TEST_P(HeapOnScreenJourney, EveryItemOfALargeHeapStaysClearOfTheEdgesTheCardsAndTheTray) {
+  constexpr double SideMargin = 60;
+  const HeapCase heap = GetParam();
+  Launch({.Arguments = {"--size", heap.Size}});
+  Send(fmt::format("level {}", heap.Level));
+  Send("reach board");
+  // Both levels bring crates, whose tutorial lifts one over the heap until it is broken open.
+  WaitUntil("the crate's tutorial to end", [this] {
+    if (State()["tutorial"].IsNull()) return true;
+    for (const Data& crate : Send("board")["crates"].Items()) {
+      if (!crate["x"].IsNull()) Send(fmt::format("tap {} {}", crate["x"].As<int>(), crate["y"].As<int>()));
+    }
+    Wait(0.5);
+    return false;
+  });
+  Wait(3);
+
+  int width = 0;
+  int height = 0;
+  ASSERT_EQ(std::sscanf(heap.Size, "%dx%d", &width, &height), 2);
+  const double right_edge = 1080;
+  const double bottom_edge = right_edge * height / width;
+  const Data board = Send("board");
+  const Extent tray(board["tray_extent"]);
+  ASSERT_FALSE(board["cards"].Items().empty());
+
+  std::vector<Data> heaped = board["items"].Items();
+  std::ranges::copy(board["crates"].Items(), std::back_inserter(heaped));
+  for (const Data& item : heaped) {
+    const std::string name = item.Get("id", std::string("a crate"));
+    ASSERT_FALSE(item["extent"].IsNull()) << name << " is not shown";
+    const Extent shown(item["extent"]);
+    SCOPED_TRACE(fmt::format("{} at {}", name, item["extent"].ToJson()));
+    EXPECT_GE(shown.Left, SideMargin);
+    EXPECT_LE(shown.Right, right_edge - SideMargin);
+    EXPECT_GE(shown.Top, 0);
+    EXPECT_LE(shown.Bottom, bottom_edge);
+    EXPECT_FALSE(shown.Overlaps(tray)) << "on the tray " << board["tray_extent"].ToJson();
+    for (const Data& card : board["cards"].Items()) {
+      EXPECT_FALSE(shown.Overlaps(Extent(card))) << "on the goal card " << card.ToJson();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeapOnScreenJourney,
+                         ::testing::Values(HeapCase{"540x960", 380}, HeapCase{"540x1260", 380},
+                                           HeapCase{"720x960", 380}, HeapCase{"540x960", 100050},
+                                           HeapCase{"540x1260", 100050}, HeapCase{"720x960", 100050}),
+                         [](const ::testing::TestParamInfo<HeapCase>& info) {
+                           return fmt::format("{}_Level{}", info.param.Size, info.param.Level);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoardJourney, ::testing::Values("720x960", "540x960", "540x1260"));
 
 }  // namespace

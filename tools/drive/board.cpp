@@ -1,9 +1,12 @@
 #include "drive/board.h"
 
 #include <cmath>
+#include <limits>
 
 #include "characters/mechanics/james_mechanic_controller.h"
+#include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
@@ -32,6 +35,46 @@ constexpr std::array<Vec2, 13> Probes{{{0, 0},
 /// A sliver narrower than this many pixels is no target for a finger.
 constexpr float LeastTarget = 8;
 
+/// Screen points, as logical pixels from the top left: [left, top, right, bottom].
+class Extent {
+ public:
+  void Add(Vec3 world) {
+    const Vec3 point = Camera::Main()->WorldToScreen(world);
+    min_ = glm::min(min_, Vec2(point));
+    max_ = glm::max(max_, Vec2(point));
+  }
+
+  Data ToData() const {
+    if (min_.x > max_.x) return {};
+    return Data::List({Data(RoundToInt(min_.x)), Data(RoundToInt(Screen::Height() - max_.y)), Data(RoundToInt(max_.x)),
+                       Data(RoundToInt(Screen::Height() - min_.y))});
+  }
+
+ private:
+  Vec2 min_{std::numeric_limits<float>::max()};
+  Vec2 max_{std::numeric_limits<float>::lowest()};
+};
+
+/// What the models at and below the node cover on the screen, through the corners of their hulls.
+Data ModelExtent(const Node& node) {
+  Extent extent;
+  for (const Ref<MeshRenderer>& mesh : node.GetAllInChildren<MeshRenderer>()) {
+    if (!mesh->IsEnabled() || mesh->Model.Get() == nullptr) continue;
+    const Mat4 to_world = mesh->GetNode().WorldMatrix();
+    for (const Vec3& corner : mesh->Model->Hull()) extent.Add(to_world * Vec4(corner, 1));
+  }
+  return extent.ToData();
+}
+
+/// What a canvas node's pictures cover on the screen; a frame may reach past its node's box.
+Data PictureExtent(const Node& node) {
+  Extent extent;
+  for (const Ref<Image>& image : node.GetAllInChildren<Image>()) {
+    for (const Vec3& corner : image->GetNode().Box().WorldCorners()) extent.Add(corner);
+  }
+  return extent.ToData();
+}
+
 bool IsPlaying() {
   const Ref<GameplayController> board = Scenes::Find<GameplayController>();
   return board && board->TakesTaps() && SystemUI::SystemCanvas::OpenScreens().empty();
@@ -45,13 +88,17 @@ Data Describe(const Ref<Item>& item) {
   entry.Set("x", Data());
   entry.Set("y", Data());
   if (const std::optional<Vec2> point = TapPoint(item)) AddPoint(entry, *point);
+  entry.Set("extent", ModelExtent(item->GetNode()));
   entry.Set("outlined", item->Hovered() || item->Hinted());
   entry.Set("scale", item->GetNode().LocalScale().x);
   return entry;
 }
 
 Data Describe(const Ref<CharacterMechanics::JamesMechanicController>& crate) {
-  Data entry = Data::Map({{"holds", static_cast<int>(crate->Model.Items.size())}, {"x", Data()}, {"y", Data()}});
+  Data entry = Data::Map({{"holds", static_cast<int>(crate->Model.Items.size())},
+                          {"x", Data()},
+                          {"y", Data()},
+                          {"extent", ModelExtent(crate->GetNode())}});
   if (const std::optional<Vec2> point = TapPoint(crate)) AddPoint(entry, *point);
   return entry;
 }
@@ -66,13 +113,21 @@ const Command Board("board", [](Driver& /*driver*/, Arguments& /*arguments*/, Da
   Data tray = Data::List();
   for (const Ref<Item>& item : CollectionTrayController::Instance()->Items()) tray.Push(item->ID);
   Data goals = Data::Map();
-  for (const ItemsData::Item& goal : GoalCardTrayController::Instance()->Objectives()) goals.Set(goal.ID, goal.Count);
+  Data cards = Data::List();
+  for (const ItemsData::Item& goal : GoalCardTrayController::Instance()->Objectives()) {
+    goals.Set(goal.ID, goal.Count);
+    if (const Ref<GoalCardView> card = GoalCardTrayController::Instance()->GetGoalCardView(goal.ID)) {
+      cards.Push(PictureExtent(card->GetNode()));
+    }
+  }
   const float time_left = CountdownTimerController::Instance()->TimeLeft();
 
   answer.Set("items", items);
   answer.Set("crates", crates);
   answer.Set("tray", tray);
   answer.Set("goals", goals);
+  answer.Set("cards", cards);
+  answer.Set("tray_extent", PictureExtent(CollectionTrayController::Instance()->View->GetNode()));
   answer.Set("time_left", std::isfinite(time_left) ? Data(time_left) : Data());
 });
 

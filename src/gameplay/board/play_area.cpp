@@ -39,8 +39,9 @@ void BoundsReferencesView::FitToScreen() {
   const float depth = camera->GetNode().Position().y - floor - HeapHeight;
   const float unit = std::min(1.0F, Screen::Height() / Canvas::ReferenceSize.y);
   const Rect screen = Screen::SafeArea();
-  const Vec3 min = camera->ScreenToWorld({screen.Min() + Vec2(SideMargin, BottomMargin) * unit, depth});
-  const Vec3 max = camera->ScreenToWorld({screen.Max() - Vec2(SideMargin, TopMargin) * unit, depth});
+  // The goal cards and the tray shrink with the canvas on a broad screen, but the screen's sides stay where they are.
+  const Vec3 min = camera->ScreenToWorld({screen.Min() + Vec2(SideMargin, BottomMargin * unit), depth});
+  const Vec3 max = camera->ScreenToWorld({screen.Max() - Vec2(SideMargin, TopMargin * unit), depth});
   const Vec3 center = (min + max) / 2.0F;
 
   TopBounds->SetPosition({center.x, floor, max.z});

@@ -41,7 +41,9 @@ class BoundsReferencesView : public Component {
   /// Moves the walls so that the heap fills the screen between the goal cards and the tray, whatever its shape.
   void FitToScreen();
 
-  /// What the heap leaves free, in canvas units, as seen at `HeapHeight` above the floor.
+  /// What the heap leaves free at the top and bottom, in canvas units, and at the sides, in logical pixels.
+  /// The walls stand upright, and an item seen nearer the camera reaches further out: the margins hold at
+  /// `HeapHeight` above the floor, as high as the largest heaps reach at the walls, and the floor shows more of them.
   float TopMargin = 0;
   float BottomMargin = 0;
   float SideMargin = 0;
