@@ -82,7 +82,8 @@ bool ComboPigController::GoldenPigUnlocked() const {
 }
 
 TimeSpan ComboPigController::TimeUntilGoldenPigExpiration() const {
-  return model_.LastGoldenPigUpgrade - WallClock::UtcNow() + TimeSpan::FromMinutes(GoldenPigTime());
+  const TimeSpan length = TimeSpan::FromMinutes(GoldenPigTime());
+  return WallClock::TimeLeft(model_.LastGoldenPigUpgrade + length, length);
 }
 
 bool ComboPigController::GoldenPigFTUE() const {

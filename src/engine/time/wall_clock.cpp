@@ -27,6 +27,18 @@ DateTime SystemNow() {
 /// A quit sets real time back to 0, and the simulated date must not go back with it.
 const FrameHook OutliveRealTime(Phase::Reset, [] { state.RealTimeAtStart -= Clock::RealTime(); });
 
+/// Less than this is the system's own correction of its clock, not a player's.
+constexpr TimeSpan LeastSetBack = TimeSpan::FromTicks(TimeSpan::TicksPerSecond);
+
+std::optional<DateTime> last_seen;
+
+const FrameHook WatchForSetBack(Phase::Input, [] {
+  const DateTime now = UtcNow();
+  const std::optional<DateTime> before = std::exchange(last_seen, now);
+  if (before && *before - now >= LeastSetBack) OnSetBack().Raise(*before - now);
+});
+const FrameHook ForgetLastSeen(Phase::Reset, [] { last_seen.reset(); });
+
 }  // namespace
 
 DateTime UtcNow() {
@@ -48,6 +60,22 @@ TimeSpan UtcOffset(DateTime utc) {
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return {};
   return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+Event<TimeSpan>& OnSetBack() {
+  static Event<TimeSpan> event;
+  return event;
+}
+
+TimeSpan TimeLeft(DateTime end, TimeSpan length) {
+  return std::min(end - UtcNow(), length);
+}
+
+bool HoldToNow(DateTime& start) {
+  const DateTime now = UtcNow();
+  if (start <= now) return false;
+  start = now;
+  return true;
 }
 
 void Simulate(DateTime utc_now) {
