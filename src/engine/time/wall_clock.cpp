@@ -18,6 +18,9 @@ struct State {
 
 State state;
 
+constexpr int FirstYear = 1000;
+constexpr int LastYear = 9000;
+
 DateTime SystemNow() {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
   const auto since_epoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
@@ -42,8 +45,15 @@ const FrameHook ForgetLastSeen(Phase::Reset, [] { last_seen.reset(); });
 }  // namespace
 
 DateTime UtcNow() {
-  if (!state.SimulatedStart) return SystemNow() + state.Skipped;
-  return state.SimulatedStart->AddSeconds(Clock::RealTime() - state.RealTimeAtStart) + state.Skipped;
+  // The game reckons years ahead and back of today, which near the ends of the calendar would leave it; a clock set
+  // that far reads as the nearest of these.
+  static const DateTime earliest(FirstYear, 1, 1);
+  static const DateTime latest(LastYear, 12, 31);
+  const DateTime now =
+      state.SimulatedStart
+          ? state.SimulatedStart->AddClamped(TimeSpan::FromSeconds(Clock::RealTime() - state.RealTimeAtStart))
+          : SystemNow();
+  return std::clamp(now.AddClamped(state.Skipped), earliest, latest);
 }
 
 DateTime LocalNow() {

@@ -6,6 +6,7 @@
 /// The calendar clock and the device's zone: the only source of dates in the game.
 namespace Pellmar::Engine::WallClock {
 
+/// Within the years 1000 to 9000, whatever the device's clock says.
 DateTime UtcNow();
 DateTime LocalNow();
 /// The local midnight at which today began.
