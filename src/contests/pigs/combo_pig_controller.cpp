@@ -50,9 +50,18 @@ void ComboPigController::Initialize() {
             .LastGoldenPigUpgrade = save.LastGoldenPigUnlock(),
             .GoldenPigTime = TimeSpan::FromMinutes(GoldenPigTime()),
             .GoldenPigFilledCount = save.GoldenPigFilledCount()};
+  WallClock::HoldToNow(model_.LastGoldenPigUpgrade);
   SavePigData();
   OnInit(model_);
   initialized_ = true;
+}
+
+void ComboPigController::OnEnable() {
+  Base::OnEnable();
+  Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
+    model_.LastGoldenPigUpgrade = model_.LastGoldenPigUpgrade.AddClamped(-back);
+    if (initialized_) SavePigData();
+  });
 }
 
 bool ComboPigController::Locked() const {
