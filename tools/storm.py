@@ -8,6 +8,11 @@ or lives, a timer that reads more than any window lasts, or a level file that mo
 
 kills: kills the game with SIGKILL at random moments. Fails when the save does not load, or lost what was there more
 than two seconds before the kill.
+
+damage: damages the store file (cut short, bytes overwritten, rubbish appended, its header wiped) or one record in it (an
+entry of the wrong kind in a list, a mistyped or negative count, a number in place of the record), then launches.
+Fails on a crash, a fault, a dead end, negative coins or lives, a list emptied by one entry, a damaged record that is
+not kept, or a copy that is kept again at the next launch.
 """
 import argparse
 import functools
@@ -18,6 +23,7 @@ import random
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -110,6 +116,140 @@ class Game:
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait()
+
+
+# The save's scramble: printable ASCII rotated by an offset that grows along the text.
+SCRAMBLE_MARK = "2.0"
+PRINTABLE_FIRST, PRINTABLE_COUNT, FIRST_OFFSET, OFFSET_GROWTH = 32, 95, 47, 29
+CLOUD_KEY = "Pellmar.FakeCloud.Save"
+SET_ASIDE = ".Unreadable"
+
+
+def scramble(text, forward=True):
+    result, offset = [], FIRST_OFFSET
+    for character in text:
+        index = ord(character) - PRINTABLE_FIRST
+        if 0 <= index < PRINTABLE_COUNT:
+            shift = offset if forward else PRINTABLE_COUNT - offset
+            character = chr(PRINTABLE_FIRST + (index + shift) % PRINTABLE_COUNT)
+        result.append(character)
+        offset = (offset + OFFSET_GROWTH) % PRINTABLE_COUNT
+    return "".join(result)
+
+
+class Store:
+    """The game's store file, opened while the game is not running."""
+
+    def __init__(self, folder):
+        self.database = sqlite3.connect(Path(folder) / "store.db")
+
+    def keys(self):
+        return [row[0] for row in self.database.execute("SELECT key FROM entries")]
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *problem):
+        self.close()
+
+    def cloud(self):
+        row = self.database.execute("SELECT value FROM entries WHERE key = ?", (CLOUD_KEY,)).fetchone()
+        return json.loads(scramble(row[0][len(SCRAMBLE_MARK):], forward=False))
+
+    def set_cloud(self, value):
+        if isinstance(value, dict):
+            value = SCRAMBLE_MARK + scramble(json.dumps(value))
+        self.database.execute("REPLACE INTO entries VALUES (?, ?)", (CLOUD_KEY, value))
+        self.database.commit()
+
+    def close(self):
+        self.database.close()
+
+
+def level_records(cloud):
+    return [level for pack in cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"] for level in pack["Levels"]]
+
+
+def damage_record(cloud, kind, chance):
+    """Damages the record in place; gives the number of levels won that must outlive the damage."""
+    won = sum(1 for level in level_records(cloud) if isinstance(level, dict) and level.get("IsCompleted"))
+    packs = cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"]
+    currencies = cloud.setdefault("EconomySaveData", {}).setdefault("Currencies", [])
+    coins = next((entry for entry in currencies if entry["Type"] in ("Coins", 0)), None)
+    if coins is None:
+        coins = {"Type": "Coins", "Value": 0}
+        currencies.append(coins)
+    if kind == "entry":
+        for pack in [pack for pack in packs if pack["Levels"]][:2]:
+            pack["Levels"].insert(chance.randint(0, len(pack["Levels"])), chance.choice(["x", 7, [], True]))
+        packs.insert(chance.randint(0, len(packs)), "pack")
+    elif kind == "mistyped":
+        coins["Value"] = chance.choice(["lots", [], {}, 1e30])
+        cloud["LivesSaveData"]["Lives"] = "many"
+    elif kind == "negative":
+        coins["Value"] = -chance.randint(1, 10**6)
+        cloud["LivesSaveData"]["Lives"] = -chance.randint(2, 100)
+    return won
+
+
+def damage_file(folder, kind, chance):
+    path = Path(folder) / "store.db"
+    data = bytearray(path.read_bytes())
+    if kind == "cut":
+        data = data[:chance.randint(0, len(data) - 1)]
+    elif kind == "overwritten":
+        for _ in range(chance.randint(1, 64)):
+            data[chance.randrange(len(data))] = chance.randrange(256)
+    elif kind == "appended":
+        data += bytes(chance.randrange(256) for _ in range(chance.randint(1, 8192)))
+    elif kind == "header":
+        data[:100] = bytes(100)
+    path.write_bytes(bytes(data))
+
+
+RECORD_DAMAGE = ["entry", "mistyped", "negative", "number"]
+FILE_DAMAGE = ["cut", "overwritten", "appended", "header"]
+
+
+def set_aside(folder):
+    with Store(folder) as store:
+        return {key for key in store.keys() if SET_ASIDE in key}
+
+
+def damaged_launches(run, kind, count):
+    """Damages, launches, plays a little and launches again, `count` times over on one save."""
+    while run.done < count:
+        won = 0
+        aside_before = set_aside(run.folder)
+        if kind in RECORD_DAMAGE:
+            with Store(run.folder) as store:
+                cloud = store.cloud()
+                won = damage_record(cloud, kind, run.random)
+                store.set_cloud(run.random.randint(-9, 9) if kind == "number" else cloud)
+        else:
+            damage_file(run.folder, kind, run.random)
+        game = run.launch(seed=run.number * 100 + run.done)
+        game.ready()
+        state = game.state()
+        if kind in RECORD_DAMAGE and kind != "number":
+            live_won = sum(level["IsCompleted"] for level in level_records(game.send("save")["cloud"]))
+            if live_won < won:
+                raise Broken(f"{kind}: {won} levels won became {live_won}")
+        game.send(f"monkey {BURST}")
+        game.state()
+        game.quit()
+        kept = set_aside(run.folder) - aside_before
+        if kind in RECORD_DAMAGE and not kept:
+            raise Broken(f"{kind}: the damaged record was not kept")
+        # A sound launch sets nothing aside.
+        game = run.launch(seed=run.number * 100 + run.done + 1)
+        game.ready()
+        game.quit()
+        again = set_aside(run.folder) - aside_before - kept
+        if again:
+            raise Broken(f"{kind}: the launch after the damage set {sorted(again)} aside too")
+        run.done += 1
+    return f"level {state['level']}, {state['coins']} coins, {state['lives']} lives"
 
 
 def make_save(base, name, levels):
@@ -272,8 +412,8 @@ def kills(run, count):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("test", choices=["inputs", "kills"])
-    parser.add_argument("--total", type=int, help="inputs or kills in all (200000 or 200)")
+    parser.add_argument("test", choices=["inputs", "kills", "damage"])
+    parser.add_argument("--total", type=int, help="inputs, kills or damaged launches in all (200000, 200 or 240)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--first", type=int, default=0, help="the number of the first run, to share out a long test")
     options = parser.parse_args()
@@ -284,9 +424,16 @@ def main():
         files = level_files()
         saves = dict(zip(SAVES, pool.map(lambda name: make_save(base, name, SAVES[name]), SAVES)))
         inputs = options.test == "inputs"
-        per_run = 2000 if inputs else 10
-        numbers = range(options.first, options.first + (options.total or (200_000 if inputs else 200)) // per_run)
-        if inputs:
+        per_run = {"inputs": 2000, "kills": 10, "damage": 4}[options.test]
+        wanted = options.total or {"inputs": 200_000, "kills": 200, "damage": 240}[options.test]
+        numbers = range(options.first, options.first + wanted // per_run)
+        if options.test == "damage":
+            cases = list(product(SAVES, RECORD_DAMAGE + FILE_DAMAGE))
+            runs = [(run, *cases[run % len(cases)]) for run in numbers]
+            futures = [pool.submit(attempt, damaged_launches, saves, save, base, run, kind, per_run)
+                       for run, save, kind in runs]
+            labels = [f"{save:6} {kind:11}" for _, save, kind in runs]
+        elif inputs:
             cases = list(product(SAVES, ZONES, ADS))
             runs = [(run, *cases[run % len(cases)]) for run in numbers]
             futures = [pool.submit(attempt, random_inputs, saves, save, base, run, zone, ads, per_run, level_server,

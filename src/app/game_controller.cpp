@@ -45,6 +45,15 @@ namespace Pellmar::Gameplay {
 
 PELLMAR_REGISTER(GameController)
 
+void GameController::OnStart() {
+  try {
+    Initialize();
+  } catch (const DamagedFile& error) {
+    Fault(error.what());
+    App::Stop(error.what());
+  }
+}
+
 void GameController::Initialize() {
   CorvaneGames::Social::SocialService::Instance()->Initialize();
   LoadSave();

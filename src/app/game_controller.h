@@ -14,7 +14,7 @@ class GameController : public SceneSingleton<GameController> {
   static void InitializeData();
 
  private:
-  void OnStart() override { Initialize(); }
+  void OnStart() override;
   void LoadSave();
   void OnCloudFetched();
   static void OpenFirstTab();

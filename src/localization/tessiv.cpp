@@ -113,7 +113,8 @@ const std::string& GetSelectedUserLanguage() {
 void ChangeSelectedLanguageId(const std::string& language_id) {
   if (!IsActive(language_id)) return;
   state.selectedLanguage = language_id;
-  LoadSelectedTable();
+  // The game runs on in the table that it has.
+  Guarded(LoadSelectedTable);
   TessivLanguageChangeEvent.Raise();
 }
 

@@ -37,7 +37,7 @@ TranslationTable ParseTable(const std::string& path) {
     for (const auto& [key, text] : json.Entries()) table.emplace(key, text.AsString());
     return table;
   } catch (const DataError& error) {
-    throw DataError(fmt::format("{}{}: {}", path, TableExtension, error.what()));
+    throw DamagedFile(path, TableExtension, error.what());
   }
 }
 
@@ -60,12 +60,7 @@ std::optional<TranslationTable> TessivLanguages::ReadTable(std::string_view id) 
     Log::Error("[Tessiv] : Translation text asset is null.");
     return std::nullopt;
   }
-  try {
-    return ParseTable(language->LanguageTranslations);
-  } catch (const DataError& error) {
-    Fault("[Tessiv] : {}", error.what());
-    return std::nullopt;
-  }
+  return ParseTable(language->LanguageTranslations);
 }
 
 void TessivLanguages::Check() const {

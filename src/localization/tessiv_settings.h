@@ -41,7 +41,7 @@ class TessivLanguages {
   const std::vector<TessivLanguageData>& TessivLanguageDataList() const { return tessivLanguageDataList; }
   /// Null when there is none.
   const TessivLanguageData* GetTessivLanguageData(std::string_view id) const;
-  /// Logs why and gives nothing when the language has no readable table.
+  /// Logs why and gives nothing when the language has no table; throws `DamagedFile` when its table cannot be read.
   std::optional<TranslationTable> ReadTable(std::string_view id) const;
   /// For the check of all assets.
   void Check() const;

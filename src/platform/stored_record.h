@@ -6,15 +6,23 @@
 
 namespace Pellmar::Platform {
 
-/// A record that the store keeps as JSON; a new one when the entry is missing or cannot be read.
+/// A record that the store keeps as JSON; a new one when the entry is missing. What cannot be read is left out, and
+/// the entry as stored is then set aside before anything writes over it.
 template <class T>
 T ReadStoredRecord(std::string_view key) {
   T record;
+  if (!Engine::Store::HasKey(key)) return record;
+  const std::string stored = Engine::Store::GetText(key);
+  std::vector<std::string> unread;
   try {
-    Engine::OverwriteFromJson(Engine::Store::GetString(key, "{}"), record);
+    Engine::ReadData(Engine::Data::ParseJson(stored), record, {.Lenient = true, .Unread = &unread});
   } catch (const Engine::DataError& error) {
-    Engine::Log::Error("The entry {} cannot be read: {}", key, error.what());
+    record = T();
+    unread.emplace_back(error.what());
   }
+  if (unread.empty()) return record;
+  for (const std::string& problem : unread) Engine::Log::Error("The entry {} cannot be read: {}", key, problem);
+  Engine::Store::SetAside(key, stored);
   return record;
 }
 

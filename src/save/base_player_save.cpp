@@ -56,7 +56,10 @@ void BasePlayerSave::OnCloudSaveSync(const std::string& data, const std::string&
 bool BasePlayerSave::MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live) {
   const std::unique_ptr<Object> fresh = ClassInfo::Find(typeid(live))->Create();
   auto& stored = static_cast<BaseSaveData&>(*fresh);
-  if (!GetDecryptedObject(data, stored)) service.SetAside(data);
+  const bool whole = GetDecryptedObject(data, stored);
+  const bool clamped = stored.ClampStoredValues();
+  // Before the merge: the first write after it replaces the stored text.
+  if (!whole || clamped) service.SetAside(data);
   return live.Merge(stored);
 }
 
@@ -72,8 +75,10 @@ bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& r
   try {
     const Data stored = Data::ParseJson(json);
     if (!stored.IsMap()) throw JsonError("The record is no JSON object.", "", 1, 1);
-    ReadData<Object>(stored, record, {.Lenient = true});
-    return true;
+    std::vector<std::string> unread;
+    ReadData<Object>(stored, record, {.Lenient = true, .Unread = &unread});
+    for (const std::string& problem : unread) Log::Warning("A value of the player save is left out: {}", problem);
+    return unread.empty();
   } catch (const JsonError& error) {
     Log::Error("Invalid encrypted player save: {}", data);
     Log::Error("Invalid decrypted player save: {}", json);

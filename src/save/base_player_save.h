@@ -39,7 +39,8 @@ class BasePlayerSave : public Component {
   void OnCloudSaveSync(const std::string& data, const std::string& source);
 
   static std::string GetEncryptedString(const BaseSaveData* data);
-  /// Reads a stored text into a fresh record. False, with the record untouched, when the text is malformed.
+  /// Reads a stored text into a fresh record. False when it cannot be read in full: a malformed text leaves the record
+  /// untouched, and a value that cannot be read is left out (or keeps its default) while the rest is read.
   static bool GetDecryptedObject(const std::string& data, BaseSaveData& record);
 
  protected:

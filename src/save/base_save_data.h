@@ -19,6 +19,9 @@ struct BaseSaveData : Object {
   virtual bool FixSaveVersion(BaseSaveData& data) = 0;
   /// The record as it is stored.
   virtual Data Stored() const = 0;
+  /// Brings a stored copy's values that the game itself never stores (negative coins) back into range; true when
+  /// there were any.
+  virtual bool ClampStoredValues() { return false; }
 
   PELLMAR_FIELDS(SaveVersion, SaveTime)
 };

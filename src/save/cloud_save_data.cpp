@@ -106,6 +106,15 @@ void CloudSaveData::FixDateTimes() {
   });
 }
 
+bool CloudSaveData::ClampStoredValues() {
+  bool clamped = false;
+  ForEachRecord([&](auto record, auto... /*names*/) {
+    if constexpr (requires { (this->*record).ClampStoredValues(); }) clamped |= (this->*record).ClampStoredValues();
+  });
+  if (clamped) Log::Warning("The stored record held values out of range; they are brought back into it.");
+  return clamped;
+}
+
 void CloudSaveData::LogMerge(bool merge, std::string_view log) {
   Log::Info("[PlayerSaveData] Merge is {} at {}", DebugExtensions::FlagText(merge), log);
 }

@@ -5,7 +5,8 @@
 namespace CorvaneGames::Save {
 
 std::string PrefsSaveService::GetSave() const {
-  return Store::GetString(key_);
+  // A number in the place of the text is no save to take, but one to keep.
+  return Store::GetText(key_);
 }
 
 void PrefsSaveService::SetSave(const std::string& data) {
@@ -14,8 +15,7 @@ void PrefsSaveService::SetSave(const std::string& data) {
 }
 
 void PrefsSaveService::SetAside(const std::string& data) {
-  Store::SetString(key_ + ".Unreadable", data);
-  Store::Save();
+  Store::SetAside(key_, data);
 }
 
 }  // namespace CorvaneGames::Save

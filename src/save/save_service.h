@@ -16,11 +16,12 @@ class ISaveService {
   /// Empty when nothing is stored.
   virtual std::string GetSave() const = 0;
   virtual void SetSave(const std::string& data) = 0;
-  /// Puts a text that cannot be read where the next `SetSave` does not overwrite it.
+  /// Puts a text that cannot be read, or only in part, where no later `SetSave` or `SetAside` overwrites it.
   virtual void SetAside(const std::string& /*data*/) {}
 };
 
-/// One entry of the key-value store. An unreadable text goes to the same key followed by ".Unreadable".
+/// One entry of the key-value store. An unreadable text is kept beside it, under a key of its own (see
+/// `Store::SetAside`).
 class PrefsSaveService : public ISaveService {
  public:
   explicit PrefsSaveService(std::string key) : key_(std::move(key)) {}

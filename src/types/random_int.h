@@ -16,16 +16,15 @@ struct RandomInt {
   PELLMAR_FIELDS(Min, Max)
 };
 
-/// The same, rounded to a multiple with halves to even.
+/// The same, rounded to a multiple with halves to even; the result may leave the range. A multiple of 0 gives 0, and
+/// still takes its draw so that the draws after it stay the same.
 struct RandomIntMultiple : RandomInt {
   int Multiple = 1;
 
   int Value() const {
     const int drawn = RandomInt::Value();
-    if (Multiple != 0)
-      return static_cast<int>(std::nearbyint(static_cast<float>(drawn) / static_cast<float>(Multiple))) * Multiple;
-    Log::Error("The range from {} to {} has the multiple 0", Min, Max);
-    return drawn;
+    if (Multiple == 0) return 0;
+    return static_cast<int>(std::nearbyint(static_cast<float>(drawn) / static_cast<float>(Multiple))) * Multiple;
   }
 
   PELLMAR_FIELDS(Min, Max, Multiple)

@@ -84,5 +84,34 @@ TEST_F(LaunchTest, TheGameStartsWithTheClockAtEitherEndOfTheCalendar) {
   }
 }
 
+struct DamagedAsset {
+  std::string Name;
+  std::string File;
+  std::string Text;
+};
+
+void PrintTo(const DamagedAsset& damaged, std::ostream* stream) {
+  *stream << damaged.Name;
+}
+
+class DamagedAssetLaunch : public LaunchTest, public testing::WithParamInterface<DamagedAsset> {};
+
+TEST_P(DamagedAssetLaunch, StopsWithASentenceThatNamesTheFile) {
+  WriteAsset(GetParam().File, GetParam().Text);
+  Scenes::LoadNow(FirstScene);
+  EXPECT_LT(SecondsUntil(App::IsQuitRequested), 10);
+  EXPECT_THAT(App::StopReason(), testing::ContainsRegex("The game's file .*" + GetParam().File + " is damaged"));
+  TakeFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedAssetLaunch,
+    testing::Values(DamagedAsset{"ATruncatedLevelFile", "Levels/Audrey.json",
+                                 R"({"levelsData": {"PackID": "Audrey", "Levels": [{"LevelNo": 1, "Ti)"},
+                    DamagedAsset{"ALevelFileOfWrongTypes", "Levels/Audrey.json",
+                                 R"({"levelsData": {"PackID": "Audrey", "Levels": [{"LevelNo": "one"}]}})"},
+                    DamagedAsset{"ATruncatedTranslationTable", "Localization/en.json", R"({"PLAY": "Pl)"}),
+    [](const auto& info) { return info.param.Name; });
+
 }  // namespace
 }  // namespace Pellmar::Testing

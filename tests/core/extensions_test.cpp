@@ -11,6 +11,7 @@
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 #include "types/level_difficulty.h"
+#include "types/random_int.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -94,6 +95,37 @@ TEST_F(ExtensionsTest, RoundingIsHalfToEvenAndNeverDividesByZero) {
   EXPECT_EQ(FloatExtension::RoundToNearestInteger(25, 0), 0);
   EXPECT_EQ(FloatExtension::RoundToNearestFloat(0.375F, 0.25F), 0.5F);
   EXPECT_EQ(FloatExtension::RoundToNearestFloat(0.375F, 0), 0);
+}
+
+TEST_F(ExtensionsTest, RangeMultiplesRoundHalfToEvenAndAMultipleOfZeroGivesZero) {
+  struct Case {
+    RandomIntMultiple range;
+    std::set<int> outcomes;
+  };
+  const std::vector<Case> cases = {
+      {{{5, 15}, 10}, {0, 10, 20}},
+      {{{-3, 3}, 2}, {-4, -2, 0, 2, 4}},
+      {{{4, 4}, 1}, {4}},
+      {{{3, 9}, 0}, {0}},
+  };
+  const LogCapture errors;
+  for (const auto& [range, outcomes] : cases) {
+    EXPECT_EQ(Outcomes([&](int seed) {
+                Random::Seed(seed);
+                return range.Value();
+              }),
+              outcomes)
+        << range.Min << ".." << range.Max << " by " << range.Multiple;
+  }
+  EXPECT_THAT(errors.Lines, testing::IsEmpty());
+
+  // A multiple of 0 still takes its draw, so what is drawn after it does not shift.
+  Random::Seed(7);
+  (void)RandomIntMultiple{{3, 9}, 0}.Value();
+  const float after = Random::Value();
+  Random::Seed(7);
+  (void)RandomInt{3, 9}.Value();
+  EXPECT_EQ(after, Random::Value());
 }
 
 TEST_F(ExtensionsTest, TextsAreSplitSortedAndChangedByCharacter) {

@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,12 @@ void WriteAsset(const std::string& file, const std::string& contents) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << contents;
   Assets::SetRoots({Assets::DefaultRoot(), OwnAssets()});
+}
+
+void Require(bool holds, std::string_view what) {
+  if (holds) return;
+  std::fprintf(stderr, "finding: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
 }
 
 void Finish() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core.h"
 
@@ -18,6 +19,8 @@ void Prepare();
 void WriteAsset(const std::string& file, const std::string& contents);
 /// Destroys whatever the input created, as the end of a run does.
 void Finish();
+/// Stops the run as a finding, with `what` on standard error, when `holds` is false.
+void Require(bool holds, std::string_view what);
 
 inline std::string Text(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};

@@ -1,4 +1,5 @@
-// The stored records: a launch that finds the input in the store, then the same text arriving from the cloud.
+// The stored records: a launch that finds the input in the store, then the same text arriving from the cloud. What
+// is read must be what the game itself could have stored, and one unreadable entry more must lose nothing.
 #include "fuzz/fuzz_support.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
@@ -39,6 +40,47 @@ void ReadEverything(PlayerSave& save) {
   }
 }
 
+/// The counts that the game never lets fall below zero.
+void RequireNoNegativeCounts(PlayerSave& save) {
+  for (const Currency currency : EnumValues<Currency>()) Require(save.GetCurrency(currency) >= 0, "a negative balance");
+  Require(save.Lives() >= -1, "negative lives");
+  for (const PowerUpType type : EnumValues<PowerUpType>())
+    Require(save.PowerUpsSave().GetPowerUpData(type).Inventory >= 0, "a negative power-up count");
+}
+
+/// The same data with one entry that nothing can read at the front of every list of records and every map. Lists of
+/// numbers are left alone: a fixed number of them is read whole or not at all.
+Data WithUnreadableEntries(const Data& data) {
+  const Data unreadable = Data::List({Data::List({7})});
+  if (data.IsList()) {
+    Data list = data.Size() > 0 && data[0].IsMap() ? Data::List({unreadable}) : Data::List();
+    for (const Data& item : data.Items()) list.Push(WithUnreadableEntries(item));
+    return list;
+  }
+  if (!data.IsMap()) return data;
+  Data map = Data::Map({{"\x01", unreadable}});
+  for (const auto& [key, value] : data.Entries()) map.Set(key, WithUnreadableEntries(value));
+  return map;
+}
+
+/// A record read from `json`, as a launch reads it.
+Data Read(const Data& json) {
+  CloudSaveData record;
+  (void)PlayerSave::GetDecryptedObject(CorvaneGames::Save::StringEncrypt::Encrypt(json.ToJson()), record);
+  return ToData<Object>(record);
+}
+
+void RequireEntriesReadOneByOne(const std::string& text) {
+  std::optional<Data> json;
+  try {
+    json = Data::ParseJson(text);
+  } catch (const DataError&) {
+    return;
+  }
+  if (!json->IsMap()) return;
+  Require(Read(WithUnreadableEntries(*json)) == Read(*json), "one unreadable entry changed what else was read");
+}
+
 }  // namespace
 }  // namespace Pellmar::Fuzz
 
@@ -51,9 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlayerSave& save = *PlayerSave::Instance();
   save.Initialize(std::make_shared<Fuzz::StoredText>(scrambled), std::make_shared<Fuzz::StoredText>(text));
   Fuzz::ReadEverything(save);
+  Fuzz::RequireNoNegativeCounts(save);
   save.OnCloudSaveSync(text, std::string(CorvaneGames::Save::BasePlayerSave::CloudSource));
   save.OnCloudSaveSync(scrambled, std::string(CorvaneGames::Save::BasePlayerSave::CloudSource));
   Fuzz::ReadEverything(save);
+  Fuzz::RequireNoNegativeCounts(save);
+  Fuzz::RequireEntriesReadOneByOne(text);
   (void)CorvaneGames::Save::BasePlayerSave::GetEncryptedString(&save.Cloud());
   (void)CorvaneGames::Save::BasePlayerSave::GetEncryptedString(&save.Local());
   Fuzz::Finish();

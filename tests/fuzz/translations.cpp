@@ -14,7 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = Fuzz::Text(data, size);
   App::Launch().Locale = "hi_IN";
   Fuzz::WriteAsset("Localization/hi.json", text);
-  Localization::Tessiv::Init();
+  try {
+    Localization::Tessiv::Init();
+  } catch (const DamagedFile&) {
+    // What a launch stops on, naming the file.
+  }
 
   std::vector<std::string> keys{"", "PLAY"};
   try {

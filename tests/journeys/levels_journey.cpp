@@ -39,6 +39,24 @@ TEST_F(LevelsJourney, ANewPlayerWinsTheOpeningLevelsByTaps) {
   EXPECT_EQ(State()["level"], 15);
 }
 
+// The transition, the goal cards' reveal and the drop together leave the player waiting two seconds at most.
+TEST_F(LevelsJourney, TheBoardTakesTapsWithinTwoSecondsOfPlay) {
+  Launch();
+  Send("advance 4");
+  Send("reach home");
+  Tap("PlayButton");
+  WaitForPopUp("LevelBeginPopUp");
+  Wait(1);
+  Tap("Play");
+  double waited = 0;
+  while (!State()["playing"].AsBool() && waited < 5) {
+    Wait(0.05);
+    waited += 0.05;
+  }
+  EXPECT_LE(waited, 2.0);
+  EXPECT_GT(waited, 1.0) << "the reveal was skipped";
+}
+
 TEST_F(LevelsJourney, AStreakOfTwoDropsTwoOfEachBooster) {
   Launch();
   Send("advance 32");

@@ -92,5 +92,30 @@ TEST_F(OffersJourney, ThePrizesPayByVideoOrFreeBelowFullLivesAndTheirTimersOutli
   EXPECT_TRUE(CanTap("LifePrize/Timer")) << "a life waits a day";
 }
 
+// Won just before the level that teaches Extra Time, whose tip stands where the coins rise from the Play button.
+TEST_F(OffersJourney, AFirstTryClaimWaitsUntilTheTipOverTheMenuHasGone) {
+  Launch();
+  Send("advance 10");
+  Send("autoplay 1");
+  WaitUntil("the way home", [&] { return CanTap("Continue"); });
+  Tap("Continue");
+  const auto taught = [&] { return State()["tutorial"] == Data("ExtraTime"); };
+  WaitUntil("the tip or the rating", [&] { return taught() || CanTap("Later"); });
+  if (!taught()) {
+    // The rating breaks the way to the next level, which the player then takes at once.
+    Tap("Later");
+    Tap("PlayButton");
+  }
+  WaitFor("tutorial", "ExtraTime");
+  const auto claim_shows = [&] { return Shows("+5"); };
+  for (int look = 0; look < 8; ++look) {
+    Wait(0.25);
+    ASSERT_FALSE(claim_shows()) << "the claim's figure under the tip";
+  }
+  Tap("Body");
+  WaitFor("tutorial", Data());
+  WaitUntil("the claim, once the tip has gone", claim_shows, 3);
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

@@ -1,8 +1,13 @@
 // The short form of tools/storm.py: random input, kills and a troubled data folder.
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "support/journey.h"
@@ -102,12 +107,18 @@ TEST_F(RoughHandlingJourney, ADamagedStoreIsSetAsideAndTheGameStartsAnew) {
   DataFolder().Write("store.db", rubbish);
   Launch();
   WaitFor("scene", "Main");
+  // The player hears of it once, with the folder where the copy is.
+  WaitForPopUp("SaveSetAsideDialog");
+  EXPECT_TRUE(Shows("Your save was damaged"));
+  EXPECT_TRUE(Shows(DataFolder().Path()));
+  Tap("Continue");
   Send("advance 1");
   Quit();
   EXPECT_EQ(DataFolder().Read("store-damaged-1.db"), rubbish);
   Launch();
   WaitFor("scene", "Main");
   EXPECT_EQ(State()["level"].AsInt(), 2);
+  EXPECT_FALSE(Shows("Your save was damaged"));
 }
 
 TEST_F(RoughHandlingJourney, AFullDiskIsReportedOnceAndLeavesTheLastSaveWhole) {
@@ -147,6 +158,72 @@ TEST_F(RoughHandlingJourney, ASecondCopyOnTheSameFolderIsRefused) {
   EXPECT_THAT(said, testing::HasSubstr("is in use by another copy of the game"));
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_EQ(State()["scene"].AsString(), "Main");
+}
+
+/// A small file system of its own over a folder, for as long as it lives.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string folder) : folder_(std::move(folder)) {
+    if (mount("pellmar-test", folder_.c_str(), "tmpfs", 0, "size=4m") == 0) return;
+    problem_ = std::strerror(errno);
+    folder_.clear();
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (!folder_.empty()) umount2(folder_.c_str(), MNT_DETACH);
+  }
+
+  /// Empty once it is mounted.
+  const std::string& Problem() const { return problem_; }
+
+  /// Writes a file until the disk is full.
+  void Fill(const std::string& file) const {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+
+ private:
+  std::string folder_;
+  std::string problem_;
+};
+
+TEST_F(RoughHandlingJourney, OnAFullDiskThePlayerIsToldUntilTheSaveHoldsAgain) {
+  const SmallDisk disk(DataFolder().Path());
+  if (!disk.Problem().empty()) GTEST_SKIP() << "No small disk can be mounted here (" << disk.Problem() << ")";
+  const std::string notice = "Your progress is not being saved";
+  const auto won = [this] {
+    int count = 0;
+    for (const Data& pack : Send("save")["cloud"]["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"].Items()) {
+      for (const Data& level : pack["Levels"].Items()) count += level["IsCompleted"].AsBool() ? 1 : 0;
+    }
+    return count;
+  };
+  Launch();
+  WaitFor("scene", "Main");
+  Send("advance 1");
+  Wait(2);
+  EXPECT_FALSE(Shows(notice));
+
+  const std::string filler = DataFolder().Path() + "/filler";
+  disk.Fill(filler);
+  Send("advance 2");
+  Wait(3);
+  EXPECT_TRUE(Shows(notice));
+  EXPECT_EQ(State()["faults"].AsInt(), 1);
+  const int unsaved = won();
+  EXPECT_EQ(unsaved, 3);
+
+  std::filesystem::remove(filler);
+  Wait(6);
+  EXPECT_FALSE(Shows(notice));
+  KillDuring("wait 1", 0.5);
+  Launch();
+  WaitFor("scene", "Main");
+  EXPECT_EQ(won(), unsaved);
+  Quit();
 }
 
 }  // namespace

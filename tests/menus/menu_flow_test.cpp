@@ -143,6 +143,27 @@ TEST_F(MenuFlowTest, ABannerWaitsWhileAPopUpIsOpenAndOneCutShortByItComesAgain) 
   }
 }
 
+// They would cover the goal cards, or a tutorial's bubble, and wait for the menu.
+TEST_F(MenuFlowTest, ABannerWaitsWhileALevelIsOnTheScreenOrATutorialShows) {
+  const auto banners = [] { return Scenes::FindAll<SystemUI::SystemBanner>().size(); };
+  EnterMenu();
+  TabController::Instance()->ShowTab(TabType::Game, true);
+  RunSeconds(1);
+  SystemUI::SystemBanners::Post({{}, "Unlocked in a level", "Waits for the menu.", nullptr});
+  RunSeconds(2);
+  EXPECT_EQ(banners(), 0U) << "a banner over the goal cards";
+  TabController::Instance()->ShowTab(TabType::Home, true);
+  RunSeconds(1);
+  ASSERT_EQ(banners(), 1U);
+
+  ASSERT_TRUE(FTUE::FTUEController::Instance()->ShowFTUE(FTUEType::StarProgress, FTUECanvasType::Overlay, true));
+  RunSeconds(1);
+  EXPECT_EQ(banners(), 0U) << "a banner over the tutorial";
+  FTUE::FTUEController::Instance()->HideCurrentFTUE();
+  RunSeconds(1.5);
+  EXPECT_EQ(banners(), 1U) << "the banner cut short comes again";
+}
+
 TEST_F(MenuFlowTest, TransitionsLiftAndLowerTheTopBar) {
   using enum TopBarTransition;
   EnterMenu();

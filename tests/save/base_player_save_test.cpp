@@ -1,6 +1,8 @@
+#include "core/extensions/string_extensions.h"
 #include "engine/store/store.h"
 #include "save/cloud_save_data.h"
 #include "save/player_save.h"
+#include "save/records/character_level_packs_save.h"
 #include "save/save_service.h"
 #include "save/string_encrypt.h"
 #include "support/engine_test.h"
@@ -95,6 +97,7 @@ TEST_F(SaveBaseTest, OnlyARecordFromTheCloudRaisesEvents) {
 
 TEST_F(SaveBaseTest, AMalformedTextIsSetAsideAndTheOtherRecordKept) {
   Launch().SetMusicEnabled(false);
+  std::size_t copies = 0;
   for (const std::string& text : {std::string("\xff rubbish"), StringEncrypt::Encrypt("null"),
                                   StringEncrypt::Encrypt("[]"), StringEncrypt::Encrypt(std::string(9999, '['))}) {
     PlayerSave::Instance()->SetLives(3);
@@ -105,8 +108,11 @@ TEST_F(SaveBaseTest, AMalformedTextIsSetAsideAndTheOtherRecordKept) {
     EXPECT_EQ(save.Lives(), -1);
     EXPECT_FALSE(save.MusicEnabled());
     EXPECT_EQ(errors.Lines.size(), 5);
-    EXPECT_EQ(Store::GetString("Pellmar.FakeCloud.Save.Unreadable"), text);
+    // Each under a name of its own.
+    EXPECT_EQ(Store::SetAsideCopies().size(), ++copies);
+    EXPECT_EQ(Store::GetString(Store::SetAsideCopies().back()), text);
   }
+  EXPECT_EQ(Store::GetString("Pellmar.FakeCloud.Save.Unreadable"), "\xff rubbish");
 }
 
 TEST_F(SaveBaseTest, AParseErrorIsLocated) {
@@ -132,6 +138,86 @@ TEST_F(SaveBaseTest, AMistypedMemberKeepsItsDefaultAndTheRestLoads) {
   EXPECT_EQ(save.LostLives(), 2);
   EXPECT_EQ(save.GetCurrency(Currency::Coins), 5);
 }
+
+/// A damaged stored cloud record, and what the launch must make of it.
+struct DamageCase {
+  std::string Name;
+  /// The stored record, as JSON; empty to store the number 5 in the place of its text.
+  std::string Json;
+  int Won = 0;
+  int Coins = 0;
+  int Lives = -1;
+  /// Whether the stored text has to be kept.
+  bool SetAside = true;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* stream) {
+  *stream << damage.Name;
+}
+
+class DamagedRecord : public SaveBaseTest, public testing::WithParamInterface<DamageCase> {
+ protected:
+  static int Won(PlayerSave& save) {
+    int won = 0;
+    for (int pack = 0; pack < save.CharacterLevelPacksSave().NumPacks(); ++pack) {
+      for (const LevelSaveData& level : save.CharacterLevelPacksSave().GetPack(pack)->Levels) won += level.IsCompleted;
+    }
+    return won;
+  }
+};
+
+constexpr const char* ThreeWon =
+    R"({"PackID": "Audrey", "IsUnlocked": true, "Levels": [{"LevelID": 1, "IsCompleted": true},
+    {"LevelID": 2, "IsCompleted": true}, "x", {"LevelID": 3, "IsCompleted": true}]})";
+
+TEST_P(DamagedRecord, KeepsWhatCanBeReadAndSetsTheStoredTextAside) {
+  const DamageCase& damage = GetParam();
+  const std::string text = damage.Json.empty() ? "5" : StringEncrypt::Encrypt(damage.Json);
+  Store::SetString(PlayerSave::CloudKey + std::string(".Unreadable"), "an earlier copy");
+  if (damage.Json.empty()) {
+    Store::SetInt(PlayerSave::CloudKey, 5);
+  } else {
+    Store::SetString(PlayerSave::CloudKey, text);
+  }
+  PlayerSave& save = Launch();
+  EXPECT_EQ(Won(save), damage.Won);
+  EXPECT_EQ(save.GetCurrency(Currency::Coins), damage.Coins);
+  EXPECT_EQ(save.Lives(), damage.Lives);
+  EXPECT_EQ(Store::GetString("Pellmar.FakeCloud.Save.Unreadable"), "an earlier copy");
+  EXPECT_EQ(Store::GetString("Pellmar.FakeCloud.Save.Unreadable.2"), damage.SetAside ? text : "");
+  EXPECT_EQ(Store::SetAsideCopies().size(), damage.SetAside ? 1 : 0);
+
+  // The copy outlives the writes that follow, and a sound record is not set aside again.
+  RunSeconds(1.1);
+  App::Quit();
+  Launch();
+  EXPECT_EQ(Store::GetString("Pellmar.FakeCloud.Save.Unreadable.2"), damage.SetAside ? text : "");
+  EXPECT_FALSE(Store::HasKey("Pellmar.FakeCloud.Save.Unreadable.3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedRecord,
+    testing::Values(
+        DamageCase{.Name = "Sound",
+                   .Json = fmt::format(R"({{"CharacterLevelPacksSave": {{"CharacterLevelPacksSaveData": [{}]}},
+                       "EconomySaveData": {{"Currencies": [{{"Type": "Coins", "Value": 80}}]}}}})",
+                                       StringExtensions::Replace(ThreeWon, R"("x", )", "")),
+                   .Won = 3,
+                   .Coins = 80,
+                   .SetAside = false},
+        DamageCase{.Name = "AStringAmongTheLevels",
+                   .Json = fmt::format(R"({{"CharacterLevelPacksSave": {{"CharacterLevelPacksSaveData": [{}, 7]}}}})",
+                                       ThreeWon),
+                   .Won = 3},
+        DamageCase{.Name = "CoinsOfTheWrongKind",
+                   .Json = R"({"EconomySaveData": {"Currencies": [{"Type": "Coins", "Value": "lots"}]},
+                       "LivesSaveData": {"Lives": 2}})",
+                   .Lives = 2},
+        DamageCase{.Name = "NegativeCoinsAndLives",
+                   .Json = R"({"EconomySaveData": {"Currencies": [{"Type": "Coins", "Value": -500}]},
+                       "LivesSaveData": {"Lives": -5}})"},
+        DamageCase{.Name = "ABareNumber"}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace Pellmar::Testing

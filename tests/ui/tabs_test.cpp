@@ -74,7 +74,7 @@ TEST_F(TabsTest, AListedPairSwapsUnderTheCoverWhichLiftsHalfASecondLater) {
   Start();
   tabs_->ShowTab(TabType::Game);
   PressBack();
-  RunSeconds(0.3);
+  RunSeconds(0.1);
   EXPECT_EQ(Heard(), "showing:Game");
   EXPECT_FALSE(tabs_->IsTabShown(TabType::Game));
   RunSeconds(0.5);

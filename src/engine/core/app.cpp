@@ -10,6 +10,7 @@ namespace {
 
 bool is_in_background = false;
 bool quit_requested = false;
+std::string stop_reason;
 bool quitting = false;
 
 }  // namespace
@@ -45,6 +46,15 @@ void RequestQuit() {
   quit_requested = true;
 }
 
+void Stop(std::string reason) {
+  if (stop_reason.empty()) stop_reason = std::move(reason);
+  RequestQuit();
+}
+
+const std::string& StopReason() {
+  return stop_reason;
+}
+
 bool IsQuitRequested() {
   return quit_requested;
 }
@@ -63,6 +73,7 @@ void Quit() {
   RunPhase(Phase::Reset);
   Clock::Reset();
   quitting = quit_requested = is_in_background = false;
+  stop_reason.clear();
 }
 
 Event<>& OnShutdown() {

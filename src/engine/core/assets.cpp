@@ -243,4 +243,10 @@ Color Theme::ColorOf(std::string_view text) {
   return color.value_or(Color::White());
 }
 
+DamagedFile::DamagedFile(std::string_view path, std::string_view extension, std::string_view reason)
+    : DataError(fmt::format("The game's file {} is damaged ({}). Installing the game again mends it.",
+                            Assets::Find(path, extension) != nullptr ? Assets::Find(path, extension)->File
+                                                                     : fmt::format("{}{}", path, extension),
+                            reason)) {}
+
 }  // namespace Pellmar::Engine

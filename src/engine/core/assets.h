@@ -12,6 +12,13 @@
 
 namespace Pellmar::Engine {
 
+/// One of the game's own files that cannot be read; the game cannot go on without it. Its message names the file.
+class DamagedFile : public DataError {
+ public:
+  /// The asset by its resource path and extension, as `Assets::Find` takes them.
+  DamagedFile(std::string_view path, std::string_view extension, std::string_view reason);
+};
+
 /// One asset's source: a file, or an entry of a set. A file `<Any>.set<extension>` is a YAML map of many small assets,
 /// each of which counts as a file of that name in the same folder.
 struct AssetFile {

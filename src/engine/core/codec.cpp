@@ -84,8 +84,9 @@ void FieldList::Read(const Data::Entry& entry, const ReadContext& context, const
   }
   try {
     field->Read(entry.Value, context);
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
     if (!context.Lenient) throw;
+    Detail::NoteUnread(entry.Value, error, context);
   }
 }
 
@@ -185,6 +186,10 @@ void Codec<Color>::Read(const Data& data, Color& value, const ReadContext& /*con
 }
 Data Codec<Color>::Write(const Color& value) {
   return Data::List({value.R, value.G, value.B, value.A});
+}
+
+void Detail::NoteUnread(const Data& data, const DataError& error, const ReadContext& context) {
+  if (context.Unread != nullptr && !data.IsNull()) context.Unread->emplace_back(error.what());
 }
 
 int Detail::ReadEnum(const Data& data, const EnumInfo& info) {

@@ -25,6 +25,10 @@ struct ReadContext {
   /// For saves and remote values: unknown keys are passed over and a mistyped member keeps its value.
   /// Otherwise, as for assets, both throw `DataError`.
   bool Lenient = false;
+  /// For a save, where nothing may be lost: a lenient read then leaves out only the entries of a list or map that it
+  /// cannot read, and adds why here for each value that it passed over. Without it, such a list keeps its value
+  /// whole, as an outside value is refused whole.
+  std::vector<std::string>* Unread = nullptr;
   /// The node from which names of other nodes are looked up; without one they are left unbound.
   Node* Origin = nullptr;
 };
@@ -250,7 +254,16 @@ struct Codec<E> {
   static Data Write(E value) { return Data::Enumerator(static_cast<int>(value), EnumName(value)); }
 };
 
-/// A list is replaced whole, or not at all.
+namespace Detail {
+/// Notes why a lenient read passed over a value; a null is no damage, only an absence.
+void NoteUnread(const Data& data, const DataError& error, const ReadContext& context);
+/// Whether an entry of a list or map that cannot be read is left out, and the rest kept.
+inline bool SalvagesEntries(const ReadContext& context) {
+  return context.Lenient && context.Unread != nullptr;
+}
+}  // namespace Detail
+
+/// A list is replaced whole, or not at all; a save's read leaves out only the entries that it cannot read.
 template <class List>
 struct ListCodec {
   static void Read(const Data& data, List& value, const ReadContext& context) {
@@ -258,7 +271,13 @@ struct ListCodec {
     for (const Data& item : data.Items()) {
       if (context.Lenient && item.IsNull()) continue;
       typename List::value_type entry{};
-      ReadData(item, entry, context);
+      try {
+        ReadData(item, entry, context);
+      } catch (const DataError& error) {
+        if (!Detail::SalvagesEntries(context)) throw;
+        Detail::NoteUnread(item, error, context);
+        continue;
+      }
       read.push_back(std::move(entry));
     }
     value = std::move(read);
@@ -284,6 +303,7 @@ struct Codec<std::array<T, Size>> {
   static Data Write(const std::array<T, Size>& value) { return ListCodec<std::array<T, Size>>::Write(value); }
 };
 
+/// A save's read leaves out only the entries that it cannot read.
 template <class Key, class Value>
 struct Codec<OrderedMap<Key, Value>> {
   static void Read(const Data& data, OrderedMap<Key, Value>& value, const ReadContext& context) {
@@ -291,7 +311,15 @@ struct Codec<OrderedMap<Key, Value>> {
     OrderedMap<Key, Value> read;
     for (const auto& [key, item] : data.Entries()) {
       Data name = std::is_same_v<Key, std::string> ? Data(key) : Data::Scalar(key);
-      ReadData(item, read[name.At(item).template As<Key>()], context);
+      try {
+        const Key read_key = name.At(item).template As<Key>();
+        Value entry{};
+        ReadData(item, entry, context);
+        read[read_key] = std::move(entry);
+      } catch (const DataError& error) {
+        if (!Detail::SalvagesEntries(context)) throw;
+        Detail::NoteUnread(item, error, context);
+      }
     }
     value = std::move(read);
   }

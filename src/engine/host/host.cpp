@@ -144,6 +144,14 @@ std::string HomeFolder() {
   throw std::runtime_error("Your home folder is unknown; name a folder for the save with --data-dir.");
 }
 
+/// Where the player sees it when the game was not started from a terminal. Not on a display of no screen, as the
+/// driver's: nobody could close the box.
+void ShowMessage(const std::string& title, const std::string& message) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Present(Display& display) {
   Guarded([] { Renderer::Draw(); });
   display.Present();
@@ -178,7 +186,13 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const PixelSize window = size.value_or(PreferredSize);
   Display display({.Title = title, .Width = window.Width, .Height = window.Height, .ShrinkToDesktop = !size});
-  const Run run(std::move(settings));
+  std::optional<Run> run;
+  try {
+    run.emplace(std::move(settings));
+  } catch (const StoreError& error) {
+    ShowMessage(title, error.what());
+    throw;
+  }
   Mixer::OpenDevice();
   Device::WatchControllers();
 
@@ -195,6 +209,10 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
     if (!App::IsInBackground()) RunFrame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
     Present(display);
     std::this_thread::sleep_until(now + (App::IsInBackground() ? BackgroundFrame : shortest_frame));
+  }
+  if (const std::string reason = App::StopReason(); !reason.empty()) {
+    ShowMessage(title, reason);
+    throw std::runtime_error(reason);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/store/store_file.h"
@@ -19,6 +20,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* DatabaseName = "store.db";
 constexpr const char* LockName = "store.lock";
+constexpr const char* AsideSuffix = ".Unreadable";
+/// Seconds of real time between two tries of a save that failed.
+constexpr double RetryInterval = 5;
 
 [[noreturn]] void ThrowUnwritable(const fs::path& folder, std::string_view reason) {
   throw StoreError(fmt::format("Cannot write to the data folder {}: {}", folder.string(), reason));
@@ -48,12 +52,17 @@ struct State {
   std::unique_ptr<StoreFile> File;
   StoreEntries Entries;
   std::set<std::string> ChangedKeys;
+  std::vector<std::string> SetAside;
   bool LastSaveFailed = false;
+  double LastTry = 0;
 };
 
 State state;
 
 const FrameHook SaveAfterQuit(Phase::Reset, [] { Save(); });
+const FrameHook RetryFailedSave(Phase::Services, [] {
+  if (state.LastSaveFailed && Clock::RealTime() - state.LastTry >= RetryInterval) Save();
+});
 
 void ReadDatabase(State& opening) {
   opening.File = std::make_unique<StoreFile>(opening.Folder / DatabaseName);
@@ -102,7 +111,9 @@ void Open(const std::string& data_folder) {
     ReadDatabase(opening);
   } catch (const StoreDamaged&) {
     opening.File.reset();
-    Log::Warning("The store was damaged; it is kept as {}.", SetDatabaseAside(data_folder).string());
+    const fs::path aside = SetDatabaseAside(data_folder);
+    Log::Warning("The store was damaged; it is kept as {}.", aside.string());
+    opening.SetAside.push_back(aside.string());
     ReadDatabase(opening);
   }
   state = std::move(opening);
@@ -151,7 +162,40 @@ void DeleteAll() {
   state.Entries.clear();
 }
 
+std::string GetText(std::string_view key) {
+  const auto entry = state.Entries.find(key);
+  if (entry == state.Entries.end()) return {};
+  return std::visit(
+      [](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+          return value;
+        } else {
+          return fmt::format("{}", value);
+        }
+      },
+      entry->second);
+}
+
+std::string SetAside(std::string_view key, std::string text) {
+  std::string aside = fmt::format("{}{}", key, AsideSuffix);
+  for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}{}.{}", key, AsideSuffix, number);
+  Log::Warning("The entry {} could not be read in full; it is kept as {}.", key, aside);
+  SetString(aside, std::move(text));
+  Save();
+  state.SetAside.push_back(aside);
+  return aside;
+}
+
+const std::vector<std::string>& SetAsideCopies() {
+  return state.SetAside;
+}
+
+std::string Folder() {
+  return state.Folder.string();
+}
+
 bool Save() {
+  state.LastTry = Clock::RealTime();
   try {
     if (state.File && !state.ChangedKeys.empty()) state.File->Write(state.ChangedKeys, state.Entries);
   } catch (const StoreError& error) {
@@ -161,6 +205,10 @@ bool Save() {
   state.ChangedKeys.clear();
   state.LastSaveFailed = false;
   return true;
+}
+
+bool IsSaveFailing() {
+  return state.LastSaveFailed;
 }
 
 }  // namespace Pellmar::Engine::Store

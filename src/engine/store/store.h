@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Pellmar::Engine {
 
@@ -34,8 +35,22 @@ void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the changes. A failure (a full disk) is a fault and gives false; the changes wait for the next `Save`.
+/// The value of any kind as text, empty when missing: what a reader of text gets where a number was stored.
+std::string GetText(std::string_view key);
+
+/// Keeps a text that could not be read under a key of its own beside `key`: "key.Unreadable", then
+/// "key.Unreadable.2" and so on, so that no earlier copy is written over. Saves, and gives the key taken.
+std::string SetAside(std::string_view key, std::string text);
+/// What was set aside since the folder was opened, for telling the player: a damaged file's path, or store keys.
+const std::vector<std::string>& SetAsideCopies();
+/// The open data folder; empty while working in memory.
+std::string Folder();
+
+/// Writes the changes. A failure (a full disk) is a fault and gives false; the changes wait for the next `Save`,
+/// which is also tried every few seconds of real time while they wait.
 bool Save();
+/// Whether the last `Save` failed and changes are waiting.
+bool IsSaveFailing();
 
 }  // namespace Store
 }  // namespace Pellmar::Engine

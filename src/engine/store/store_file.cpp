@@ -57,8 +57,16 @@ StoreEntries StoreFile::ReadAll() {
   if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
 
   StoreEntries entries;
-  Statement rows(*this, "SELECT key, value FROM entries");
-  while (rows.Step()) entries.emplace(rows.Text(0), rows.Value(1));
+  try {
+    Statement rows(*this, "SELECT key, value FROM entries");
+    while (rows.Step()) entries.emplace(rows.Text(0), rows.Value(1));
+  } catch (const StoreDamaged&) {
+    throw;
+  } catch (const StoreError&) {
+    // A sound database with other tables: most likely a newer game's, which must not be set aside as rubbish.
+    throw StoreError(fmt::format("The save in {} was written by another version of the game and cannot be read.",
+                                 path_.parent_path().string()));
+  }
   return entries;
 }
 

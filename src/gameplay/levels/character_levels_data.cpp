@@ -22,7 +22,11 @@ PELLMAR_REGISTER(CharacterLevelPacksData)
 
 const CharacterLevelPack& CharacterLevelsData::Pack() {
   if (!std::exchange(loaded_, true) && !levelFile.empty()) {
-    ReadData(Data::ParseJson(Assets::ReadText(levelFile, ".json"))["levelsData"], levelsData);
+    try {
+      ReadData(Data::ParseJson(Assets::ReadText(levelFile, ".json"))["levelsData"], levelsData);
+    } catch (const DataError& error) {
+      throw DamagedFile(levelFile, ".json", error.what());
+    }
   }
   return levelsData;
 }

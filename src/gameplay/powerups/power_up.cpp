@@ -81,10 +81,14 @@ void PowerUp::UpdateOverlay() {
 }
 
 PowerUp::OverlayType PowerUp::ChooseOverlay() const {
+  // An unlimited window shows only on a button that can be used; one that cannot shows what its own stock allows.
+  const bool empty = NumberOfUses() <= 0;
+  if (CanUse()) {
+    if (InfiniteCache) return OverlayType::Infinite;
+    return empty ? OverlayType::Ad : OverlayType::Enabled;
+  }
   if (Locked()) return OverlayType::Locked;
-  if (!InStock()) return OverlayType::Ad;
-  if (!CanUse()) return OverlayType::Disabled;
-  return InfiniteCache ? OverlayType::Infinite : OverlayType::Enabled;
+  return empty ? OverlayType::Ad : OverlayType::Disabled;
 }
 
 void PowerUp::ShowUnlockLevel() const {

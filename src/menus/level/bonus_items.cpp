@@ -39,13 +39,13 @@ void BonusItemController::Initialize() {
     if (const int boxes = Tower::Instance()->LevelCollectedBoxes()) SpawnBonusItem(Tower::GetBoxesIcon(), boxes);
     if (const int boards = Tower::Instance()->LevelCollectedBoards()) SpawnBonusItem(Tower::GetBoardsIcon(), boards);
   }
-  using RecurringEvents::GarageSale::GarageSaleController;
-  for (const auto& [id, lamps] : GarageSaleController::Instance()->LevelCollectedLamps()) {
-    if (lamps > 0) SpawnBonusItem(GarageSaleController::GetEventIcon(), lamps);
-  }
   const auto& seasonal = *RecurringEvents::SeasonalEventsController::Instance();
   for (const auto& [id, objects] : seasonal.LevelCollectedObjects()) {
     if (objects > 0) SpawnBonusItem(seasonal.GetEventIcon(id), objects);
+  }
+  using RecurringEvents::GarageSale::GarageSaleController;
+  for (const auto& [id, lamps] : GarageSaleController::Instance()->LevelCollectedLamps()) {
+    if (lamps > 0) SpawnBonusItem(GarageSaleController::GetEventIcon(), lamps);
   }
   const auto& pass = *RecurringEvents::SeasonPassController::Instance();
   if (pass.EventsUnlocked() && pass.LevelCollectedKeys() > 0)

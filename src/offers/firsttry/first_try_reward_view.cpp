@@ -1,5 +1,8 @@
 #include "offers/firsttry/first_try_reward_view.h"
 
+#include "engine/animation/animator.h"
+#include "tutorial/ftue_controller.h"
+
 namespace Pellmar::Offers {
 
 PELLMAR_REGISTER(FirstTryRewardView)
@@ -30,6 +33,11 @@ void FirstTryRewardView::Claimed() {
   claiming_ = false;
   if (const Action refresh = std::exchange(after_claim_, {})) refresh();
   Animate();
+}
+
+void FirstTryRewardView::OnUpdate() {
+  const bool held = claiming_ && FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
+  Get<Animator>()->Speed = held ? 0 : 1;
 }
 
 void FirstTryRewardView::ResetAllTriggers() {

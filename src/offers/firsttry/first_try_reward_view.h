@@ -6,7 +6,8 @@
 namespace Pellmar::Offers {
 
 /// The tag with a level's first-try bonus. What it is told while inactive, or while a claim plays, shows afterwards.
-/// Its animator has the triggers "Show", "Hide" and "Claim", whose animation ends in `Claimed`.
+/// Its animator has the triggers "Show", "Hide" and "Claim", whose animation ends in `Claimed`. A claim holds still
+/// while a tip shows: its coins and their figure would rise through the tip's words.
 class FirstTryRewardView : public Component {
   PELLMAR_CLASS(FirstTryRewardView, Component)
 
@@ -21,6 +22,7 @@ class FirstTryRewardView : public Component {
 
  private:
   void OnEnable() override { Animate(); }
+  void OnUpdate() override;
   void SetShown(bool shown);
   void Animate() const;
 

@@ -67,6 +67,12 @@ void PowerUpsSaveData::FixDateTimes() {
   }
 }
 
+bool PowerUpsSaveData::ClampStoredValues() {
+  bool clamped = false;
+  for (PowerUpData& data : PowerUpsData) clamped |= RaiseTo(data.Inventory, 0);
+  return clamped;
+}
+
 void PowerUpsSaveData::WriteTotals(Data& stored) const {
   stored.Set("NumPowerUps", NumPowerUps());
   stored.Set("TotalAvailablePowerups", TotalAvailablePowerups());

@@ -49,6 +49,7 @@ struct PowerUpsSaveData {
 
   void Merge(const PowerUpsSaveData& other);
   void FixDateTimes();
+  bool ClampStoredValues();
   void WriteTotals(Data& stored) const;
   PELLMAR_FIELDS(PowerUpsData)
 };

@@ -15,6 +15,15 @@ void TakeLarger(T& value, const T& other) {
   value = std::max(value, other);
 }
 
+/// Raises `value` to `least` when it is below; true when it was. For stored counts that the game never lets fall
+/// so low.
+template <class T>
+bool RaiseTo(T& value, const std::type_identity_t<T>& least) {
+  if (value >= least) return false;
+  value = least;
+  return true;
+}
+
 /// Whether `other` is a later date text than `stamp`. One that does not parse is older than any that does.
 bool IsLaterStamp(const std::string& other, const std::string& stamp);
 /// Replaces `stamp` when `other` is later, and tells whether it did.

@@ -25,11 +25,30 @@ void LivesSaveData::FixDateTimes() {
   FixStamp(InfinteLivesStartTimeStamp);
 }
 
+bool LivesSaveData::ClampStoredValues() {
+  // -1 stands for lives never stored, which a launch fills up.
+  bool clamped = RaiseTo(Lives, -1);
+  for (int* count : {&ExtraMaxLives, &LostLives, &LifeAdsWatched}) clamped |= RaiseTo(*count, 0);
+  return clamped;
+}
+
+bool EconomySaveData::ClampStoredValues() {
+  bool clamped = false;
+  for (CurrencyData& currency : Currencies) clamped |= RaiseTo(currency.Value, 0);
+  return clamped;
+}
+
 void EconomySaveData::Merge(const EconomySaveData& other, bool cloud_newer) {
   for (const CurrencyData& currency : other.Currencies) {
     SetCurrency(currency.Type, cloud_newer ? currency.Value : GetCurrency(currency.Type));
   }
   if (!other.Currencies.empty()) TakeLaterStamp(LastCoinClaimedTimestamp, other.LastCoinClaimedTimestamp);
+}
+
+bool ComboPigSaveData::ClampStoredValues() {
+  bool clamped = RaiseTo(GoldenPigCoins, 0);
+  clamped |= RaiseTo(GoldenPigFilledCount, 0);
+  return clamped;
 }
 
 void ComboPigSaveData::Merge(const ComboPigSaveData& other, bool cloud_newer) {

@@ -20,6 +20,7 @@ struct LivesSaveData {
 
   void Merge(const LivesSaveData& other);
   void FixDateTimes();
+  bool ClampStoredValues();
   PELLMAR_FIELDS(LastLiveGainedTimestamp, LastLiveClaimedTimestamp, InfinteLivesStartTimeStamp, InfiniteLivesTime,
                  Lives, ExtraMaxLives, LostLives, LifeAdsWatched)
 };
@@ -42,6 +43,7 @@ struct EconomySaveData {
 
   void Merge(const EconomySaveData& other, bool cloud_newer);
   void FixDateTimes() { FixStamp(LastCoinClaimedTimestamp); }
+  bool ClampStoredValues();
   PELLMAR_FIELDS(LastCoinClaimedTimestamp, Currencies)
 };
 
@@ -54,6 +56,7 @@ struct ComboPigSaveData {
 
   void Merge(const ComboPigSaveData& other, bool cloud_newer);
   void FixDateTimes() { FixStamp(LastGoldenPigUnlock); }
+  bool ClampStoredValues();
   PELLMAR_FIELDS(LastGoldenPigUnlock, GoldenPigCoins, GoldenPigFilledCount, GoldenPigFTUE)
 };
 

@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/clock.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::SystemUI {
 
@@ -32,13 +34,21 @@ void SystemBanner::Tap() {
   std::exchange(message_.OnTap, nullptr)();
 }
 
+bool SystemBanners::InPlayOrTutorial() {
+  // Looked up rather than asked for: before the main scene neither exists, and asking would make one.
+  const Ref<TabController> tabs = Scenes::Find<TabController>();
+  if (tabs && tabs->CurrentTabType() == TabType::Game) return true;
+  const Ref<FTUE::FTUEController> tutorial = Scenes::Find<FTUE::FTUEController>();
+  return tutorial && tutorial->IsAnyFTUEShowing();
+}
+
 void SystemBanners::OnUpdate() {
-  const bool popup_open = PopUpsManager::PopUpOpen();
-  if (showing_ && popup_open) {
+  const bool held = PopUpsManager::PopUpOpen() || ((showing_ || !waiting_.empty()) && InPlayOrTutorial());
+  if (showing_ && held) {
     if (std::optional<SystemBanner::Message> cut_short = showing_->MakeWay())
       waiting_.push_front(*std::move(cut_short));
   }
-  calm_ = popup_open ? 0 : calm_ + Clock::UnscaledDelta();
+  calm_ = held ? 0 : calm_ + Clock::UnscaledDelta();
   if (showing_ || waiting_.empty() || calm_ < CalmSeconds) return;
   SystemBanner::Message message = std::move(waiting_.front());
   waiting_.pop_front();

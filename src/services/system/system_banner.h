@@ -41,8 +41,9 @@ class SystemBanner : public Component {
   PELLMAR_OPERATIONS(Tap, Gone)
 };
 
-/// Shows banners one after another. They come in where a popup has its title, so they wait while one is open; the
-/// banner that is showing when one opens makes way for it, and comes again once it has closed.
+/// Shows banners one after another. They come in where a popup has its title and where a level has its goal cards, so
+/// they wait while a popup is open, a level is on the screen or a tutorial shows; the banner that is showing when one
+/// of these begins makes way for it, and comes again once it has ended.
 class SystemBanners : public SceneSingleton<SystemBanners> {
   PELLMAR_CLASS(SystemBanners, SceneSingleton<SystemBanners>)
 
@@ -51,6 +52,7 @@ class SystemBanners : public SceneSingleton<SystemBanners> {
 
  private:
   void OnUpdate() override;
+  static bool InPlayOrTutorial();
 
   /// Without a popup, before the next comes in: a popup often follows another within a few frames.
   static constexpr float CalmSeconds = 0.5F;

@@ -49,6 +49,25 @@ TEST(DataTest, AnOverwriteKeepsWhatItDoesNotNameOrMistypes) {
   }
 }
 
+TEST(DataTest, ASavesReadLeavesOutOnlyWhatItCannotReadAndSaysSo) {
+  struct Case {
+    const char* Json;
+    const char* Read;
+    std::size_t Unread;
+  };
+  for (const Case& salvage : {
+           Case{R"({"Stamps":[3,"x",4],"Front":null})", R"("Stamps":[3,4])", 1},
+           Case{R"({"Prices":{"Foil":3,"Silk":1,"Paper":"x"}})", R"("Prices":{"Foil":3})", 2},
+           Case{R"({"Stamps":5,"Weight":"heavy","Unknown":1})", R"("Stamps":[1,2])", 2},
+       }) {
+    Parcel parcel;
+    std::vector<std::string> unread;
+    ReadData(Data::ParseJson(salvage.Json), parcel, {.Lenient = true, .Unread = &unread});
+    EXPECT_THAT(ToJson(parcel), testing::HasSubstr(salvage.Read)) << salvage.Json;
+    EXPECT_EQ(unread.size(), salvage.Unread) << salvage.Json;
+  }
+}
+
 TEST(RandomTest, NeighbouringSeedsGiveUnrelatedFirstDraws) {
   for (const int stride : {1, 1000}) {
     std::array<int, 4> counts{};

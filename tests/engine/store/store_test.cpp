@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -118,6 +119,45 @@ TEST_F(StoreTest, AFullDiskIsReportedOnceAndLeavesTheLastSaveWhole) {
   EXPECT_TRUE(Store::Save());
   Open();
   EXPECT_EQ(Store::GetString("save"), large);
+}
+
+TEST_F(StoreTest, AFailedSaveIsTriedAgainUntilItHolds) {
+  Open();
+  {
+    const FullDisk full;
+    Log::SetSink([](auto...) {});
+    Store::SetString("save", std::string(200'000, 'x'));
+    EXPECT_FALSE(Store::Save());
+    EXPECT_EQ(TakeFaults(), 1);
+    RunSeconds(6);
+    EXPECT_TRUE(Store::IsSaveFailing());
+  }
+  RunSeconds(6);
+  EXPECT_FALSE(Store::IsSaveFailing());
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(StoreTest, EveryCopySetAsideKeepsItsOwnName) {
+  Open();
+  Store::SetInt("record", 5);
+  EXPECT_EQ(Store::GetText("record"), "5");
+  EXPECT_EQ(Store::SetAside("record", Store::GetText("record")), "record.Unreadable");
+  EXPECT_EQ(Store::SetAside("record", "second"), "record.Unreadable.2");
+  Open();
+  EXPECT_EQ(Store::GetString("record.Unreadable"), "5");
+  EXPECT_EQ(Store::GetString("record.Unreadable.2"), "second");
+  EXPECT_TRUE(Store::SetAsideCopies().empty());
+}
+
+TEST_F(StoreTest, AStoreOfAnotherVersionIsRefusedInWordsForThePlayer) {
+  Open();
+  Store::Close();
+  sqlite3* database = nullptr;
+  sqlite3_open((DataFolder().Path() + "/store.db").c_str(), &database);
+  sqlite3_exec(database, "DROP TABLE entries; CREATE TABLE entries (name, kind, content)", nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  EXPECT_THAT([this] { Open(); }, ThrowsMessage<StoreError>(HasSubstr("written by another version of the game")));
+  EXPECT_FALSE(DataFolder().Read("store.db").empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/time/wall_clock.h"
+#include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/powerups/level_power_ups.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "support/main_scene_test.h"
@@ -41,6 +42,20 @@ TEST_F(PowerUpsBarTest, AnUnlimitedWindowStandsInForAnEmptyInventoryUntilItEnds)
   WallClock::Skip(TimeSpan::FromMinutes(1));
   RunFrames();
   EXPECT_EQ(undo->CurrentState(), PowerUp::OverlayType::Ad);
+}
+
+TEST_F(PowerUpsBarTest, AnUnlimitedWindowDoesNotShowOnAButtonThatCannotBeUsed) {
+  Play(20);
+  const Ref<PowerUp> undo = Scenes::Find<PowerUpUndo>();
+  PowerUps().SetPowerUpInfinite(PowerUpType::Undo, 1);
+  CountdownTimerController::Instance()->StopTimer();
+  for (const auto& [inventory, overlay] :
+       {std::pair{0, PowerUp::OverlayType::Ad}, {-1, PowerUp::OverlayType::Ad}, {2, PowerUp::OverlayType::Disabled}}) {
+    PowerUps().SetNumberOfPowerUpInventory(PowerUpType::Undo, inventory);
+    EXPECT_EQ(undo->CurrentState(), overlay) << "inventory " << inventory;
+  }
+  CountdownTimerController::Instance()->StartTimer();
+  EXPECT_EQ(undo->CurrentState(), PowerUp::OverlayType::Infinite);
 }
 
 TEST_F(PowerUpsBarTest, RandomTapsAndPowerUpsKeepEveryItemAndGoalAccountedFor) {

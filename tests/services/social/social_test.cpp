@@ -1,9 +1,11 @@
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "contests/views/player_profile_pop_up.h"
 #include "core/dispatcher_helper.h"
+#include "core/extensions/string_extensions.h"
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
+#include "engine/store/store.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/recurring/garage/garage_sale_controller.h"
@@ -72,6 +74,19 @@ TEST_F(Achievements, AnUnlockIsAnnouncedOnceAndOutlastsLowerProgressAndARestart)
   Container().Initialize();
   EXPECT_TRUE(Container().Achievements().At("My Mistake").isCompleted);
   EXPECT_EQ(Container().Achievements().size(), 63U);
+}
+
+TEST_F(Achievements, DamagedDataKeepsWhatCanBeReadAndACopyOfItAll) {
+  Container().CheckAchievement("My Mistake", 3);
+  const std::string stored = Store::GetString(SocialServicesContainer::ACHIEVEMENT_DATA);
+  const std::string damaged = StringExtensions::Replace(stored, R"({"data":[)", R"({"data":["x",)");
+  for (const std::string& text : {damaged, std::string("{\"data\": ["), std::string("5")}) {
+    Store::SetString(SocialServicesContainer::ACHIEVEMENT_DATA, text);
+    Container().Initialize();
+    EXPECT_EQ(Completed("My Mistake"), text == damaged) << text;
+    EXPECT_EQ(Store::GetString(Store::SetAsideCopies().back()), text);
+  }
+  EXPECT_EQ(Store::SetAsideCopies().size(), 3U);
 }
 
 TEST_F(Achievements, EachHasItsWordsAndAStoryIsMeasuredByItsOwnPack) {
