@@ -10,6 +10,8 @@ foreach(source ${fuzz_targets})
   set(name pellmar-fuzz-${kind})
   pellmar_program(${name} tests/fuzz/${source} tests/fuzz/fuzz_support.cpp)
   target_include_directories(${name} PRIVATE tests)
+  # The loopback server of the level download.
+  target_link_libraries(${name} PRIVATE PkgConfig::HTTPLIB)
   if(PELLMAR_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()

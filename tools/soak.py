@@ -2,7 +2,8 @@
 """Has the driver's player attempt levels, and prints the wins and the time left of each.
 
 Fails when a level is never won, one of the first ten is ever lost, the game faults, or hard levels are not tighter than
-easy ones.
+easy ones. Every other attempt starts after the clock has been set months or years either way, which must change
+nothing of the level.
 """
 import argparse
 import json
@@ -17,6 +18,9 @@ from statistics import mean
 
 DRIVER = Path(__file__).resolve().parent.parent / "build" / "bin" / "pellmar-drive"
 ALWAYS_WON = 10
+DAY = 86400
+# Months and years, back and ahead, by seed.
+CLOCK_JUMPS = [0, -400 * DAY, 0, 95 * DAY, 0, -3 * 365 * DAY, 0, 2 * 365 * DAY]
 
 
 def level_numbers(text):
@@ -28,8 +32,10 @@ def level_numbers(text):
 def attempt(level, seed):
     with tempfile.TemporaryDirectory() as folder:
         command = [DRIVER, "--data-dir", folder, "--seed", str(seed), "--now", "2027-03-01T10:00:00Z", "--ads", "none"]
-        run = subprocess.run(command, input=f"level {level} {seed}\nattempt\nstate\n", capture_output=True, text=True)
-    answers = [json.loads(line) for line in run.stdout.splitlines()]
+        jump = CLOCK_JUMPS[seed % len(CLOCK_JUMPS)]
+        run = subprocess.run(command, input=f"skip {jump}\nlevel {level} {seed}\nattempt\nstate\n", capture_output=True,
+                             text=True)
+    answers = [json.loads(line) for line in run.stdout.splitlines() if line.strip()][1:]
     if len(answers) != 3:
         return {"error": f"the driver ended with {run.returncode}"}
     return {**answers[0], **answers[1], **({"error": answers[2]["last_fault"]} if answers[2]["faults"] else {})}

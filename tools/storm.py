@@ -2,7 +2,9 @@
 """Tries to break the game, and prints one line for each run.
 
 inputs: random input from early, middle and late saves, in zones from UTC-11 to UTC+14, with ads filling, absent and
-failing, while the clock jumps both ways. Fails on a crash, a fault, a dead end, or negative coins or lives.
+failing, while the clock jumps both ways by minutes, days, months and years, and a level server on the loopback offers
+packs that are whole, cut short, of another pack or unwinnable. Fails on a crash, a fault, a dead end, negative coins
+or lives, a timer that reads more than any window lasts, or a level file that moves the player to another level.
 
 kills: kills the game with SIGKILL at random moments. Fails when the save does not load, or lost what was there more
 than two seconds before the kill.
@@ -13,22 +15,27 @@ Fails on a crash, a fault, a dead end, negative coins or lives, a list emptied b
 not kept, or a copy that is kept again at the next launch.
 """
 import argparse
+import functools
+import http.server
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from datetime import datetime, timedelta
 from itertools import product
 from pathlib import Path
 
-DRIVER = Path(__file__).resolve().parent.parent / "build" / "bin" / "pellmar-drive"
+ROOT = Path(__file__).resolve().parent.parent
+DRIVER = ROOT / "build" / "bin" / "pellmar-drive"
 NOW = datetime(2027, 3, 1, 10)
 SAVES = {"early": 0, "middle": 100, "late": 300}
 # POSIX zones, which need no zone database: UTC-11, UTC-3:30, UTC, UTC+5:45, UTC+9, UTC+14.
@@ -37,6 +44,12 @@ ADS = ["fill", "none", "fail"]
 BURST = 100
 # Longer than any save takes, shorter than the time the game may hold a change before it saves.
 SETTLED_SECONDS = 2
+# Beyond the longest window that the game grants or schedules.
+MOST_TIMER_DAYS = 62
+TIMER = re.compile(r"(\d+)d \d+h")
+DAY = 86400
+PACKS = ["Audrey", "James", "Molly", "Daniel", "Tom"]
+LEVELS_PATH = "Games/Pellmar/Levels"
 
 
 class Broken(Exception):
@@ -77,6 +90,13 @@ class Game:
             if (state[key] or 0) < 0:
                 raise Broken(f"{key} at {state[key]}")
         return state
+
+    def timers(self):
+        """Fails on a countdown longer than any window."""
+        for text in self.send("ui")["texts"]:
+            found = TIMER.search(text["text"])
+            if found and int(found.group(1)) > MOST_TIMER_DAYS:
+                raise Broken(f"a timer reads {text['text']}")
 
     def ready(self):
         for _ in range(100):
@@ -272,17 +292,82 @@ def attempt(body, saves, save, base, number, *arguments):
         shutil.rmtree(run.folder, ignore_errors=True)
 
 
-def random_inputs(run, zone, ads, inputs):
+def level_files():
+    """Downloads for each pack: its own file whole, and ones that must be refused."""
+    files = {}
+    for pack in PACKS:
+        text = (ROOT / "assets" / "Levels" / f"{pack}.json").read_text()
+        levels = json.loads(text)["levelsData"]["Levels"]
+        no_items = json.loads(text)
+        no_items["levelsData"]["Levels"][0]["Items"] = []
+        files[pack] = {
+            "whole": text,
+            "cut": text[:len(text) // 2],
+            "one": json.dumps({"levelsData": {"PackID": pack, "Levels": levels[:1]}}),
+            "stranger": json.dumps({"levelsData": {"PackID": "Nobody", "Levels": []}}),
+            "other": json.dumps({"levelsData": {"PackID": PACKS[(PACKS.index(pack) + 1) % len(PACKS)], "Levels": levels}}),
+            "no_items": json.dumps(no_items),
+        }
+    return files
+
+
+class LevelServer:
+    """Serves level files from a folder on the loopback, as the game's level server would."""
+
+    def __init__(self, folder):
+        self.folder = Path(folder)
+        handler = functools.partial(QuietHandler, directory=str(self.folder))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}"
+
+    def offer(self, run, files):
+        """Names a file for each pack in the run's remote values, and returns the names."""
+        (self.folder / LEVELS_PATH).mkdir(parents=True, exist_ok=True)
+        chosen = {}
+        for pack in PACKS:
+            kind = run.random.choice(list(files[pack]))
+            name = f"{pack}-{kind}-{run.number}.json"
+            (self.folder / LEVELS_PATH / name).write_text(files[pack][kind])
+            chosen[f"{pack}Levels"] = name
+        Path(run.folder, "services.json").write_text(json.dumps({"level_server": self.url}))
+        Path(run.folder, "remote-config.json").write_text(json.dumps(chosen))
+        return chosen
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def clock_jump(run):
+    """Minutes, days, months or years, either way."""
+    reach = run.random.choice([3 * 3600, 3 * DAY, 90 * DAY, 3 * 365 * DAY])
+    return run.random.choice([-1, 1]) * run.random.randint(60, reach)
+
+
+def random_inputs(run, zone, ads, inputs, level_server=None, files=None):
+    level = None
+    if level_server and run.number % 2 == 0:
+        probe = Game(run.folder, seed=run.number + 1)
+        level = probe.ready()["level"]
+        probe.quit()
+        level_server.offer(run, files)
     game = run.launch(seed=run.number + 1, zone=zone, ads=ads)
-    game.ready()
+    state = game.ready()
+    if level is not None:
+        game.send("wait 5")
+        state = game.state()
+        if state["level"] != level:
+            raise Broken(f"the downloaded levels moved the player from level {level} to {state['level']}")
     while run.done < inputs:
         game.send(f"monkey {BURST}")
         run.done += BURST
         roll = run.random.random()
-        if roll < 0.2:
-            game.send(f"skip {run.random.randint(-3 * 86400, -60)}")
-        elif roll < 0.45:
-            game.send(f"skip {run.random.randint(60, 3 * 86400)}")
+        if roll < 0.45:
+            game.send(f"skip {clock_jump(run)}")
+            game.send("wait 1")
+            game.timers()
         elif roll < 0.5:
             game.send("background")
             game.send(f"skip {run.random.randint(1, 7200)}")
@@ -335,6 +420,8 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(options.jobs) as pool:
         base = Path(folder)
+        level_server = LevelServer(base / "server")
+        files = level_files()
         saves = dict(zip(SAVES, pool.map(lambda name: make_save(base, name, SAVES[name]), SAVES)))
         inputs = options.test == "inputs"
         per_run = {"inputs": 2000, "kills": 10, "damage": 4}[options.test]
@@ -349,8 +436,8 @@ def main():
         elif inputs:
             cases = list(product(SAVES, ZONES, ADS))
             runs = [(run, *cases[run % len(cases)]) for run in numbers]
-            futures = [pool.submit(attempt, random_inputs, saves, save, base, run, zone, ads, per_run)
-                       for run, save, zone, ads in runs]
+            futures = [pool.submit(attempt, random_inputs, saves, save, base, run, zone, ads, per_run, level_server,
+                                   files) for run, save, zone, ads in runs]
             labels = [f"{save:6} {zone:13} ads {ads:4}" for _, save, zone, ads in runs]
         else:
             starts = [list(SAVES)[run % len(SAVES)] for run in numbers]

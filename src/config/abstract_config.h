@@ -1,11 +1,31 @@
 #pragma once
 
+#include <span>
+
 #include "core/namespaces.h"
 
 namespace Pellmar {
 
 /// The provider of a config's remote values.
 PELLMAR_ENUM(RemoteConfigPlattform, ConfigService, GameMetrics)
+
+/// The span that a number from a remote value may take. `Path` names a field, through maps and the entries of lists:
+/// "PurchasesData.Price" is the price of every row.
+struct RemoteRange {
+  std::string_view Path;
+  double Least = 0;
+  double Most = 0;
+};
+
+/// Declares the ranges of a config's remote numbers, next to its fields. A number that none names must not be negative.
+#define CONFIG_REMOTE_RANGES(...)                                         \
+  std::span<const ::Pellmar::RemoteRange> RemoteRanges() const override { \
+    static constexpr ::Pellmar::RemoteRange Ranges[]{__VA_ARGS__};        \
+    return Ranges;                                                        \
+  }
+
+/// What puts a number of `value`, the field at `path`, out of its range, as a sentence; empty when nothing does.
+std::string OutOfRange(std::string_view path, const Data& value, std::span<const RemoteRange> ranges);
 
 /// The base of every set of tunable values. Its asset is "Configs/**/<Name>.config.yaml", whose class is the key
 /// `type`, or else <Name>. debug_config.h is the smallest example; `Config<T>()` of config_controller.h reads one.
@@ -26,8 +46,10 @@ class AbstractConfig : public Object {
   /// The key of its remote value: the class's name unless the asset gives another.
   const std::string& ConfigID() const { return _ConfigID; }
 
-  /// Overwrites the fields that the JSON object names. Throws `DataError`, having changed nothing, when it is none.
+  /// Overwrites the fields that the JSON object names. A field whose new value is out of its range keeps the one it
+  /// had, with a warning. Throws `DataError`, having changed nothing, when it is no object.
   virtual void ApplyJson(const std::string& json);
+  virtual std::span<const RemoteRange> RemoteRanges() const { return {}; }
 
  protected:
   void Log(std::string_view message) const;

@@ -1,8 +1,6 @@
 #include "platform/remote_config_service.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/core/plain_file.h"
 #include "engine/time/wall_clock.h"
 
 namespace Pellmar::Platform {
@@ -19,9 +17,9 @@ std::string LocalRemoteConfigService::Value(const std::string& key) const {
 
 RemoteFetch LocalRemoteConfigService::ReadValues() {
   const std::string path = App::DataFolder() + "/remote-config.json";
-  std::ifstream file(path);
+  const std::optional<std::string> text = ReadPlainFile(path);
   try {
-    Data values = file ? Data::ParseJson(std::string(std::istreambuf_iterator<char>(file), {})) : Data::Map();
+    Data values = text ? Data::ParseJson(*text) : Data::Map();
     if (!values.IsMap()) values.Fail("expected an object of key and value");
     values_ = std::move(values);
     return {.Time = WallClock::UtcNow()};

@@ -1,11 +1,10 @@
 #include "platform/service_settings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/app.h"
 #include "engine/core/data.h"
+#include "engine/core/plain_file.h"
 
 namespace Pellmar::Platform::ServiceSettings {
 
@@ -13,12 +12,11 @@ using Engine::Data;
 
 std::string Get(std::string_view key) {
   if (Engine::App::DataFolder().empty()) return {};
-  const std::ifstream file(std::filesystem::path(Engine::App::DataFolder()) / "services.json");
-  if (!file) return {};
-  std::ostringstream text;
-  text << file.rdbuf();
+  const std::optional<std::string> text =
+      Engine::ReadPlainFile(std::filesystem::path(Engine::App::DataFolder()) / "services.json");
+  if (!text) return {};
   try {
-    const Data settings = Data::ParseJson(text.str());
+    const Data settings = Data::ParseJson(*text);
     const Data* value = settings.Find(key);
     if (value == nullptr || value->IsNull()) return {};
     return value->IsNumber() ? std::to_string(value->AsInt64()) : value->AsString();

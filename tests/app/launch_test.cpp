@@ -5,6 +5,7 @@
 #include "config/config_controller.h"
 #include "core/dispatcher_helper.h"
 #include "engine/text/text.h"
+#include "engine/time/wall_clock.h"
 #include "offers/prizes/daily_prize_controller.h"
 #include "save/player_save.h"
 #include "support/engine_test.h"
@@ -63,6 +64,24 @@ TEST_F(LaunchTest, TheSplashLastsASecondAndItsDispatcherAndRemoteValuesReachTheG
   const auto prizes = Scenes::FindAll<Offers::DailyPrizeController>(Search::All);
   EXPECT_EQ(prizes.size(), 3);
   for (const auto& prize : prizes) EXPECT_TRUE(prize->IsActiveAndEnabled()) << prize->GetNode().Name();
+}
+
+TEST_F(LaunchTest, TheGameStartsWithTheClockAtEitherEndOfTheCalendar) {
+  const TimeSpan year = TimeSpan::FromDays(365);
+  for (const DateTime now : {DateTime(9999, 12, 30, 10, 0, 0), DateTime(), DateTime(1970, 1, 1)}) {
+    SCOPED_TRACE(now.ToString());
+    WallClock::Simulate(now);
+    Scenes::LoadNow(FirstScene);
+    EXPECT_LT(SecondsUntil([] { return InMain() && LoadingScreenController::IsLoaded(); }), 5);
+    for (const TimeSpan skip : {year, -year * 2}) {
+      WallClock::Skip(skip);
+      RunSeconds(1);
+    }
+    EXPECT_EQ(TakeFaults(), 0) << LastFault();
+    EXPECT_GE(WallClock::UtcNow().Year(), 1000);
+    EXPECT_LE(WallClock::UtcNow().Year(), 9000);
+    App::Quit();
+  }
 }
 
 struct DamagedAsset {

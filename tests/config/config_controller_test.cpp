@@ -2,6 +2,9 @@
 
 #include "config/ads_config.h"
 #include "config/remote_config_controller.h"
+#include "economy/coins/economy_system_configs.h"
+#include "economy/lives/lives_system_model.h"
+#include "progression/skill/dynamic_difficulty_controller.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 
@@ -65,6 +68,48 @@ TEST_F(ConfigTest, BadRemoteValuesChangeNothing) {
     RunSeconds(5);
     EXPECT_EQ(Config<KettleConfig>().Cups, 1) << file;
     EXPECT_TRUE(RemoteConfigController::Instance()->Initialized());
+  }
+}
+
+TEST_F(ConfigTest, ARemoteNumberOutOfItsRangeIsRefusedAndTheOneBeforeStays) {
+  WriteRemoteKettle();
+  configs_->Init();
+  const auto& lives = Config<LivesSystemConfigs>();
+  const auto& economy = Config<EconomySystemConfigs>();
+  const auto& kettle = Config<KettleConfig>();
+  const auto keep_playing = [&] { return economy.GetPurchase(Purchase::KeepPlaying)->Price; };
+  const auto priced = [](int price) {
+    return fmt::format(R"({{"PurchasesData": [{{"Type": "KeepPlaying", "Price": {}, "Ammount": 1}}]}})", price);
+  };
+  // In order: what a case takes stands for the cases after it.
+  const struct {
+    std::string Key;
+    std::string Value;
+    std::function<double()> Read;
+    double Expected;
+    bool Refused = true;
+  } cases[] = {
+      {"LivesSystemConfigs", R"({"MaxLives": -5})", [&] { return lives.MaxLives; }, 5},
+      {"LivesSystemConfigs", R"({"MaxLives": 0})", [&] { return lives.MaxLives; }, 5},
+      {"LivesSystemConfigs", R"({"MaxLives": 2147483647})", [&] { return lives.MaxLives; }, 5},
+      {"LivesSystemConfigs", R"({"FreeLifeSeconds": 0, "MaxLives": 8})", [&] { return lives.FreeLifeSeconds; }, 60},
+      {"LivesSystemConfigs", R"({"DefaultLives": -1})", [&] { return lives.MaxLives; }, 8},
+      {"EconomySystemConfigs", priced(-2'000'000), keep_playing, 120},
+      {"EconomySystemConfigs", R"({"StartingCoins": 2000000})", [&] { return economy.StartingCoins; }, 200},
+      {"EconomySystemConfigs", priced(90), keep_playing, 90, false},
+      {"KettleConfig", R"({"Cups": -1, "Heat": 95})", [&] { return kettle.Cups * 1000 + kettle.Heat; }, 1095},
+      {"DynamicDifficultyConfig", R"({"AvgLivesLost": {"BadThreshold": -1, "GoodThreshold": 2}})",
+       [] { return Config<Progression::DynamicDifficultyConfig>().AvgLivesLost.GoodThreshold; }, 2, false},
+  };
+  for (const auto& [key, value, read, expected, refused] : cases) {
+    const LogCapture warnings(Log::Level::Warning);
+    Fetch(fmt::format(R"({{"{}": {}}})", key, value));
+    RunSeconds(5);
+    EXPECT_EQ(read(), expected) << key << " " << value;
+    const auto refusal = std::ranges::find_if(warnings.Lines, [&](const std::string& line) {
+      return line.starts_with(key + ": the remote") && line.find("refused") != std::string::npos;
+    });
+    EXPECT_EQ(refusal != warnings.Lines.end(), refused) << key << " " << value;
   }
 }
 

@@ -75,6 +75,16 @@ TEST_F(ShippedConfigsTest, EachClassHasOneServedAssetWhoseDatesPeriodsAndCountsC
   }
 }
 
+TEST_F(ShippedConfigsTest, WhatIsShippedLiesWithinTheRangesOfRemoteValues) {
+  for (const auto& config : Assets::LoadAll<AbstractConfig>(ConfigController::CONFIG_FOLDER_PATH)) {
+    if (!config->IsRemote()) continue;
+    const FieldList fields = FieldsOf(*config);
+    for (const Field& field : fields.All()) {
+      EXPECT_EQ(OutOfRange(field.Name, field.Write(), config->RemoteRanges()), "") << config->ConfigID();
+    }
+  }
+}
+
 /// Every level-valued setting that says when something first shows itself, by path; a list's entries are named by
 /// their type, id or name.
 std::map<std::string, int> UnlockLevels(const Data& data, const std::string& path) {

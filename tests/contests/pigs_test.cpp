@@ -48,5 +48,23 @@ TEST_F(PigsTest, TheFullGoldenPigPaysOutAndLiftsTheLimitForAnHour) {
   EXPECT_TRUE(Pig().Full());
 }
 
+TEST_F(PigsTest, TheGoldenPigsHourLastsAnHourHoweverTheClockIsSet) {
+  const TimeSpan year = TimeSpan::FromDays(365);
+  WinLevels(12);
+  Pig().AddGoldenPigCoins(9999);
+  ASSERT_TRUE(Pig().TryBreakGoldenPig());
+  WallClock::Skip(TimeSpan::FromMinutes(20));
+  RunFrames();
+  WallClock::Skip(-year);
+  RunFrames();
+  EXPECT_NEAR(Pig().TimeUntilGoldenPigExpiration().TotalMinutes(), 40, 0.1) << "set back while the game runs";
+
+  ComeBackAfter(-year);
+  Pig().Initialize();
+  EXPECT_LE(Pig().TimeUntilGoldenPigExpiration(), TimeSpan::FromHours(1)) << "set back while it was closed";
+  WallClock::Skip(TimeSpan::FromHours(1));
+  EXPECT_FALSE(Pig().GoldenPigOn());
+}
+
 }  // namespace
 }  // namespace Pellmar

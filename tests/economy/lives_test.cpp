@@ -53,6 +53,32 @@ TEST_F(LivesTest, UnlimitedLivesAddUpCostNothingAndExpireOnce) {
   EXPECT_EQ(Lives().Lives(), 4);
 }
 
+TEST_F(LivesTest, AClockSetBackAYearStretchesNoWindow) {
+  const TimeSpan year = TimeSpan::FromDays(365);
+  const struct {
+    bool WhileRunning;
+    double GrantedDuringTheGap;
+    double MinutesLeft;
+  } cases[] = {{true, 0, 20}, {true, 15, 35}, {false, 0, 30}, {false, 15, 45}};
+  // A clock set back while the game was closed is found only at the launch: the window then runs on from there.
+  for (const auto& [while_running, granted, minutes_left] : cases) {
+    SCOPED_TRACE(testing::Message() << while_running << " " << granted);
+    ComeBackAfter(TimeSpan::FromDays(400));
+    Lives().LoseLife();
+    Lives().GainInfinte(TimeSpan::FromMinutes(30));
+    Pass(10 * 60);
+    if (while_running) Pass(-year.TotalSeconds());
+    if (!while_running) ComeBackAfter(-year);
+    if (granted > 0) Lives().GainInfinte(TimeSpan::FromMinutes(granted));
+
+    EXPECT_NEAR(Lives().GetTimeUnitilInfiniteExpire().TotalMinutes(), minutes_left, 0.1);
+    EXPECT_LE(Lives().GetTimeUntilFreeLife(), Lives().FreeLivesTime());
+    EXPECT_LE(Saved().InfiniteLivesTime(), TimeSpan::FromMinutes(45));
+    Pass(minutes_left * 60 + 1);
+    EXPECT_FALSE(Lives().Infinite());
+  }
+}
+
 TEST_F(LivesTest, TheExtraMaximumAndTheDaysLosses) {
   Lives().AddExtaMaxLives(3);
   Lives().GainLives(9);

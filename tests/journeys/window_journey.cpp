@@ -145,6 +145,21 @@ TEST_F(WindowJourney, TheSampleSceneAnswersTheDriverAndTheMouse) {
   EXPECT_EQ(game.Wait(), 0);
 }
 
+TEST_F(WindowJourney, AClosedTerminalQuitsAsTheCloseButtonDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const TemporaryFolder folder;
+    Process game = Play(folder.Path());
+    auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (folder.Read("analytics/app.jsonl").empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << "the quit that flushes the save ends with 0";
+    EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
+  }
+}
+
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
   const std::string folder = DataFolder().Path();

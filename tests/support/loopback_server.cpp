@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/engine_test.h"
+
 namespace Pellmar::Testing {
 
 struct LoopbackServer::State {
@@ -25,7 +27,8 @@ struct LoopbackServer::State {
     if (!reply.RedirectTo.empty()) response.set_redirect(reply.RedirectTo);
   }
 
-  httplib::Server Server;
+  std::unique_ptr<httplib::Server> Server;
+  bool Secure = false;
   int Port = 0;
   std::thread Thread;
   std::mutex Mutex;
@@ -35,15 +38,24 @@ struct LoopbackServer::State {
   std::vector<Request> Requests;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(bool secure) : state_(std::make_unique<State>()) {
   // A proxy from the environment could not reach us.
   setenv("no_proxy", "127.0.0.1", 1);
+  state_->Secure = secure;
+  state_->Server = secure ? std::make_unique<httplib::SSLServer>(CertificateAuthority().c_str(),
+                                                                 FixturePath("tls/loopback.key").c_str())
+                          : std::make_unique<httplib::Server>();
+  if (!state_->Server->is_valid()) throw std::runtime_error("Cannot set up the loopback server.");
   const auto answer = [this](const auto& request, auto& response) { state_->Answer(request, response); };
-  state_->Server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
-  state_->Port = state_->Server.bind_to_any_port("127.0.0.1");
+  state_->Server->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+  state_->Port = state_->Server->bind_to_any_port("127.0.0.1");
   if (state_->Port < 0) throw std::runtime_error("Cannot listen on the loopback interface.");
-  state_->Thread = std::thread([this] { state_->Server.listen_after_bind(); });
-  while (!state_->Server.is_running()) std::this_thread::yield();
+  state_->Thread = std::thread([this] { state_->Server->listen_after_bind(); });
+  while (!state_->Server->is_running()) std::this_thread::yield();
+}
+
+std::string LoopbackServer::CertificateAuthority() {
+  return FixturePath("tls/loopback.pem");
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -52,7 +64,7 @@ LoopbackServer::~LoopbackServer() {
     state_->Stopping = true;
   }
   state_->Stopped.notify_all();
-  state_->Server.stop();
+  state_->Server->stop();
   state_->Thread.join();
 }
 
@@ -62,7 +74,7 @@ void LoopbackServer::Serve(const std::string& path, Reply reply) {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(state_->Port) + path;
+  return (state_->Secure ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(state_->Port) + path;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

@@ -27,8 +27,12 @@ class LoopbackServer {
     std::string Body;
   };
 
-  LoopbackServer();
+  /// A secure server answers https with the certificate of `CertificateAuthority()`, which a client must be told to
+  /// trust.
+  explicit LoopbackServer(bool secure = false);
   ~LoopbackServer();
+
+  static std::string CertificateAuthority();
 
   void Serve(const std::string& path, Reply reply);
   /// The address of a path that begins with "/"; with none, the server's base address.

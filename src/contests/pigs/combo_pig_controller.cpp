@@ -50,9 +50,18 @@ void ComboPigController::Initialize() {
             .LastGoldenPigUpgrade = save.LastGoldenPigUnlock(),
             .GoldenPigTime = TimeSpan::FromMinutes(GoldenPigTime()),
             .GoldenPigFilledCount = save.GoldenPigFilledCount()};
+  WallClock::HoldToNow(model_.LastGoldenPigUpgrade);
   SavePigData();
   OnInit(model_);
   initialized_ = true;
+}
+
+void ComboPigController::OnEnable() {
+  Base::OnEnable();
+  Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
+    model_.LastGoldenPigUpgrade = model_.LastGoldenPigUpgrade.AddClamped(-back);
+    if (initialized_) SavePigData();
+  });
 }
 
 bool ComboPigController::Locked() const {
@@ -82,7 +91,8 @@ bool ComboPigController::GoldenPigUnlocked() const {
 }
 
 TimeSpan ComboPigController::TimeUntilGoldenPigExpiration() const {
-  return model_.LastGoldenPigUpgrade - WallClock::UtcNow() + TimeSpan::FromMinutes(GoldenPigTime());
+  const TimeSpan length = TimeSpan::FromMinutes(GoldenPigTime());
+  return WallClock::TimeLeft(model_.LastGoldenPigUpgrade + length, length);
 }
 
 bool ComboPigController::GoldenPigFTUE() const {

@@ -93,6 +93,7 @@ class ComboPigController : public SceneSingleton<ComboPigController> {
 
  private:
   static const ComboPigConfigs& Configs();
+  void OnEnable() override;
 
   ComboPigModel model_;
   bool initialized_ = false;

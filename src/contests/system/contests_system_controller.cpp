@@ -139,8 +139,10 @@ std::optional<DateTime> ContestsSystemController::TryGetContestEnd(const std::st
 }
 
 std::optional<TimeSpan> ContestsSystemController::TryGetContestTimeLeft(const std::string& id) {
+  const auto start = TryGetContestStart(id);
   const auto end = TryGetContestEnd(id);
-  return end ? std::optional(*end - WallClock::UtcNow()) : std::nullopt;
+  if (!end) return std::nullopt;
+  return start ? WallClock::TimeLeft(*end, *end - *start) : *end - WallClock::UtcNow();
 }
 
 std::optional<int> ContestsSystemController::TryGetContestDay(const std::string& id) {

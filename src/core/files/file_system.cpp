@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/extensions/string_extensions.h"
+#include "engine/core/plain_file.h"
 
 namespace CorvaneFramework::Core::Utils {
 namespace {
@@ -56,10 +57,7 @@ bool FileSystem::IsPlainFileName(std::string_view name) {
 }
 
 std::optional<std::string> FileSystem::TryReadFile(const std::string& path) {
-  if (!IsFileExists("", path)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  return Pellmar::Engine::ReadPlainFile(path);
 }
 
 bool FileSystem::TryWriteFile(const std::string& path, std::string_view contents) {

@@ -26,6 +26,7 @@ void DeleteFile(const std::string& path);
 
 /// Whether a name from outside stays inside the folder it is joined to.
 bool IsPlainFileName(std::string_view name);
+/// None for anything but a regular file of a sane size; see `ReadPlainFile`.
 std::optional<std::string> TryReadFile(const std::string& path);
 /// Creates the folders on the way, and replaces the file whole or not at all.
 bool TryWriteFile(const std::string& path, std::string_view contents);

@@ -30,6 +30,12 @@ struct EconomySystemConfigs : AbstractConfig {
   const PurchaseData* GetPurchase(Purchase type) const;
 
   PELLMAR_FIELDS(StartingCoins, PurchasesData)
+  CONFIG_REMOTE_RANGES({"StartingCoins", 0, MostCoins}, {"PurchasesData.Price", 0, MostCoins},
+                       {"PurchasesData.Ammount", 1, MostAmount})
+
+ private:
+  static constexpr double MostCoins = 1'000'000;
+  static constexpr double MostAmount = 1'000;
 };
 
 namespace Economy::EconomySystemUtils {

@@ -28,6 +28,7 @@ void LivesSystemController::Initialize() {
   model_.InfiniteLivesStart = save.InfiniteLivesStartTime();
   model_.InfiniteTime = save.InfiniteLivesTime();
   model_.SetLives(save.Lives() < 0 ? Config().DefaultLives : save.Lives());
+  if (model_.HoldToNow()) SaveData();
   InfiniteCache = Infinite();
   CheckDailyLostLives();
   OnLivesTimerUpdate(model_);
@@ -35,8 +36,17 @@ void LivesSystemController::Initialize() {
   initialized_ = true;
 }
 
+void LivesSystemController::OnEnable() {
+  Base::OnEnable();
+  Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
+    model_.MoveBack(back);
+    if (initialized_) SaveData();
+  });
+}
+
 void LivesSystemController::OnUpdate() {
   if (!initialized_) return;
+  if (model_.HoldToNow()) SaveData();
   if (CanGetMoreLives() && GetTimeUntilFreeLife() < TimeSpan::Zero()) GrantDueLives();
   if (InfiniteCache && GetTimeUnitilInfiniteExpire() < TimeSpan::Zero()) ExpireInfinite();
   if (CanGetMoreLives() || InfiniteCache) OnLivesTimerUpdate(model_);

@@ -53,6 +53,7 @@ class LivesSystemController : public SceneSingleton<LivesSystemController> {
   static Ref<LivesSystemView> LiveSystemView();
 
  private:
+  void OnEnable() override;
   void OnUpdate() override;
 
   void GrantDueLives();

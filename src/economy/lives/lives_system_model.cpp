@@ -7,15 +7,26 @@ namespace Pellmar::Gameplay {
 PELLMAR_REGISTER(LivesSystemConfigs)
 
 TimeSpan LivesSystemModel::TimeUntilFreeLife() const {
-  return LastLifeGainTime - WallClock::UtcNow() + FreeLifeTime;
+  return WallClock::TimeLeft(LastLifeGainTime + FreeLifeTime, FreeLifeTime);
 }
 
 TimeSpan LivesSystemModel::TimeUntilInfiniteExpire() const {
-  return InfiniteLivesStart - WallClock::UtcNow() + InfiniteTime;
+  return WallClock::TimeLeft(InfiniteLivesStart + InfiniteTime, InfiniteTime);
 }
 
 TimeSpan LivesSystemModel::GetTimeUntilRefill() const {
   return IsFull() ? TimeSpan::Zero() : TimeUntilFreeLife() + FreeLifeTime * (MaxLives() - Lives() - 1);
+}
+
+void LivesSystemModel::MoveBack(TimeSpan span) {
+  LastLifeGainTime = LastLifeGainTime.AddClamped(-span);
+  LastLifeLostTime = LastLifeLostTime.AddClamped(-span);
+  InfiniteLivesStart = InfiniteLivesStart.AddClamped(-span);
+}
+
+bool LivesSystemModel::HoldToNow() {
+  const bool refill_held = WallClock::HoldToNow(LastLifeGainTime);
+  return WallClock::HoldToNow(InfiniteLivesStart) || refill_held;
 }
 
 void LivesSystemModel::LoseLives(int count) {

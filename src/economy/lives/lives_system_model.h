@@ -13,6 +13,12 @@ struct LivesSystemConfigs : AbstractConfig {
   float FreeLifeSeconds = 1800;
 
   PELLMAR_FIELDS(DefaultLives, MaxLives, FreeLifeSeconds)
+  CONFIG_REMOTE_RANGES({"DefaultLives", 0, MostLives}, {"MaxLives", 1, MostLives},
+                       {"FreeLifeSeconds", 1, SecondsPerDay})
+
+ private:
+  static constexpr double MostLives = 99;
+  static constexpr double SecondsPerDay = 24 * 60 * 60;
 };
 
 namespace Gameplay {
@@ -43,6 +49,11 @@ class LivesSystemModel {
   TimeSpan TimeUntilInfiniteExpire() const;
   /// Until the lives are full.
   TimeSpan GetTimeUntilRefill() const;
+  /// Keeps the time left of the refill clock and the unlimited window when the clock is set back by `span`.
+  void MoveBack(TimeSpan span);
+  /// Brings the starts of the refill clock and the unlimited window back to now when the clock was set before them.
+  /// True when one moved.
+  bool HoldToNow();
 
   void LoseLife() { LoseLives(1); }
   void LoseLives(int count);

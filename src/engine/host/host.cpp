@@ -1,8 +1,11 @@
 #include "engine/host/host.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -24,6 +27,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds BackgroundFrame(50);
 
 std::chrono::microseconds shortest_frame(16'000);
+volatile std::sig_atomic_t hung_up = 0;
 constexpr PixelSize PreferredSize{540, 960};
 constexpr int MouseTouch = 0;
 
@@ -117,6 +121,29 @@ class WindowEvents {
   std::array<std::optional<SDL_FingerID>, 10> fingers_;
 };
 
+/// A closed terminal quits as the window's close button does, with the save flushed. The window system already turns
+/// SIGTERM and SIGINT into that event.
+void QuitOnHangUp() {
+  struct sigaction action{};
+  action.sa_handler = [](int /*signal*/) { hung_up = 1; };
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+/// The environment's, or else the one that the system's user database gives: never the folder that the game was
+/// started from.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16'384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) buffer.resize(buffer.size() * 2);
+  if (found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') return found->pw_dir;
+  throw std::runtime_error("Your home folder is unknown; name a folder for the save with --data-dir.");
+}
+
 /// Where the player sees it when the game was not started from a terminal. Not on a display of no screen, as the
 /// driver's: nobody could close the box.
 void ShowMessage(const std::string& title, const std::string& message) {
@@ -147,8 +174,7 @@ Run::~Run() {
 std::string DefaultDataFolder(const std::string& program) {
   const char* data_home = std::getenv("XDG_DATA_HOME");
   if (data_home != nullptr && data_home[0] == '/') return fmt::format("{}/{}", data_home, program);
-  const char* home = std::getenv("HOME");
-  return fmt::format("{}/.local/share/{}", home != nullptr ? home : ".", program);
+  return fmt::format("{}/.local/share/{}", HomeFolder(), program);
 }
 
 void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::optional<PixelSize> size,
@@ -171,11 +197,13 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
   Device::WatchControllers();
 
   WindowEvents events(display);
+  QuitOnHangUp();
   Screen::FitWindow(display.Surface().Width, display.Surface().Height);
   Scenes::LoadNow(first_scene);
   for (auto last_frame = SteadyClock::now(); !App::IsQuitRequested();) {
     const auto now = SteadyClock::now();
     events.Poll();
+    if (hung_up != 0) App::RequestQuit();
     Screen::FitWindow(display.Surface().Width, display.Surface().Height);
     // As on a phone, a game in the background stands still.
     if (!App::IsInBackground()) RunFrame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());

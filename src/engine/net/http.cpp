@@ -36,6 +36,10 @@ int Http::PendingCount() {
   return HttpTransfer::PendingCount();
 }
 
+void Http::SetCertificateAuthorities(std::string pem_file) {
+  HttpTransfer::SetCertificateAuthorities(std::move(pem_file));
+}
+
 std::string Http::Escape(std::string_view text) {
   if (text.empty()) return {};
   const std::unique_ptr<char, void (*)(void*)> escaped(

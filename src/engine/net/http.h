@@ -48,6 +48,9 @@ namespace Http {
 HttpCall Get(std::string url, HttpLimits limits = {});
 HttpCall Post(std::string url, std::string body, std::string content_type, HttpLimits limits = {});
 int PendingCount();
+/// Trusts only the authorities of a PEM file, as for a server with an authority of its own; empty returns to the
+/// system's.
+void SetCertificateAuthorities(std::string pem_file);
 /// Percent-encodes a text for use in a path or query.
 std::string Escape(std::string_view text);
 

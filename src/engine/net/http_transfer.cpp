@@ -10,6 +10,16 @@ namespace {
 
 constexpr long MostRedirects = 5;
 constexpr const char* AllowedProtocols = "http,https";
+constexpr const char* SecureProtocols = "https";
+
+std::string certificate_authorities;
+
+bool IsSecure(std::string_view url) {
+  constexpr std::string_view Scheme = "https://";
+  return url.size() >= Scheme.size() && std::ranges::equal(url.substr(0, Scheme.size()), Scheme, [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
 
 int pending_count = 0;
 
@@ -37,7 +47,9 @@ void HttpTransfer::Configure() {
   const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle_.get(), option, value); };
   set(CURLOPT_URL, request_.Url.c_str());
   set(CURLOPT_PROTOCOLS_STR, AllowedProtocols);
-  set(CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
+  // A secure request must not be led to a plain one, where the reply could be anyone's.
+  set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request_.Url) ? SecureProtocols : AllowedProtocols);
+  if (!certificate_authorities.empty()) set(CURLOPT_CAINFO, certificate_authorities.c_str());
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, MostRedirects);
   set(CURLOPT_NOSIGNAL, 1L);
@@ -93,6 +105,10 @@ void HttpTransfer::PollAll() {
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     static_cast<HttpTransfer*>(transfer)->Finish(message->data.result);
   }
+}
+
+void HttpTransfer::SetCertificateAuthorities(std::string pem_file) {
+  certificate_authorities = std::move(pem_file);
 }
 
 int HttpTransfer::PendingCount() {

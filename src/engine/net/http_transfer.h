@@ -28,6 +28,7 @@ class HttpTransfer {
   /// Moves every transfer on as far as it goes without blocking.
   static void PollAll();
   static int PendingCount();
+  static void SetCertificateAuthorities(std::string pem_file);
 
   bool IsDone() const { return done_; }
   const HttpResponse& Response() const { return response_; }

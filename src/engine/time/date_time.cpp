@@ -27,7 +27,9 @@ chrono::year_month_day CalendarDate(int64_t ticks) {
 }
 
 DateTime Shifted(DateTime date, TimeSpan span) {
-  return DateTime::FromTicks(std::clamp<int64_t>(date.Ticks() + span.Ticks(), 0, MaxTicks));
+  // Both lie within about 2^62, so the sum cannot overflow once the span is held to the calendar's length.
+  const int64_t shift = std::clamp<int64_t>(span.Ticks(), -MaxTicks, MaxTicks);
+  return DateTime::FromTicks(std::clamp<int64_t>(date.Ticks() + shift, 0, MaxTicks));
 }
 
 std::string Fraction(DateTime date) {
@@ -117,6 +119,10 @@ DateTime DateTime::AddMonths(int64_t months) const {
   const int year = static_cast<int>(since_year_zero / 12);
   const int month = static_cast<int>(since_year_zero % 12) + 1;
   return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
+}
+
+DateTime DateTime::AddClamped(TimeSpan span) const {
+  return Shifted(*this, span);
 }
 
 DateTime DateTime::ToLocalTime() const {

@@ -51,6 +51,8 @@ class DateTime {
   /// These keep the day of the month, or take the last day of a month that is too short.
   DateTime AddMonths(int64_t months) const;
   DateTime AddYears(int years) const { return AddMonths(int64_t{years} * 12); }
+  /// As `+`, but stops at either end of the range, for a date that the player's clock decides.
+  DateTime AddClamped(TimeSpan span) const;
 
   /// Conversions by the device's zone; they stop at the ends of the range.
   DateTime ToLocalTime() const;

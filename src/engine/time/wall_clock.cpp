@@ -18,6 +18,9 @@ struct State {
 
 State state;
 
+constexpr int FirstYear = 1000;
+constexpr int LastYear = 9000;
+
 DateTime SystemNow() {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
   const auto since_epoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
@@ -27,11 +30,30 @@ DateTime SystemNow() {
 /// A quit sets real time back to 0, and the simulated date must not go back with it.
 const FrameHook OutliveRealTime(Phase::Reset, [] { state.RealTimeAtStart -= Clock::RealTime(); });
 
+/// Less than this is the system's own correction of its clock, not a player's.
+constexpr TimeSpan LeastSetBack = TimeSpan::FromTicks(TimeSpan::TicksPerSecond);
+
+std::optional<DateTime> last_seen;
+
+const FrameHook WatchForSetBack(Phase::Input, [] {
+  const DateTime now = UtcNow();
+  const std::optional<DateTime> before = std::exchange(last_seen, now);
+  if (before && *before - now >= LeastSetBack) OnSetBack().Raise(*before - now);
+});
+const FrameHook ForgetLastSeen(Phase::Reset, [] { last_seen.reset(); });
+
 }  // namespace
 
 DateTime UtcNow() {
-  if (!state.SimulatedStart) return SystemNow() + state.Skipped;
-  return state.SimulatedStart->AddSeconds(Clock::RealTime() - state.RealTimeAtStart) + state.Skipped;
+  // The game reckons years ahead and back of today, which near the ends of the calendar would leave it; a clock set
+  // that far reads as the nearest of these.
+  static const DateTime earliest(FirstYear, 1, 1);
+  static const DateTime latest(LastYear, 12, 31);
+  const DateTime now =
+      state.SimulatedStart
+          ? state.SimulatedStart->AddClamped(TimeSpan::FromSeconds(Clock::RealTime() - state.RealTimeAtStart))
+          : SystemNow();
+  return std::clamp(now.AddClamped(state.Skipped), earliest, latest);
 }
 
 DateTime LocalNow() {
@@ -48,6 +70,22 @@ TimeSpan UtcOffset(DateTime utc) {
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return {};
   return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+Event<TimeSpan>& OnSetBack() {
+  static Event<TimeSpan> event;
+  return event;
+}
+
+TimeSpan TimeLeft(DateTime end, TimeSpan length) {
+  return std::min(end - UtcNow(), length);
+}
+
+bool HoldToNow(DateTime& start) {
+  const DateTime now = UtcNow();
+  if (start <= now) return false;
+  start = now;
+  return true;
 }
 
 void Simulate(DateTime utc_now) {

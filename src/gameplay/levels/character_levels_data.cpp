@@ -3,6 +3,7 @@
 #include "config/remote_config_controller.h"
 #include "core/files/file_system.h"
 #include "engine/net/http.h"
+#include "gameplay/levels/level_controller.h"
 #include "platform/service_settings.h"
 #include "save/records/record.h"
 #include "services/online/downloader.h"
@@ -51,22 +52,41 @@ std::optional<std::string> CharacterLevelsData::GetCurrentLevelsAB() const {
 }
 
 void CharacterLevelsData::ApplyLevelFile(const std::string& text) {
-  // What the text leaves out keeps its bundled value.
-  const CharacterLevelPack before = Pack();
+  // What the text leaves out keeps its bundled value; nothing but the levels is taken from it.
+  CharacterLevelPack downloaded = Pack();
   try {
-    AbstractConfig::ApplyJson(text);
+    const Data file = Data::ParseJson(text);
+    if (!file.IsMap() || file.Find("levelsData") == nullptr) file.Fail("expected an object with \"levelsData\"");
+    ReadData(file["levelsData"], downloaded, {.Lenient = true});
   } catch (const DataError& error) {
     return Log(error.what());
   }
-  if (const std::string problem = levelsData.Problem(); !problem.empty()) {
-    levelsData = before;
+  if (const std::string problem = ProblemAsReplacement(downloaded); !problem.empty())
     return Log("The downloaded levels are set aside: " + problem);
-  }
+  levelsData = std::move(downloaded);
   const auto packs = RefAs<CharacterLevelPacksData>(characterLevelPacksData.Get());
   if (const auto* entry = packs ? EntryAt(packs->CharacterLevelPacks, characterIndex) : nullptr) {
     (*entry)->levelsData = levelsData;
     (*entry)->loaded_ = true;
   }
+}
+
+std::string CharacterLevelsData::ProblemAsReplacement(const CharacterLevelPack& downloaded) {
+  const CharacterLevelPack& bundled = Pack();
+  if (downloaded.PackID != bundled.PackID)
+    return fmt::format("they are of the pack \"{}\", not \"{}\"", downloaded.PackID, bundled.PackID);
+  if (downloaded.NumberOfLevels() != bundled.NumberOfLevels())
+    return fmt::format("they are {} levels, not {}", downloaded.NumberOfLevels(), bundled.NumberOfLevels());
+  if (std::string problem = downloaded.Problem(); !problem.empty()) return problem;
+  for (const LevelData& level : downloaded.Levels) {
+    if (!bundled.HasLevel(level.LevelNo)) return fmt::format("the pack has no level {}", level.LevelNo);
+    for (const PlayerSkill skill : EnumValues<PlayerSkill>()) {
+      std::string problem = LevelModel::Unwinnable(level, LevelController::ItemsData(), skill,
+                                                   LevelController::ShouldSpawnBasedOnPlayerSkill);
+      if (!problem.empty()) return problem;
+    }
+  }
+  return {};
 }
 
 const CharacterLevelPack* CharacterLevelPacksData::GetCharacterLevelPack(int pack_number) const {

@@ -28,6 +28,10 @@ class CharacterLevelsData : public AbstractConfig {
   void ApplyLevelFile(const std::string& text);
 
  private:
+  /// Why a downloaded pack cannot stand in for the bundled one; empty when it can. The game's progress counts on the
+  /// same id and the same levels, each of which can be won.
+  std::string ProblemAsReplacement(const CharacterLevelPack& downloaded);
+
   CharacterLevelPack levelsData;
   /// The resource path of the bundled level file, which is read on first use.
   std::string levelFile;

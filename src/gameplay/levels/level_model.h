@@ -19,6 +19,15 @@ struct LevelModel {
   static std::vector<ItemsData::Item> GetObjectives(const LevelData& level_data, const ItemsData& items_data,
                                                     PlayerSkill player_skill, const ShouldSpawnDelegate& should_spawn,
                                                     bool is_infinite);
+  /// What keeps a player of that skill from winning the level, as a sentence; empty when nothing does. A board is won
+  /// when every goal card is emptied, in threes, in the time.
+  static std::string Unwinnable(const LevelData& level_data, const ItemsData& items_data, PlayerSkill player_skill,
+                                const ShouldSpawnDelegate& should_spawn);
+
+  /// The most goal cards that the top bar holds.
+  static constexpr std::size_t MostGoalCards = 6;
+  /// The time that a level gives for each item of its goals, at the least.
+  static constexpr float LeastSecondsPerGoalItem = 1.2F;
 };
 
 }  // namespace Pellmar::Gameplay

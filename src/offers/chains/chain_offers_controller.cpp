@@ -156,8 +156,10 @@ int ChainOffersController::ChainOfferCycle(const std::string& name) {
 
 TimeSpan ChainOffersController::TimeUntilOfferEnd(const std::string& name) {
   const ChainOfferData* record = TryGetChainOfferData(name);
+  const auto start = record != nullptr ? TryParseDateTime(record->CycleStart) : std::nullopt;
   const auto end = record != nullptr ? TryParseDateTime(record->CycleEnd) : std::nullopt;
-  return end ? *end - WallClock::UtcNow() : TimeSpan::Zero();
+  if (!end) return TimeSpan::Zero();
+  return start ? WallClock::TimeLeft(*end, *end - *start) : *end - WallClock::UtcNow();
 }
 
 bool ChainOffersController::GetCurrencyEnabled(const std::string& name) {

@@ -35,7 +35,8 @@ Asset<Sprite> DailyPackageConfigs::GetRewardIcon(RewardType type) {
 }
 
 TimeSpan DailyPackageModel::TimeUntilPackageClaim() const {
-  return LastPackageClaimedTime.AddDays(1) - WallClock::LocalNow();
+  // In local time, so the window is measured without `WallClock::TimeLeft`, to the same rule.
+  return std::min(LastPackageClaimedTime.AddDays(1) - WallClock::LocalNow(), TimeSpan::FromDays(1));
 }
 
 bool DailyPackageModel::ClaimPackage(int& collected_day, TimeSpan& time_since_last_claim) {

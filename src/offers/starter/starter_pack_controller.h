@@ -26,7 +26,7 @@ struct StarterPackModel {
 
   bool CanShowOffer() const { return StarterPackState == State::NotOffered || StarterPackState == State::Shown; }
   bool HasShownOffer() const { return StarterPackState != State::NotOffered; }
-  TimeSpan TimeUntilOfferEnd() const { return StarterPackOfferedTime + OfferTime - WallClock::UtcNow(); }
+  TimeSpan TimeUntilOfferEnd() const { return WallClock::TimeLeft(StarterPackOfferedTime + OfferTime, OfferTime); }
   void ShowOffer();
   void CollectOffer() { StarterPackState = State::Collected; }
   void OfferExpired() { StarterPackState = State::Expired; }

@@ -43,8 +43,13 @@ int ScoreSystemModel::GetScore(ItemType type) const {
 
 const LevelXP& ScoreSystemModel::LevelXP() {
   const auto json = RemoteConfigController::Instance()->GetValueString("LevelXP", RemoteConfigPlattform::ConfigService);
+  if (!json) return level_xp_;
   try {
-    if (json) OverwriteFromJson(*json, level_xp_);
+    Progression::LevelXP remote = level_xp_;
+    OverwriteFromJson(*json, remote);
+    const std::string problem = OutOfRange("LevelXP", ToData(remote), {});
+    if (problem.empty()) level_xp_ = remote;
+    if (!problem.empty()) Log::Warning("<ScoreSystemModel> the remote LevelXP is refused: {}", problem);
   } catch (const DataError& error) {
     Log::Error("<ScoreSystemModel> {}", error.what());
   }

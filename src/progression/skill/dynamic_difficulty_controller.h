@@ -25,6 +25,8 @@ struct DynamicDifficultyConfig : AbstractConfig {
   PlayerParameter Attempts;
 
   PELLMAR_FIELDS(TotalCoins, Aids, AvgLivesLost, Streak, Attempts)
+  // A threshold below every average stands for "never bad".
+  CONFIG_REMOTE_RANGES({"AvgLivesLost.BadThreshold", -1, 100}, {"AvgLivesLost.GoodThreshold", -1, 100})
 };
 
 /// Keeps the player's statistics, and estimates from them the skill that a level's content is suited to.

@@ -49,7 +49,9 @@ bool PowerUpsSaveData::GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_
   if (start.IsZero()) start = TryParseDateTime(data.InfiniteStartedTimeStamp).value_or(DateTime());
   if (start.IsZero()) return false;
 
-  remaining_time = StoredSpan(data.InfiniteTime, TimeSpan::FromMinutes(1)) - (WallClock::UtcNow() - start);
+  if (WallClock::HoldToNow(start)) data.InfiniteStartedTimeStamp = ToStringInvariant(start);
+  const TimeSpan length = StoredSpan(data.InfiniteTime, TimeSpan::FromMinutes(1));
+  remaining_time = WallClock::TimeLeft(start + length, length);
   data.Infinite = remaining_time > TimeSpan::Zero();
   return data.Infinite;
 }

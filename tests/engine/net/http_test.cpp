@@ -47,6 +47,29 @@ TEST_F(HttpTest, EveryFailureIsAnAnswer) {
   EXPECT_EQ(Http::PendingCount(), 0);
 }
 
+TEST_F(HttpTest, ASecureRequestIsNeverLedToAPlainOne) {
+  LoopbackServer secure(true);
+  Http::SetCertificateAuthorities(LoopbackServer::CertificateAuthority());
+  server_.Serve("/plain", {.Body = "plain"});
+  server_.Serve("/up", {.RedirectTo = secure.Url("/secure")});
+  secure.Serve("/secure", {.Body = "secure"});
+  secure.Serve("/down", {.RedirectTo = server_.Url("/plain")});
+  secure.Serve("/across", {.RedirectTo = secure.Url("/secure")});
+  const struct {
+    std::string Url;
+    std::string Body;
+  } cases[] = {{secure.Url("/down"), ""}, {secure.Url("/across"), "secure"}, {server_.Url("/up"), "secure"}};
+  for (const auto& [url, body] : cases) {
+    const HttpResponse response = Fetch(Http::Get(url));
+    EXPECT_EQ(response.Ok(), !body.empty()) << url << ": " << response.Error;
+    EXPECT_EQ(response.Body, body) << url;
+  }
+  Http::SetCertificateAuthorities("");
+  EXPECT_THAT(server_.Requests(),
+              testing::Not(testing::Contains(testing::Field(&LoopbackServer::Request::Target, "/plain"))));
+  EXPECT_FALSE(Fetch(Http::Get(secure.Url("/secure"))).Ok()) << "an authority of its own is trusted only when named";
+}
+
 TEST_F(HttpTest, StoppingTheRoutineCancelsItsRequest) {
   server_.Serve("/slow", {.Hangs = true});
   HttpResponse response;

@@ -69,14 +69,50 @@ class LevelFiles : public Testing::LevelTest {
 constexpr const char* ShortPack = R"({"characterIndex": 99, "levelsData": {"PackID": "Audrey", "Levels": [
     {"LevelNo": 1, "Time": 45, "Difficulty": 2, "Items": [{"ID": "AU_Cherries", "Category": 2, "Type": 1, "Count": 3}]}]}})";
 
-TEST_F(LevelFiles, ADownloadReplacesThePackEvenWithFewerLevelsThanWereWon) {
+/// The file of Audrey's bundled pack, with `change` made to its first level.
+std::string AudreyFile(const std::function<void(Data& first)>& change = {}) {
+  Data pack = ToData(*LevelPacksModel::Instance()->GetPack("Audrey"));
+  Data first = pack["Levels"][0];
+  if (change) change(first);
+  Data levels = Data::List({first});
+  for (int index = 1; index < static_cast<int>(pack["Levels"].Size()); ++index) levels.Push(pack["Levels"][index]);
+  pack.Set("Levels", levels);
+  return Data::Map({{"levelsData", pack}}).ToJson();
+}
+
+TEST_F(LevelFiles, ADownloadOfTheWholePackReplacesIt) {
   WinLevels(3);
-  Publish("short.json", ShortPack);
+  Publish("longer.json", AudreyFile([](Data& first) { first.Set("Time", 45); }));
 
   EXPECT_EQ(Packs().GetLevel("Audrey", 1)->Time, 45);
-  EXPECT_EQ(Packs().GetLevelNumber({"James", 1}), 2);
-  EXPECT_TRUE(Packs().IsPackCompleted("Audrey"));
-  EXPECT_EQ(Packs().NumCompletedLevelsByDifficulty(LevelDifficulty::Hard), 1);
+  EXPECT_EQ(Packs().NumLevels("Audrey"), 30);
+  EXPECT_EQ(Packs().GetLevelNumber({"James", 1}), 31);
+  EXPECT_EQ(Packs().CurrentLevel(), (LevelKey{"Audrey", 4}));
+}
+
+TEST_F(LevelFiles, APackThatCouldNotStandInForTheBundledOneIsRefused) {
+  const auto items = [](const std::string& json) {
+    return [json](Data& first) { first.Set("Items", Data::ParseJson(json)); };
+  };
+  const std::string item = R"({"ID": "AU_Cherries", "Category": 2, "Type": 1, "Count": )";
+  const std::vector<std::pair<std::string, std::string>> files{
+      {"short.json", ShortPack},
+      {"stranger.json", R"({"levelsData": {"PackID": "Nobody", "Levels": []}})"},
+      {"james.json", R"({"levelsData": {"PackID": "James"}})"},
+      {"bare.json", R"({"characterIndex": 2})"},
+      {"empty.json", AudreyFile(items("[]"))},
+      {"four.json", AudreyFile(items("[" + item + "4}]"))},
+      {"unknown.json", AudreyFile(items(R"([{"ID": "NoSuchThing", "Category": 2, "Type": 1, "Count": 3}])"))},
+      {"hurried.json", AudreyFile([](Data& first) { first.Set("Time", 1); })},
+      {"renumbered.json", AudreyFile([](Data& first) { first.Set("LevelNo", 31); })},
+  };
+  const std::string bundled = ToJson(*Packs().GetLevel("Audrey", 1));
+  for (const auto& [name, text] : files) {
+    Publish(name, text);
+    EXPECT_EQ(Packs().NumLevels("Audrey"), 30) << name;
+    EXPECT_EQ(Packs().GetLevelNumber({"James", 1}), 31) << name;
+    EXPECT_EQ(ToJson(*Packs().GetLevel("Audrey", 1)), bundled) << name;
+  }
 }
 
 TEST_F(LevelFiles, WithoutAServerNothingIsAskedForOrAwaited) {

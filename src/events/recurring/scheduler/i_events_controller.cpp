@@ -137,7 +137,9 @@ TimeSpan IEventsController::TimeUntilEventStart(const std::string& id) const {
 }
 
 TimeSpan IEventsController::TimeUntilEventEnd(const std::string& id) const {
-  return TimeUntil(TryEnd(id));
+  const auto start = TryStart(id);
+  const auto end = TryEnd(id);
+  return start && end ? WallClock::TimeLeft(*end, *end - *start) : TimeUntil(end);
 }
 
 int IEventsController::GetEventDay(const std::string& id) const {
