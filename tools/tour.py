@@ -55,7 +55,7 @@ NO_PAGE = {
 }
 
 # Remote settings that keep the usual first-launch offers out of a route's way.
-QUIET = {"DailyPackageConfigs": {"StartLevel": 999}, "RateScreenConfigs": {"IsEnabled": False},
+QUIET = {"DailyPackageConfigs": {"Enabled": False}, "RateScreenConfigs": {"IsEnabled": False},
          "LocalNotificationConfigs": {"NotificationPermissionPopUpLevel": 999}}
 
 

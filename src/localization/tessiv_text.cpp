@@ -2,6 +2,7 @@
 
 #include "core/extensions/color_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "engine/canvas/layout.h"
 
 namespace CorvaneFramework::Tessiv {
 
@@ -25,7 +26,12 @@ void CheckKey(const std::string& key, const Node& node) {
 
 }  // namespace
 
+bool IsRightToLeft(const std::string& language) {
+  return language == "ar";
+}
+
 PELLMAR_REGISTER(TessivTmpUiText)
+PELLMAR_REGISTER(RightToLeftMirror)
 PELLMAR_REGISTER(TessivAlphaNumericText)
 PELLMAR_REGISTER(TessivTmpText)
 
@@ -34,7 +40,7 @@ std::string TextScript::Apply(Text& text, std::string value) {
   const std::string& language = Tessiv::GetSelectedUserLanguage();
   const TessivFontData* font = Tessiv::GetSelectedFontForLanguage(language);
   if (font != nullptr) text.Font = font->TmpFontAsset;
-  text.RightToLeft = language == "ar";
+  text.RightToLeft = IsRightToLeft(language);
   // Spacing would pull joined letters apart.
   text.Spacing = language == "ar" || language == "hi" ? 0 : *initialCharacterSpacing;
 
@@ -144,6 +150,50 @@ void TessivTmpText::Initialise() {
 
 void TessivTmpText::SetText() {
   if (!tessivKey.empty()) SetText(script_.Apply(*this, Tessiv::GetLocal(tessivKey)));
+}
+
+void RightToLeftMirror::OnStart() {
+  WhenTessivIsReady(this, [this] {
+    Follow();
+    Tessiv::TessivLanguageChangeEvent.Subscribe(this, &RightToLeftMirror::Follow);
+  });
+}
+
+void RightToLeftMirror::Follow() {
+  if (IsRightToLeft(Tessiv::GetSelectedUserLanguage()) == mirrored_) return;
+  mirrored_ = !mirrored_;
+  for (const Ref<Node>& child : GetNode().Children()) Flip(*child);
+  if (const Ref<Row> row = Get<Row>()) row->Reverse = !row->Reverse;
+}
+
+void RightToLeftMirror::Flip(Node& node) {
+  if (node.HasBox()) {
+    UiBox& box = node.Box();
+    const Vec2 min = box.AnchorMin();
+    const Vec2 max = box.AnchorMax();
+    const Vec2 pivot = box.Pivot();
+    const Vec2 place = box.AnchoredPosition();
+    box.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    box.SetPivot({1 - pivot.x, pivot.y});
+    box.SetAnchoredPosition({-place.x, place.y});
+  }
+  const Vec3 turn = node.LocalEuler();
+  if (turn.z != 0) node.SetLocalEuler({turn.x, turn.y, -turn.z});
+  if (const Ref<Engine::Text> text = node.Get<Engine::Text>()) {
+    static constexpr std::pair<TextAlign, TextAlign> Sides[] = {{TextAlign::TopLeft, TextAlign::TopRight},
+                                                                {TextAlign::Left, TextAlign::Right},
+                                                                {TextAlign::BottomLeft, TextAlign::BottomRight}};
+    for (const auto& [left, right] : Sides) {
+      if (text->Align == left || text->Align == right) {
+        text->Align = text->Align == left ? right : left;
+        break;
+      }
+    }
+  }
+  // One below with a mirror of its own turns its own insides.
+  if (node.Get<RightToLeftMirror>()) return;
+  if (const Ref<Row> row = node.Get<Row>()) row->Reverse = !row->Reverse;
+  for (const Ref<Node>& child : node.Children()) Flip(*child);
 }
 
 }  // namespace CorvaneFramework::Tessiv

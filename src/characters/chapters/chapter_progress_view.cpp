@@ -79,7 +79,10 @@ void ChapterProgressView::SetChapterReward(const Reward& reward) {
 
 void ChapterProgressView::SetChapterTitle(const std::string& key) {
   if (!key.empty()) return ChapterTitle->SetTextByKey(key);
-  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, {{"{X}", Numeral(ChapterData ? ChapterData->ChapterNo : 0)}});
+  // Isolated, a Roman numeral keeps its own direction in a title read from the right, and its "I" stands apart
+  // from the letters beside it.
+  const std::string numeral = Numeral(ChapterData ? ChapterData->ChapterNo : 0);
+  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, {{"{X}", "\u2066" + numeral + "\u2069"}});
 }
 
 void ChapterProgressView::SetChapterNumber(const std::string& text) {
