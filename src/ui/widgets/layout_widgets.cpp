@@ -1,6 +1,8 @@
 #include "ui/widgets/layout_widgets.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace Pellmar {
 
@@ -17,20 +19,24 @@ void ForceUpdateChildWidth::OnResize() {
 }
 
 void SharedTextSize::OnLateUpdate() {
-  float smallest = 0;
-  for (const Ref<Text>& text : Texts) {
-    if (!text || !text->GetNode().IsActive()) continue;
+  std::map<std::string_view, float> smallest;
+  const std::vector<Ref<Text>> texts = GetNode().GetAllInChildren<Text>(Search::All);
+  for (const Ref<Text>& text : texts) {
+    const std::string& name = text->GetNode().Name();
+    if (!text->GetNode().IsActive() || std::ranges::find(Names, name) == Names.end()) continue;
     const float own = text->OwnFittedSize();
-    smallest = smallest > 0 ? std::min(smallest, own) : own;
+    const auto [place, first] = smallest.try_emplace(name, own);
+    if (!first) place->second = std::min(place->second, own);
   }
-  for (const Ref<Text>& text : Texts) {
-    if (text) text->SizeLimit = text->GetNode().IsActive() ? smallest : 0;
+  for (const Ref<Text>& text : texts) {
+    const auto place = smallest.find(text->GetNode().Name());
+    text->SizeLimit = place != smallest.end() && text->GetNode().IsActive() ? place->second : 0;
   }
 }
 
 void SharedTextSize::OnDisable() {
-  for (const Ref<Text>& text : Texts) {
-    if (text) text->SizeLimit = 0;
+  for (const Ref<Text>& text : GetNode().GetAllInChildren<Text>(Search::All)) {
+    if (std::ranges::find(Names, text->GetNode().Name()) != Names.end()) text->SizeLimit = 0;
   }
 }
 

@@ -53,15 +53,15 @@ class SlidingPanel : public Component {
   std::optional<Rect> home_;
 };
 
-/// Draws its texts at one size, that of the one that has to shrink most to fit, as the labels of a row of buttons
-/// should read. A text whose node is inactive takes no part.
+/// For each name, the active texts below it of that name are drawn at one size, that of the one that has to shrink
+/// most to fit, as the labels of a row of buttons should read.
 class SharedTextSize : public Component {
   PELLMAR_CLASS(SharedTextSize, Component)
 
  public:
-  std::vector<Ref<Text>> Texts;
+  std::vector<std::string> Names;
 
-  PELLMAR_FIELDS(Texts)
+  PELLMAR_FIELDS(Names)
 
  protected:
   void OnLateUpdate() override;
