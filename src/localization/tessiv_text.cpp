@@ -30,6 +30,17 @@ bool IsRightToLeft(const std::string& language) {
   return language == "ar";
 }
 
+namespace {
+
+/// The same row of the two alignments' grid, in the other column.
+template <class Alignment>
+Alignment Across(Alignment align) {
+  const int index = static_cast<int>(align);
+  return static_cast<Alignment>(index - index % 3 + 2 - index % 3);
+}
+
+}  // namespace
+
 PELLMAR_REGISTER(TessivTmpUiText)
 PELLMAR_REGISTER(RightToLeftMirror)
 PELLMAR_REGISTER(TessivAlphaNumericText)
@@ -162,8 +173,8 @@ void RightToLeftMirror::OnStart() {
 void RightToLeftMirror::Follow() {
   if (IsRightToLeft(Tessiv::GetSelectedUserLanguage()) == mirrored_) return;
   mirrored_ = !mirrored_;
+  TurnInside(GetNode());
   for (const Ref<Node>& child : GetNode().Children()) Flip(*child);
-  if (const Ref<Row> row = Get<Row>()) row->Reverse = !row->Reverse;
 }
 
 void RightToLeftMirror::Flip(Node& node) {
@@ -179,21 +190,19 @@ void RightToLeftMirror::Flip(Node& node) {
   }
   const Vec3 turn = node.LocalEuler();
   if (turn.z != 0) node.SetLocalEuler({turn.x, turn.y, -turn.z});
-  if (const Ref<Engine::Text> text = node.Get<Engine::Text>()) {
-    static constexpr std::pair<TextAlign, TextAlign> Sides[] = {{TextAlign::TopLeft, TextAlign::TopRight},
-                                                                {TextAlign::Left, TextAlign::Right},
-                                                                {TextAlign::BottomLeft, TextAlign::BottomRight}};
-    for (const auto& [left, right] : Sides) {
-      if (text->Align == left || text->Align == right) {
-        text->Align = text->Align == left ? right : left;
-        break;
-      }
-    }
-  }
+  if (const Ref<Engine::Text> text = node.Get<Engine::Text>()) text->Align = Across(text->Align);
   // One below with a mirror of its own turns its own insides.
   if (node.Get<RightToLeftMirror>()) return;
-  if (const Ref<Row> row = node.Get<Row>()) row->Reverse = !row->Reverse;
+  TurnInside(node);
   for (const Ref<Node>& child : node.Children()) Flip(*child);
+}
+
+void RightToLeftMirror::TurnInside(Node& node) {
+  const Ref<LayoutGroup> group = node.Get<LayoutGroup>();
+  if (!group) return;
+  group->Align = Across(group->Align);
+  std::swap(group->Padding.Left, group->Padding.Right);
+  if (const Ref<Row> row = node.Get<Row>()) row->Reverse = !row->Reverse;
 }
 
 }  // namespace CorvaneFramework::Tessiv

@@ -114,8 +114,9 @@ class TessivTmpText : public Engine::Text {
 };
 
 /// A row that reads from the right in a language read so: while one is selected, its node and everything under it are
-/// mirrored across it, each box to the other side and each text aligned to the other edge, and a `Row` lays out in the
-/// other order. Pictures and words themselves are not turned. A node below with a mirror of its own turns its insides.
+/// mirrored across it, each box to the other side, each text and layout group aligned to the other edge, and a `Row`
+/// lays out in the other order. Pictures and words themselves are not turned. A node below with a mirror of its own
+/// turns its insides.
 class RightToLeftMirror : public Component {
   PELLMAR_CLASS(RightToLeftMirror, Component)
 
@@ -125,6 +126,8 @@ class RightToLeftMirror : public Component {
  private:
   void Follow();
   static void Flip(Node& node);
+  /// What lays out its children: its alignment, its padding and, in a row, their order.
+  static void TurnInside(Node& node);
 
   bool mirrored_ = false;
 };

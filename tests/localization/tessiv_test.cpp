@@ -173,7 +173,7 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
       rot: 10
       /Inner: {size: 10, anchor: left, pos: [5, 0], RightToLeftMirror: , /Deep: {anchor: left, pos: [3, 0]}}
     /Label: {fill: [150, 0, 250, 0], Text: {Align: TopLeft}}
-    /Buttons: {anchor: right, pivot: right, size: [200, 80], Row: })");
+    /Buttons: {anchor: right, pivot: right, size: [200, 80], Row: {Align: TopLeft, Padding: [10, 0, 30, 0]}})");
   const Node& node = row->GetNode();
   const auto place = [&](const char* path) {
     const UiBox& box = node.Find(path)->Box();
@@ -186,7 +186,10 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
     EXPECT_EQ(place("Label"), std::tuple(0, 1, 0.5F, sign * -50)) << "stretched across, its margins swap";
     EXPECT_EQ(node.Find("Label")->Get<Text>()->Align, mirrored ? TextAlign::TopRight : TextAlign::TopLeft);
     EXPECT_EQ(place("Buttons"), std::tuple(mirrored ? 0 : 1, mirrored ? 0 : 1, mirrored ? 0 : 1, 0));
-    EXPECT_EQ(node.Find("Buttons")->Get<Engine::Row>()->Reverse, mirrored);
+    const Engine::Row& buttons = *node.Find("Buttons")->Get<Engine::Row>();
+    EXPECT_EQ(
+        std::tuple(buttons.Reverse, buttons.Align, buttons.Padding.Left),
+        std::tuple(mirrored, mirrored ? Engine::Alignment::TopRight : Engine::Alignment::TopLeft, mirrored ? 30 : 10));
     EXPECT_EQ(place("Icon/Inner"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 5));
     EXPECT_EQ(place("Icon/Inner/Deep"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 3))
         << "turned once, by the mirror of its own";

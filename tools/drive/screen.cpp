@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 
 namespace Pellmar::Drive {
@@ -90,17 +91,24 @@ const Command Commands[] = {{"ui", &AnswerUi}, {"find", &AnswerFind}, {"click", 
 Data VisibleTextsData() {
   Data texts = Data::List();
   for (const Ref<Text>& text : VisibleTexts(Scenes::World())) {
-    texts.Push(Data::Map({{"name", text->GetNode().Name()},
-                          {"path", text->GetNode().Path()},
-                          {"text", text->PlainText()},
-                          {"overflows", text->Overflows()},
-                          {"missing_glyphs", text->MissingGlyphs()},
-                          {"font", text->Font},
-                          {"spacing", text->Spacing},
-                          {"right_to_left", text->RightToLeft},
-                          {"size", text->FittedSize()},
-                          {"own_size", text->OwnFittedSize()},
-                          {"rect", ScreenBox(text->GetNode(), text->InkRect())}}));
+    Data entry = Data::Map({{"name", text->GetNode().Name()},
+                            {"path", text->GetNode().Path()},
+                            {"text", text->PlainText()},
+                            {"overflows", text->Overflows()},
+                            {"missing_glyphs", text->MissingGlyphs()},
+                            {"font", text->Font},
+                            {"spacing", text->Spacing},
+                            {"right_to_left", text->RightToLeft},
+                            {"align", std::string(EnumName(text->Align))},
+                            {"size", text->FittedSize()},
+                            {"own_size", text->OwnFittedSize()},
+                            {"rect", ScreenBox(text->GetNode(), text->InkRect())}});
+    // A label is read with the pill or plate that it is drawn on.
+    const Ref<Node> parent = text->GetNode().Parent();
+    if (parent && parent->HasBox() && RunningOn<Image>(*parent)) {
+      entry.Set("plate", ScreenBox(*parent, parent->Box().LocalRect()));
+    }
+    texts.Push(entry);
   }
   return texts;
 }
