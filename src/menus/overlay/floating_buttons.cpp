@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "ui/widgets/layout_widgets.h"
 
 namespace Pellmar {
 namespace {
@@ -38,6 +39,13 @@ std::optional<float> FloatingButtonsCeiling::LowestOver(float left, float right)
   return lowest;
 }
 
+bool FloatingButtonsCeiling::AnySliding() {
+  return std::ranges::any_of(Ceilings(), [](const FloatingButtonsCeiling* ceiling) {
+    const Ref<SlidingPanel> page = ceiling->GetInParents<SlidingPanel>();
+    return page && (page->X != 0 || page->Y != 0);
+  });
+}
+
 void FloatingButtonsCeiling::OnEnable() {
   Ceilings().push_back(this);
 }
@@ -69,6 +77,8 @@ void FloatingButtonsColumn::OnLateUpdate() {
 }
 
 void FloatingButtonsColumn::KeepBelowCeilings() {
+  // A page that slides past would make the column jump; it follows once the page rests.
+  if (FloatingButtonsCeiling::AnySliding()) return;
   const Ref<Node> parent = GetNode().Parent();
   const Rect area = ScreenRectOf(GetNode());
   const Rect around = parent ? ScreenRectOf(*parent) : Rect{};

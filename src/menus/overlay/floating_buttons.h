@@ -28,6 +28,8 @@ class FloatingButtonsCeiling : public Component {
   /// The lowest edge on the screen of those that are shown and overlap the span from `left` to `right`; null when
   /// none does.
   static std::optional<float> LowestOver(float left, float right);
+  /// One is on a page that is sliding in or out, whose ceiling is not yet where it will rest.
+  static bool AnySliding();
 
  private:
   void OnEnable() override;
