@@ -287,13 +287,14 @@ ROW_SLACK = 6
 
 
 def row_mates(text, texts):
-    """The same label on the other buttons of its row: texts whose node and its parent have the names of its own, on
-    plates of its size, with their middles level with its own."""
+    """The same label on the other buttons of its row: texts whose node and its parent have the names of its own, whose
+    buttons share a parent, on plates of its size, with their middles level with its own."""
     def middle(each):
         return each["rect"][1] + each["rect"][3] / 2
 
     def kind(each):
-        return each["path"].split("/")[-2:], [round(length / ROW_SLACK) for length in each.get("plate", [0] * 4)[2:]]
+        path = each["path"].split("/")
+        return path[:-3], path[-2:], [round(length / ROW_SLACK) for length in each.get("plate", [0] * 4)[2:]]
     return [other for other in texts if other is not text and other.get("rect") and kind(other) == kind(text)
             and abs(middle(other) - middle(text)) <= ROW_SLACK]
 
