@@ -3,8 +3,10 @@
 
 Each route is a run of the driver on a fresh folder, mostly tapping through the game's own flow; its watcher takes a
 shot and the texts of every screen the first time it comes to rest in front. The tour writes OUT/LANG/WxH/KEY.png and
-OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs or names a missing key, and with
---check fails on any of those, and when a popup, tutorial or tab that the game can show was never reached.
+OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs, names a missing key, is drawn
+smaller than the texts of its name level with it (the labels of a row of buttons), or reads from the right but is
+aligned to the left, and with --check fails on any of those, and when a popup, tutorial or tab that the game can show
+was never reached.
 """
 import argparse
 import http.server
@@ -55,7 +57,7 @@ NO_PAGE = {
 }
 
 # Remote settings that keep the usual first-launch offers out of a route's way.
-QUIET = {"DailyPackageConfigs": {"StartLevel": 999}, "RateScreenConfigs": {"IsEnabled": False},
+QUIET = {"DailyPackageConfigs": {"Enabled": False}, "RateScreenConfigs": {"IsEnabled": False},
          "LocalNotificationConfigs": {"NotificationPermissionPopUpLevel": 999}}
 
 
@@ -280,11 +282,34 @@ def tour_route(name, plan, language, size, folder):
     return None
 
 
+ARABIC = re.compile("[\u0600-\u06ff]")
+ROW_SLACK = 6
+
+
+def row_mates(text, texts):
+    """The same label on the other buttons of its row: texts whose node and its parent have the names of its own, whose
+    buttons share a parent, on plates of its size, with their middles level with its own."""
+    def middle(each):
+        return each["rect"][1] + each["rect"][3] / 2
+
+    def kind(each):
+        path = each["path"].split("/")
+        return path[:-3], path[-2:], [round(length / ROW_SLACK) for length in each.get("plate", [0] * 4)[2:]]
+    return [other for other in texts if other is not text and other.get("rect") and kind(other) == kind(text)
+            and abs(middle(other) - middle(text)) <= ROW_SLACK]
+
+
 def problems_of(texts):
     for text in texts:
+        mates = row_mates(text, texts) if text.get("rect") else []
+        shrunk_below_row = bool(mates) and text["size"] < max(mate["size"] for mate in mates) - 0.5
+        unmirrored = (text.get("right_to_left") and bool(ARABIC.search(text["text"]))
+                      and text.get("align", "").endswith("Left"))
         faults = [fault for fault, found in (("overflows", text["overflows"]),
                                              ("missing glyphs", text["missing_glyphs"]),
-                                             ("missing key", MISSING_KEY in text["text"])) if found]
+                                             ("missing key", MISSING_KEY in text["text"]),
+                                             ("shrunk below its row", shrunk_below_row),
+                                             ("unmirrored", unmirrored)) if found]
         if faults:
             yield {"name": text["name"], "text": text["text"], "faults": faults}
 

@@ -2,6 +2,7 @@
 
 #include "core/extensions/color_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "engine/canvas/layout.h"
 
 namespace CorvaneFramework::Tessiv {
 
@@ -25,7 +26,23 @@ void CheckKey(const std::string& key, const Node& node) {
 
 }  // namespace
 
+bool IsRightToLeft(const std::string& language) {
+  return language == "ar";
+}
+
+namespace {
+
+/// The same row of the two alignments' grid, in the other column.
+template <class Alignment>
+Alignment Across(Alignment align) {
+  const int index = static_cast<int>(align);
+  return static_cast<Alignment>(index - index % 3 + 2 - index % 3);
+}
+
+}  // namespace
+
 PELLMAR_REGISTER(TessivTmpUiText)
+PELLMAR_REGISTER(RightToLeftMirror)
 PELLMAR_REGISTER(TessivAlphaNumericText)
 PELLMAR_REGISTER(TessivTmpText)
 
@@ -34,7 +51,7 @@ std::string TextScript::Apply(Text& text, std::string value) {
   const std::string& language = Tessiv::GetSelectedUserLanguage();
   const TessivFontData* font = Tessiv::GetSelectedFontForLanguage(language);
   if (font != nullptr) text.Font = font->TmpFontAsset;
-  text.RightToLeft = language == "ar";
+  text.RightToLeft = IsRightToLeft(language);
   // Spacing would pull joined letters apart.
   text.Spacing = language == "ar" || language == "hi" ? 0 : *initialCharacterSpacing;
 
@@ -144,6 +161,48 @@ void TessivTmpText::Initialise() {
 
 void TessivTmpText::SetText() {
   if (!tessivKey.empty()) SetText(script_.Apply(*this, Tessiv::GetLocal(tessivKey)));
+}
+
+void RightToLeftMirror::OnStart() {
+  WhenTessivIsReady(this, [this] {
+    Follow();
+    Tessiv::TessivLanguageChangeEvent.Subscribe(this, &RightToLeftMirror::Follow);
+  });
+}
+
+void RightToLeftMirror::Follow() {
+  if (IsRightToLeft(Tessiv::GetSelectedUserLanguage()) == mirrored_) return;
+  mirrored_ = !mirrored_;
+  TurnInside(GetNode());
+  for (const Ref<Node>& child : GetNode().Children()) Flip(*child);
+}
+
+void RightToLeftMirror::Flip(Node& node) {
+  if (node.HasBox()) {
+    UiBox& box = node.Box();
+    const Vec2 min = box.AnchorMin();
+    const Vec2 max = box.AnchorMax();
+    const Vec2 pivot = box.Pivot();
+    const Vec2 place = box.AnchoredPosition();
+    box.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    box.SetPivot({1 - pivot.x, pivot.y});
+    box.SetAnchoredPosition({-place.x, place.y});
+  }
+  const Vec3 turn = node.LocalEuler();
+  if (turn.z != 0) node.SetLocalEuler({turn.x, turn.y, -turn.z});
+  if (const Ref<Engine::Text> text = node.Get<Engine::Text>()) text->Align = Across(text->Align);
+  // One below with a mirror of its own turns its own insides.
+  if (node.Get<RightToLeftMirror>()) return;
+  TurnInside(node);
+  for (const Ref<Node>& child : node.Children()) Flip(*child);
+}
+
+void RightToLeftMirror::TurnInside(Node& node) {
+  const Ref<LayoutGroup> group = node.Get<LayoutGroup>();
+  if (!group) return;
+  group->Align = Across(group->Align);
+  std::swap(group->Padding.Left, group->Padding.Right);
+  if (const Ref<Row> row = node.Get<Row>()) row->Reverse = !row->Reverse;
 }
 
 }  // namespace CorvaneFramework::Tessiv

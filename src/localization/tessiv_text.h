@@ -11,6 +11,9 @@
 
 namespace CorvaneFramework::Tessiv {
 
+/// Arabic is read from the right.
+bool IsRightToLeft(const std::string& language);
+
 /// Placeholders and what takes their place, applied in order: `{{"{X}", name}}`.
 using TextParams = std::vector<std::pair<std::string, std::string>>;
 
@@ -108,6 +111,25 @@ class TessivTmpText : public Engine::Text {
   TextScript script_;
 
   PELLMAR_FIELDS(tessivKey)
+};
+
+/// A row that reads from the right in a language read so: while one is selected, its node and everything under it are
+/// mirrored across it, each box to the other side, each text and layout group aligned to the other edge, and a `Row`
+/// lays out in the other order. Pictures and words themselves are not turned. A node below with a mirror of its own
+/// turns its insides.
+class RightToLeftMirror : public Component {
+  PELLMAR_CLASS(RightToLeftMirror, Component)
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Follow();
+  static void Flip(Node& node);
+  /// What lays out its children: its alignment, its padding and, in a row, their order.
+  static void TurnInside(Node& node);
+
+  bool mirrored_ = false;
 };
 
 }  // namespace CorvaneFramework::Tessiv

@@ -147,5 +147,78 @@ TEST_F(ScreensJourney, AGoalItemSendsOneParticleToItsCardAndATripleFlashesInTheT
   EXPECT_EQ(Send("board")["goals"][donut].AsInt(), goal - 3);
 }
 
+/// The buttons and labels of the screen now, each as its path and its box: a control, or a text with the plate that it
+/// is drawn on. Touch areas that lie behind a whole page are left out.
+std::vector<std::pair<std::string, Rect>> ButtonsAndLabels(const Data& ui) {
+  const auto box = [](const Data& rect) {
+    return Rect{rect[0].AsFloat(), rect[1].AsFloat(), rect[2].AsFloat(), rect[3].AsFloat()};
+  };
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const Data& control : ui["controls"].Items()) {
+    const Rect area = box(control["rect"]);
+    if (area.Width * area.Height < 1080 * 1080 / 4) shown.emplace_back(control["path"].AsString(), area);
+  }
+  for (const Data& text : ui["texts"].Items()) {
+    const std::string& path = text["path"].AsString();
+    const Data* plate = text.Find("plate");
+    shown.emplace_back(plate != nullptr ? path.substr(0, path.rfind('/')) : path,
+                       box(plate != nullptr ? *plate : text["rect"]));
+  }
+  return shown;
+}
+
+/// Each two that overlap by more than a rounding, less those that are one inside the other or parts of one control.
+std::vector<std::string> Overlaps(const Data& ui) {
+  constexpr float Slack = 2;
+  const auto within = [](const std::string& inner, const std::string& outer) {
+    return inner == outer || inner.starts_with(outer + "/");
+  };
+  std::vector<std::string> controls;
+  for (const Data& control : ui["controls"].Items()) controls.push_back(control["path"].AsString());
+  const auto owner = [&](const std::string& path) {
+    std::string found;
+    for (const std::string& control : controls) {
+      if (within(path, control) && control.size() > found.size()) found = control;
+    }
+    return found;
+  };
+  const auto shown = ButtonsAndLabels(ui);
+  std::vector<std::string> overlaps;
+  for (auto first = shown.begin(); first != shown.end(); ++first) {
+    for (auto second = std::next(first); second != shown.end(); ++second) {
+      const auto& [one, a] = *first;
+      const auto& [other, b] = *second;
+      if (within(one, other) || within(other, one) || (!owner(one).empty() && owner(one) == owner(other))) continue;
+      const Rect shrunk_a{a.X + Slack, a.Y + Slack, a.Width - 2 * Slack, a.Height - 2 * Slack};
+      if (shrunk_a.Overlaps(b)) overlaps.push_back(one + " and " + other);
+    }
+  }
+  return overlaps;
+}
+
+TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClearOnEachShapeAndItsTasksFoldAway) {
+  Launch();
+  int at = 1;
+  for (const auto& [level, tab] : {std::pair{32, "Home"}, {182, "BoxTower"}}) {
+    Send(fmt::format("advance {}", level - std::exchange(at, level)));
+    Send("reach home");
+    ASSERT_EQ(State()["level"].AsInt(), level);
+    for (const char* size : {"540x960", "540x1260", "720x960"}) {
+      Launch({.Arguments = {"--size", size}});
+      Send("reach home");
+      Tap(fmt::format("Buttons/{}", tab));
+      Wait(3);
+      EXPECT_THAT(Overlaps(Send("ui")), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+    }
+  }
+  ASSERT_TRUE(CanTap("Task1"));
+  Tap("Fold");
+  Wait(0.5);
+  EXPECT_FALSE(CanTap("Task1"));
+  Tap("Fold");
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("Task1"));
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

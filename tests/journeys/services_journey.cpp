@@ -125,9 +125,20 @@ TEST_F(ServicesJourney, ARatingLeadsToTheReviewAndADenialEndsTheAsking) {
   EXPECT_EQ(PendingCount(), 0U);
 }
 
-TEST_F(ServicesJourney, TheProfileEarnsAnAchievementForGoodAndTheTowerSetsBothScores) {
+TEST_F(ServicesJourney,
+       TheLeaderboardsTellWhenTheTowerOpensThenItSetsBothScoresAndTheProfileEarnsAnAchievementForGood) {
   Launch();
-  Send("advance 21");
+  Send("advance 3");
+  Send("reach home");
+  Tap("Settings");
+  Tap("Leaderboards");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Box Tower opens at level 20"));
+  EXPECT_FALSE(Shows("to set a score"));
+
+  Launch();
+  WaitFor("scene", "Main");
+  Send("advance 18");
   Send("reach home");
   const std::string boxes = Send("save")["cloud"]["BoxTowerSaveData"]["TotalCollectedBoxes"].ToJson();
   Tap("Awards");

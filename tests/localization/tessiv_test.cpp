@@ -1,5 +1,8 @@
 #include "localization/tessiv.h"
 
+#include <cmath>
+
+#include "engine/canvas/layout.h"
 #include "localization/hindi_corrector.h"
 #include "localization/tessiv_text.h"
 #include "support/engine_test.h"
@@ -156,6 +159,46 @@ TEST_F(TessivTest, ALanguageButtonRedrawsEveryKeyedText) {
   level->SetTextByKeyInt("LEVEL_X", -3);
   level->SetTextByValue("{X} of {A}", {{"{A}", "many"}});
   EXPECT_EQ(text.Value, "-3 of {A}") << "the number is its one parameter";
+}
+
+TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurnsBackAfter) {
+  Launch("ar_EG");
+  const auto row = Start<RightToLeftMirror>(R"(
+    size: [800, 100]
+    RightToLeftMirror:
+    /Icon:
+      anchor: left
+      size: 80
+      pos: [60, 0]
+      rot: 10
+      /Inner: {size: 10, anchor: left, pos: [5, 0], RightToLeftMirror: , /Deep: {anchor: left, pos: [3, 0]}}
+    /Label: {fill: [150, 0, 250, 0], Text: {Align: TopLeft}}
+    /Buttons: {anchor: right, pivot: right, size: [200, 80], Row: {Align: TopLeft, Padding: [10, 0, 30, 0]}})");
+  const Node& node = row->GetNode();
+  const auto place = [&](const char* path) {
+    const UiBox& box = node.Find(path)->Box();
+    return std::tuple(box.AnchorMin().x, box.AnchorMax().x, box.Pivot().x, box.AnchoredPosition().x);
+  };
+  const auto check = [&](bool mirrored) {
+    const float sign = mirrored ? -1 : 1;
+    EXPECT_EQ(place("Icon"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 60));
+    EXPECT_NEAR(std::remainder(node.Find("Icon")->LocalEuler().z, 360.0F), sign * 10, 1e-3);
+    EXPECT_EQ(place("Label"), std::tuple(0, 1, 0.5F, sign * -50)) << "stretched across, its margins swap";
+    EXPECT_EQ(node.Find("Label")->Get<Text>()->Align, mirrored ? TextAlign::TopRight : TextAlign::TopLeft);
+    EXPECT_EQ(place("Buttons"), std::tuple(mirrored ? 0 : 1, mirrored ? 0 : 1, mirrored ? 0 : 1, 0));
+    const Engine::Row& buttons = *node.Find("Buttons")->Get<Engine::Row>();
+    EXPECT_EQ(
+        std::tuple(buttons.Reverse, buttons.Align, buttons.Padding.Left),
+        std::tuple(mirrored, mirrored ? Engine::Alignment::TopRight : Engine::Alignment::TopLeft, mirrored ? 30 : 10));
+    EXPECT_EQ(place("Icon/Inner"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 5));
+    EXPECT_EQ(place("Icon/Inner/Deep"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 3))
+        << "turned once, by the mirror of its own";
+  };
+  check(true);
+  Tessiv::ChangeSelectedLanguageId("en");
+  check(false);
+  Tessiv::ChangeSelectedLanguageId("ar");
+  check(true);
 }
 
 TEST_F(TessivTest, FillsParametersAndHighlights) {

@@ -58,9 +58,10 @@ TEST_F(LevelFailTest, UnsecuredBoxesBringOneMoreWarningBeforeTheLifeIsTaken) {
   Back();
   EXPECT_TRUE(IsOpen(PopUpType::LevelFail));
   EXPECT_EQ(Lives().Lives(), lives - 1);
+  EXPECT_TRUE(Shows("1 life lost"));
 }
 
-TEST_F(LevelFailTest, TheLossesListTheStreakAndTheBoxesButNoLifeWhileLivesAreUnlimited) {
+TEST_F(LevelFailTest, TheLossesAndTheFailSpeakOfNoLifeWhileLivesAreUnlimited) {
   EnterLevel();
   Progression::StreakCrownController::Instance()->GainStreak(2);
   QuitFromPause();
@@ -74,6 +75,7 @@ TEST_F(LevelFailTest, TheLossesListTheStreakAndTheBoxesButNoLifeWhileLivesAreUnl
   EXPECT_EQ(Scenes::Find<BonusItemView>()->GetInChildren<Text>()->Value, "2");
   Back();
   EXPECT_TRUE(CanTap("TryAgain"));
+  EXPECT_FALSE(Shows("1 life lost"));
 }
 
 TEST_F(LevelFailTest, TheLossesListWhatTheBoardHeldInTheirOrderAndAreForgottenBeforeTheStreak) {

@@ -5,6 +5,8 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "services/system/system_banner.h"
 #include "support/menu_test.h"
+#include "ui/tabs/menu_bottom_bar_button.h"
+#include "ui/tabs/tab_view.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -95,6 +97,24 @@ TEST_F(MenuFlowTest, FloatingButtonsStandInTheirOrderAndShrinkToStayClearOfThePl
     EXPECT_GT(point->x, 900);
     EXPECT_GT(point->y, std::exchange(below, point->y));
   }
+}
+
+TEST_F(MenuFlowTest, EachTabIsLabelledWithTheTitleOfItsPage) {
+  EnterMenu();
+  int titled = 0;
+  for (const Ref<MenuBottomBarTabButton>& button : Scenes::FindAll<MenuBottomBarTabButton>(Search::All)) {
+    const auto pages = Scenes::FindAll<TabView>(Search::All);
+    const auto page = std::ranges::find(pages, button->TabType, [](const Ref<TabView>& view) { return view->TabType; });
+    ASSERT_NE(page, pages.end()) << EnumName(button->TabType);
+    const Ref<Node> title = (*page)->GetNode().FindDeep("Ribbon/Title");
+    if (!title) continue;
+    TabController::Instance()->ShowTab(button->TabType, true);
+    RunSeconds(0.5);
+    ++titled;
+    EXPECT_EQ(button->GetNode().Find("Label")->Get<Text>()->PlainText(), title->Get<Text>()->PlainText())
+        << EnumName(button->TabType);
+  }
+  EXPECT_GE(titled, 3);
 }
 
 TEST_F(MenuFlowTest, ABannerComesInBetweenTheSideButtonsAndCoversNone) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The tour's check, on a screen that holds a text over its box, a missing glyph and a missing key, and on a report that
-misses screens and reaches one that is listed as never shown."""
+"""The tour's check, on a screen that holds a text over its box, a missing glyph, a missing key, a label shrunk below
+the one beside it and Arabic words held to the left, and on a report that misses screens and reaches one that is
+listed as never shown."""
 import json
 import sys
 import tempfile
@@ -21,8 +22,11 @@ class CheckTest(unittest.TestCase):
             texts = drive.send("ui")["texts"]
             drive.close()
         problems = list(tour.problems_of(texts))
-        self.assertEqual({problem["name"]: problem["faults"] for problem in problems},
-                         {"Long": ["overflows"], "Glyph": ["missing glyphs"], "Key": ["missing key"]})
+        self.assertEqual({(problem["name"], problem["text"]): problem["faults"] for problem in problems},
+                         {("Long", "Far too many words for so small a box"): ["overflows"],
+                          ("Glyph", "Box \U0010FFFD"): ["missing glyphs"],
+                          ("Key", "NO_SUCH_KEY not found!"): ["missing key"],
+                          ("Label", "Verkaufen 1"): ["shrunk below its row"], ("Left", "الصوت"): ["unmirrored"]})
 
         report = {"stops": {"PopUp_Planted": {"kind": "popup", "type": "ByName", "class": "PlantedPopUp",
                                               "problems": problems},
@@ -31,7 +35,7 @@ class CheckTest(unittest.TestCase):
                   "tab": ([("Store", "Store")], {"Home": "no page"})}
         figures, faults = tour.check(report, wanted)
         self.assertEqual(figures, "1 of 2 popups reached (1 never shown), 0 of 1 tabs reached (1 never shown)")
-        self.assertEqual(faults[3:], ["popup not reached: Quit", "tab not reached: Store",
+        self.assertEqual(faults[5:], ["popup not reached: Quit", "tab not reached: Store",
                                       "tab reached, though listed as never shown: Home"])
 
     def test_a_screen_shot_again_in_its_route_keeps_its_last_line_and_the_first_route_keeps_it(self):

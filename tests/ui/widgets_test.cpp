@@ -86,6 +86,36 @@ ContentFitter: {Vertical: Preferred}
   EXPECT_EQ(root_->Find("Line")->Box().Size(), Vec2(550, 60));
 }
 
+TEST_F(WidgetsTest, TextsOfOneNameInARowShareTheSizeOfTheOneThatShrinksMostAndLetGoOfAnInactiveOne) {
+  Build(R"(
+Canvas:
+SharedTextSize: {Names: [Label]}
+/Buy: {size: [200, 60], /Label: {Text: {Value: Buy 1, Size: 40, Wrap: false}}}
+/Sell: {size: [200, 60], /Label: {Text: {Value: Verkaufen 1, Size: 40, Wrap: false}}}
+/Hidden: {size: [200, 60], active: false, /Label: {Text: {Value: Verkaufen sehr viele 1, Size: 40, Wrap: false}}}
+/Price: {size: [40, 60], Text: {Value: 1000, Size: 40, Wrap: false}}
+)");
+  RunFrames(2);
+  const auto buy = On<Text>("Buy/Label");
+  const auto sell = On<Text>("Sell/Label");
+  EXPECT_LT(On<Text>("Price")->FittedSize(), sell->FittedSize()) << "a text of another name keeps its own size";
+  const float alone = sell->OwnFittedSize();
+  ASSERT_LT(alone, 40) << "the fixture needs a word that has to shrink";
+  EXPECT_FLOAT_EQ(buy->OwnFittedSize(), 40);
+  EXPECT_FLOAT_EQ(buy->FittedSize(), alone);
+  EXPECT_FLOAT_EQ(sell->FittedSize(), alone);
+
+  sell->SetText("Sell 1");
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(buy->FittedSize(), 40) << "they grow back together";
+  root_->Find("Hidden")->SetActive(true);
+  RunFrames(2);
+  EXPECT_LT(buy->FittedSize(), alone);
+  root_->Get<SharedTextSize>()->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(buy->FittedSize(), 40);
+}
+
 TEST_F(WidgetsTest, AFanOutTextWritesEveryTextBelowItAndReadsNothingWithoutOne) {
   Build("{CvMultipleText: , /A: {Text: }, /B: {active: false, Text: }, /Empty: {CvMultipleText: }}");
   root_->Get<CvMultipleText>()->SetText("12");

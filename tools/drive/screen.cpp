@@ -1,7 +1,10 @@
 #include "drive/screen.h"
 
+#include <limits>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 
 namespace Pellmar::Drive {
@@ -19,9 +22,26 @@ std::vector<Ref<Text>> VisibleTexts(const Node& top) {
   return texts;
 }
 
+/// As [left, top, width, height] on the screen, from its top left.
+Data ScreenBox(Node& node, Rect local) {
+  const Canvas* canvas = Canvas::RootOf(node);
+  if (canvas == nullptr) return {};
+  Vec2 min(std::numeric_limits<float>::max());
+  Vec2 max = -min;
+  for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.X, local.Max().y), Vec2(local.Max().x, local.Y)}) {
+    const Vec2 point = canvas->WorldToScreen(node.LocalToWorld(Vec3(corner, 0)));
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  return Data::List({Data(RoundToInt(min.x)), Data(RoundToInt(Screen::Height() - max.y)),
+                     Data(RoundToInt(max.x - min.x)), Data(RoundToInt(max.y - min.y))});
+}
+
 Data Describe(const VisibleControl& control) {
   Data entry = Data::Map({{"name", control.Target->Name()}, {"text", control.Text}});
   AddPoint(entry, control.Point);
+  entry.Set("path", control.Target->Path());
+  if (control.Target->HasBox()) entry.Set("rect", ScreenBox(*control.Target, control.Target->Box().LocalRect()));
   return entry;
 }
 
@@ -71,13 +91,24 @@ const Command Commands[] = {{"ui", &AnswerUi}, {"find", &AnswerFind}, {"click", 
 Data VisibleTextsData() {
   Data texts = Data::List();
   for (const Ref<Text>& text : VisibleTexts(Scenes::World())) {
-    texts.Push(Data::Map({{"name", text->GetNode().Name()},
-                          {"text", text->PlainText()},
-                          {"overflows", text->Overflows()},
-                          {"missing_glyphs", text->MissingGlyphs()},
-                          {"font", text->Font},
-                          {"spacing", text->Spacing},
-                          {"right_to_left", text->RightToLeft}}));
+    Data entry = Data::Map({{"name", text->GetNode().Name()},
+                            {"path", text->GetNode().Path()},
+                            {"text", text->PlainText()},
+                            {"overflows", text->Overflows()},
+                            {"missing_glyphs", text->MissingGlyphs()},
+                            {"font", text->Font},
+                            {"spacing", text->Spacing},
+                            {"right_to_left", text->RightToLeft},
+                            {"align", std::string(EnumName(text->Align))},
+                            {"size", text->FittedSize()},
+                            {"own_size", text->OwnFittedSize()},
+                            {"rect", ScreenBox(text->GetNode(), text->InkRect())}});
+    // A label is read with the pill or plate that it is drawn on.
+    const Ref<Node> parent = text->GetNode().Parent();
+    if (parent && parent->HasBox() && RunningOn<Image>(*parent)) {
+      entry.Set("plate", ScreenBox(*parent, parent->Box().LocalRect()));
+    }
+    texts.Push(entry);
   }
   return texts;
 }

@@ -8,6 +8,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "localization/tessiv_keys.h"
+#include "localization/tessiv_text.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {
@@ -18,6 +19,7 @@ constexpr float UnlockDelay = 0.1F;
 constexpr float FillSeconds = 0.5F;
 constexpr float CompletedSeconds = 3;
 constexpr int LargestRomanNumeral = 3999;
+constexpr std::string_view NumeralFont = "Noto Serif";
 
 LevelKey CurrentLevel() {
   return Gameplay::LevelPacksModel::Instance()->CurrentLevel();
@@ -79,11 +81,18 @@ void ChapterProgressView::SetChapterReward(const Reward& reward) {
 
 void ChapterProgressView::SetChapterTitle(const std::string& key) {
   if (!key.empty()) return ChapterTitle->SetTextByKey(key);
-  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, {{"{X}", Numeral(ChapterData ? ChapterData->ChapterNo : 0)}});
+  // Isolated, the numeral keeps its own direction in a title read from the right.
+  const std::string numeral = Numeral(ChapterData ? ChapterData->ChapterNo : 0);
+  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, {{"{X}", "\u2066" + numeral + "\u2069"}});
 }
 
 void ChapterProgressView::SetChapterNumber(const std::string& text) {
-  for (const Ref<Text>& number : ChapterNumberTextMeshes) number->SetText(text);
+  // Beside Arabic letters a plain "I" reads as an alef; with serifs it stands apart as a numeral.
+  const bool apart = IsRightToLeft(Tessiv::GetSelectedUserLanguage());
+  for (const Ref<Text>& number : ChapterNumberTextMeshes) {
+    number->SetText(text);
+    number->Font = apart ? NumeralFont : "";
+  }
 }
 
 void ChapterProgressView::AnimateProgressBarFill(int current, int total) {

@@ -73,6 +73,9 @@ struct Text::Cache {
   ShapedText Glyphs;
   std::optional<TextFrame> Frame;
   TextLayout Layout;
+  /// Without the size limit.
+  std::optional<TextFrame> OwnFrame;
+  float OwnSize = 0;
 };
 
 Text::Text() : cache_(std::make_unique<Cache>()) {
@@ -129,18 +132,23 @@ Text::Cache& Text::Shaped() const {
                                 Engine::Font::Get(family, Look().Weight), RightToLeft, Spacing / 100);
     cache_->Source = source;
     cache_->Frame.reset();
+    cache_->OwnFrame.reset();
   }
   return *cache_;
 }
 
+TextFrame Text::FrameAt(float size) const {
+  return {.Box = Room().Size(),
+          .Size = size,
+          .MinSize = std::min(size, FontSize() * (ShrinkToFit ? SmallestShare : 1)),
+          .LineHeight = Look().LineHeight,
+          .Wrap = Wrap,
+          .Align = AlignmentOf(Align)};
+}
+
 const TextLayout& Text::Arranged() const {
   Cache& cache = Shaped();
-  const TextFrame frame{.Box = Room().Size(),
-                        .Size = FontSize(),
-                        .MinSize = FontSize() * (ShrinkToFit ? SmallestShare : 1),
-                        .LineHeight = Look().LineHeight,
-                        .Wrap = Wrap,
-                        .Align = AlignmentOf(Align)};
+  const TextFrame frame = FrameAt(SizeLimit > 0 ? std::min(FontSize(), SizeLimit) : FontSize());
   if (cache.Frame != frame) {
     cache.Layout = cache.Glyphs.Arrange(frame);
     cache.Frame = frame;
@@ -164,8 +172,26 @@ float Text::FittedSize() const {
   return Arranged().Size;
 }
 
+float Text::OwnFittedSize() const {
+  if (SizeLimit <= 0) return FittedSize();
+  Cache& cache = Shaped();
+  const TextFrame frame = FrameAt(FontSize());
+  if (cache.OwnFrame != frame) {
+    cache.OwnSize = cache.Glyphs.Arrange(frame).Size;
+    cache.OwnFrame = frame;
+  }
+  return cache.OwnSize;
+}
+
 Vec2 Text::EndPoint() const {
   return Room().Min() + Arranged().End;
+}
+
+Rect Text::InkRect() const {
+  const Rect room = Room();
+  const Vec2 extent = Arranged().Extent;
+  const Vec2 corner = room.Min() + (room.Size() - extent) * AlignmentOf(Align);
+  return {corner.x, corner.y, extent.x, extent.y};
 }
 
 float Text::PreferredWidth() {

@@ -8,6 +8,7 @@
 
 namespace Pellmar::Engine {
 
+struct TextFrame;
 struct TextLayout;
 
 PELLMAR_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
@@ -54,6 +55,8 @@ class Text : public Graphic, public LayoutSize {
   bool RightToLeft = false;
   /// Off shows tags as they stand, as a player's own words need.
   bool Rich = true;
+  /// When above 0, it is drawn at no more than this size: a group of texts that share one size writes it. Not saved.
+  float SizeLimit = 0;
 
   Text();
   ~Text() override;
@@ -73,8 +76,12 @@ class Text : public Graphic, public LayoutSize {
   int MissingGlyphs() const;
   /// The size that it is drawn at, after shrinking.
   float FittedSize() const;
+  /// The size that it would be drawn at without `SizeLimit`.
+  float OwnFittedSize() const;
   /// In the node's space: the point on the baseline where one more character would go.
   Vec2 EndPoint() const;
+  /// In the node's space: the box of its lines as they are drawn.
+  Rect InkRect() const;
 
   float PreferredWidth() override;
   float PreferredHeight() override;
@@ -91,6 +98,7 @@ class Text : public Graphic, public LayoutSize {
   Engine::Color ShownColor() const;
   float OutlineWidth() const;
   Rect Room() const;
+  TextFrame FrameAt(float size) const;
   Cache& Shaped() const;
   const TextLayout& Arranged() const;
 

@@ -136,7 +136,12 @@ void LevelFailUIController::AppearSound() {
 
 void LevelFailUIController::Refresh() {
   if (CollectionTrayMask) PlaceTrayMask();
-  if (HeartLost) HeartLost->SetTextByKeyInt("X_HEART_LOST", 1);
+  if (HeartLost) {
+    // Under unlimited lives the loss costs none.
+    const bool costs_life = !LivesSystemController::Instance()->Infinite();
+    HeartLost->SetActive(costs_life);
+    if (costs_life) HeartLost->SetTextByKeyInt("X_HEART_LOST", 1);
+  }
   if (LevelNumber) LevelLabel(Level().CurrentLevelNumber()).ShowOn(*LevelNumber);
   ShowKeepPlayingButtons();
   if (LostItemsContainer) SetLostItems();

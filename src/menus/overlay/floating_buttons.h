@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/namespaces.h"
 
 namespace Pellmar {
@@ -18,8 +20,25 @@ class FloatingButtonPlace : public Component {
   PELLMAR_FIELDS(Side, Order)
 };
 
+/// The floating buttons keep below this node and all it holds, where it reaches over a column on the screen.
+class FloatingButtonsCeiling : public Component {
+  PELLMAR_CLASS(FloatingButtonsCeiling, Component)
+
+ public:
+  /// The lowest edge on the screen of those that are shown and overlap the span from `left` to `right`; null when
+  /// none does.
+  static std::optional<float> LowestOver(float left, float right);
+  /// One is on a page that is sliding in or out, whose ceiling is not yet where it will rest.
+  static bool AnySliding();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Builds the floating buttons of one side, under a column that it shrinks when they outgrow the room.
-/// A button that has nothing to offer deactivates its node, and the rest close up.
+/// A button that has nothing to offer deactivates its node, and the rest close up. The column starts below any
+/// ceiling that reaches over it.
 class FloatingButtonsColumn : public Component {
   PELLMAR_CLASS(FloatingButtonsColumn, Component)
 
@@ -30,6 +49,7 @@ class FloatingButtonsColumn : public Component {
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
+  void KeepBelowCeilings();
 
   FloatingSide Side = FloatingSide::Left;
   /// As high as its buttons.

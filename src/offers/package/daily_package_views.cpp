@@ -141,6 +141,8 @@ void DailyPackagePopUpView::AppearSound() {
 
 bool DailyPackageFloatingButtonView::HasOffer() const {
   if (Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() < FirstShownLevel) return false;
+  // A package switched off has no lock to show either.
+  if (!DailyPackageController::Config().Enabled) return false;
   return DailyPackageController::CanShow() || !DailyPackageController::Unlocked();
 }
 

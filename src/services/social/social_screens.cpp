@@ -1,6 +1,7 @@
 // What the local game services show. An item's texts have its id for their key, as in "<id>" and "<id>_DESC".
 #include "core/extensions/string_extensions.h"
 #include "engine/animation/animator.h"
+#include "events/boxtower/rules/box_tower_controller.h"
 #include "localization/tessiv.h"
 #include "platform/social/stored_game_services.h"
 #include "services/system/system_banner.h"
@@ -41,6 +42,11 @@ class GameServicesRow : public Component {
     const std::optional<std::int64_t> score = Stored().ScoreOf(leaderboard);
     Fill(leaderboard, score.has_value());
     Value->Get<Text>()->SetText(std::to_string(score.value_or(0)));
+    // The scores come from the tower, which a new player may not have yet.
+    using Tower = BoxTower::BoxTowerController;
+    Hint->SetText(Tower::Unlocked() ? Tessiv::GetLocal("LEADERBOARD_NO_SCORE")
+                                    : StringExtensions::Replace(Tessiv::GetLocal("LEADERBOARD_LOCKED"), "{X}",
+                                                                std::to_string(Tower::StartLevel())));
   }
 
  private:
@@ -56,8 +62,10 @@ class GameServicesRow : public Component {
   Ref<Text> Description;
   /// A progress bar, or the score's text.
   Ref<Node> Value;
+  /// In place of a leaderboard's score while it has none.
+  Ref<Text> Hint;
 
-  PELLMAR_FIELDS(Icon, Title, Description, Value)
+  PELLMAR_FIELDS(Icon, Title, Description, Value, Hint)
 };
 
 /// A list of rows, with the count of the completed achievements.

@@ -26,6 +26,11 @@ void CorvaneToggleButton::StateChanged(bool state, bool notify) {
   if (notify) OnStateChanged(state);
 }
 
+void FlagToggleButton::StateChanged(bool state, bool notify) {
+  Base::StateChanged(state, notify);
+  if (Target) Target->SetBool(Flag, state);
+}
+
 void CorvaneToggleButton::OnEnable() {
   SetToggleGroup(_ToggleGroup);
   SetToggleState(State());
@@ -78,5 +83,6 @@ void CorvaneToggleGroup::SwitchOffAllBut(const Ref<CorvaneToggleButton>& kept, b
 
 PELLMAR_REGISTER(CorvaneToggleButton)
 PELLMAR_REGISTER(CorvaneToggleGroup)
+PELLMAR_REGISTER(FlagToggleButton)
 
 }  // namespace CorvaneGames::UI

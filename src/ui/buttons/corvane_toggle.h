@@ -36,6 +36,20 @@ class CorvaneToggleButton : public CorvaneButton {
   PELLMAR_FIELDS(_ToggleGroup, _State)
 };
 
+/// A toggle that also sets a flag of another animator, as the button beside a strip that folds away.
+class FlagToggleButton : public CorvaneToggleButton {
+  PELLMAR_CLASS(FlagToggleButton, CorvaneToggleButton)
+
+ protected:
+  void StateChanged(bool state, bool notify) override;
+
+ private:
+  Ref<Engine::Animator> Target;
+  std::string Flag = "On";
+
+  PELLMAR_FIELDS(Target, Flag)
+};
+
 /// Keeps at most one of its toggles on.
 class CorvaneToggleGroup : public Component {
   PELLMAR_CLASS(CorvaneToggleGroup, Component)

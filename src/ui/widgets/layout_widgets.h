@@ -2,6 +2,7 @@
 
 #include "core/namespaces.h"
 #include "engine/canvas/layout.h"
+#include "engine/text/text.h"
 
 namespace Pellmar {
 
@@ -50,6 +51,21 @@ class SlidingPanel : public Component {
  private:
   /// The authored anchors.
   std::optional<Rect> home_;
+};
+
+/// For each name, the active texts below it of that name are drawn at one size, that of the one that has to shrink
+/// most to fit, as the labels of a row of buttons should read.
+class SharedTextSize : public Component {
+  PELLMAR_CLASS(SharedTextSize, Component)
+
+ public:
+  std::vector<std::string> Names;
+
+  PELLMAR_FIELDS(Names)
+
+ protected:
+  void OnLateUpdate() override;
+  void OnDisable() override;
 };
 
 /// Keeps its node as wide as the inside of the nearest column above.
