@@ -68,8 +68,12 @@ class Accounting : public Testing::MainSceneTest, public ::testing::WithParamInt
     if (draw < 0.5F) return PowerUpUndoController::Instance()->UsePowerUp();
     if (draw < 0.8F) return PowerUpMagnetController::Instance()->UsePowerUp();
     if (draw < 0.93F) return PowerUpShuffleController::Instance()->UsePowerUp();
+    // Items that a cleared tray is still sending back are in neither place, and the booster leaves them alone.
+    ItemList placed;
+    std::ranges::copy_if(in_play_, std::back_inserter(placed),
+                         [](const Ref<Item>& item) { return PlacesOf(item) == 1; });
     PowerUpRemoveItemsController::Instance()->RemoveExtraItems(0, 3, Level().SpawnPoint()->Position());
-    for (const Ref<Item>& item : ItemList(in_play_)) {
+    for (const Ref<Item>& item : placed) {
       if (item->Type == ItemType::Extra && PlacesOf(item) == 0) WriteOff(item);
     }
   }
