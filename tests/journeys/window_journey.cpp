@@ -1,4 +1,5 @@
 // The real program: in a window, with a mouse, and when it cannot start.
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -35,6 +36,27 @@ class WindowJourney : public Journey {
     std::vector<std::string> command{ProgramPath("pellmar"), "--data-dir", data_folder, "--size", "540x960"};
     command.insert(command.end(), more_arguments.begin(), more_arguments.end());
     return {command, environment, true};
+  }
+
+  /// Confirms the game's message boxes with the Return key, as a player would, until the game has ended; whether one
+  /// came. A box has no class of its own, unlike the game's window.
+  std::future<bool> ConfirmMessageBoxes(const std::atomic<bool>& ended) const {
+    return std::async(std::launch::async, [this, &ended] {
+      bool seen = false;
+      for (int tries = 0; tries < 100 && !ended; ++tries) {
+        const std::vector<std::string> search{"xdotool", "search", "--maxdepth", "1", "--classname", "^$"};
+        Process boxes(search, {display_});
+        // The root window always answers.
+        if (LinesOf(boxes).size() > 1) {
+          seen = true;
+          std::vector<std::string> confirm = search;
+          confirm.insert(confirm.end(), {"key", "--window", "%@", "Return"});
+          Process(confirm, {display_}).Wait();
+        }
+        std::this_thread::sleep_for(100ms);
+      }
+      return seen;
+    });
   }
 
   /// At logical pixels from the top left.
@@ -169,18 +191,23 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
     std::vector<std::string> Arguments;
     std::string Reason;
     int ExitCode = 1;
+    bool MessageBox = false;
   } cases[] = {
       {folder, {"DISPLAY="}, {}, "display"},
-      {folder + "/file/below", {}, {}, "file/below"},
+      {folder + "/file/below", {}, {}, "file/below", 1, true},
       {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
       {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},
       {folder, {}, {"--size", "12x"}, "--size takes a size such as 540x960"},
       {folder, {}, {"--sizes"}, "There is no option --sizes"},
       {folder, {}, {"--version"}, "Pellmar ", 0},
   };
-  for (const auto& [data_folder, environment, arguments, reason, exit_code] : cases) {
+  for (const auto& [data_folder, environment, arguments, reason, exit_code, message_box] : cases) {
     Process game = Play(data_folder, environment, arguments);
+    std::atomic<bool> ended = false;
+    std::future<bool> player = message_box ? ConfirmMessageBoxes(ended) : std::future<bool>();
     const std::vector<std::string> lines = LinesOf(game);
+    ended = true;
+    if (message_box) EXPECT_TRUE(player.get()) << reason << ": no message box came";
     EXPECT_EQ(game.Wait(), exit_code) << reason;
     ASSERT_THAT(lines, SizeIs(1)) << reason;
     EXPECT_THAT(lines.front(), HasSubstr(reason));
