@@ -92,7 +92,7 @@ TEST_F(ConfigTest, ARemoteNumberOutOfItsRangeIsRefusedAndTheOneBeforeStays) {
       {"LivesSystemConfigs", R"({"MaxLives": -5})", [&] { return lives.MaxLives; }, 5},
       {"LivesSystemConfigs", R"({"MaxLives": 0})", [&] { return lives.MaxLives; }, 5},
       {"LivesSystemConfigs", R"({"MaxLives": 2147483647})", [&] { return lives.MaxLives; }, 5},
-      {"LivesSystemConfigs", R"({"FreeLifeSeconds": 0, "MaxLives": 8})", [&] { return lives.FreeLifeSeconds; }, 60},
+      {"LivesSystemConfigs", R"({"FreeLifeSeconds": 0, "MaxLives": 8})", [&] { return lives.FreeLifeSeconds; }, 1800},
       {"LivesSystemConfigs", R"({"DefaultLives": -1})", [&] { return lives.MaxLives; }, 8},
       {"EconomySystemConfigs", priced(-2'000'000), keep_playing, 120},
       {"EconomySystemConfigs", R"({"StartingCoins": 2000000})", [&] { return economy.StartingCoins; }, 200},
