@@ -46,12 +46,7 @@ namespace Pellmar::Gameplay {
 PELLMAR_REGISTER(GameController)
 
 void GameController::OnStart() {
-  try {
-    Initialize();
-  } catch (const DamagedFile& error) {
-    Fault(error.what());
-    App::Stop(error.what());
-  }
+  Initialize();
 }
 
 void GameController::Initialize() {

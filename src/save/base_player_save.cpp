@@ -20,6 +20,14 @@ void StampAndWrite(ISaveService& service, BaseSaveData& record) {
   Write(service, record);
 }
 
+/// A clock set back while the game was closed would give every timed window its whole length again from the launch.
+/// The record's last write, at the latest on the last quit, tells how far back it went.
+void KeepWindowsToLength(BaseSaveData& stored) {
+  const std::optional<DateTime> written = TimeExtensions::TryParseDateTime(stored.SaveTime);
+  const DateTime now = WallClock::UtcNow();
+  if (written && *written - now >= WallClock::LeastSetBack) stored.MoveWindowsBack(*written - now);
+}
+
 }  // namespace
 
 PELLMAR_REGISTER(BaseSaveData)
@@ -32,7 +40,7 @@ void BasePlayerSave::Initialize(std::shared_ptr<ISaveService> cloud_save_service
                                 std::shared_ptr<ISaveService> local_save_service) {
   Log::Info("[Cv.SaveService] Initializing BasePlayerSave...");
   MergeStored(local_save_service->GetSave(), *local_save_service, *local_record_);
-  MergeStored(cloud_save_service->GetSave(), *cloud_save_service, *cloud_record_);
+  MergeStored(cloud_save_service->GetSave(), *cloud_save_service, *cloud_record_, /*at_launch=*/true);
   SyncCloud();
 
   // Only now, so that a load that failed halfway can never be written over the stored records.
@@ -53,13 +61,14 @@ void BasePlayerSave::OnCloudSaveSync(const std::string& data, const std::string&
   SyncCloud();
 }
 
-bool BasePlayerSave::MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live) {
+bool BasePlayerSave::MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live, bool at_launch) {
   const std::unique_ptr<Object> fresh = ClassInfo::Find(typeid(live))->Create();
   auto& stored = static_cast<BaseSaveData&>(*fresh);
   const bool whole = GetDecryptedObject(data, stored);
   const bool clamped = stored.ClampStoredValues();
   // Before the merge: the first write after it replaces the stored text.
   if (!whole || clamped) service.SetAside(data);
+  if (at_launch) KeepWindowsToLength(stored);
   return live.Merge(stored);
 }
 

@@ -54,7 +54,7 @@ class BasePlayerSave : public Component {
   void OnDestroy() override;
 
  private:
-  static bool MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live);
+  static bool MergeStored(const std::string& data, ISaveService& service, BaseSaveData& live, bool at_launch = false);
   void WriteLocal();
   void WriteCloud();
 

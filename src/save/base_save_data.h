@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "engine/time/time_span.h"
 
 namespace CorvaneGames::Save {
 
@@ -22,6 +23,9 @@ struct BaseSaveData : Object {
   /// Brings a stored copy's values that the game itself never stores (negative coins) back into range; true when
   /// there were any.
   virtual bool ClampStoredValues() { return false; }
+  /// Moves the starts of the timed windows back by `span`, so that each keeps the time it had left when the clock was
+  /// set back that far.
+  virtual void MoveWindowsBack(TimeSpan /*span*/) {}
 
   PELLMAR_FIELDS(SaveVersion, SaveTime)
 };

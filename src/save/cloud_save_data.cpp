@@ -115,6 +115,12 @@ bool CloudSaveData::ClampStoredValues() {
   return clamped;
 }
 
+void CloudSaveData::MoveWindowsBack(TimeSpan span) {
+  ForEachRecord([&](auto record, auto... /*names*/) {
+    if constexpr (requires { (this->*record).MoveWindowsBack(span); }) (this->*record).MoveWindowsBack(span);
+  });
+}
+
 void CloudSaveData::LogMerge(bool merge, std::string_view log) {
   Log::Info("[PlayerSaveData] Merge is {} at {}", DebugExtensions::FlagText(merge), log);
 }

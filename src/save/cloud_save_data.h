@@ -88,11 +88,12 @@ struct CloudSaveData : BaseSaveData {
   bool FixSaveVersion(BaseSaveData& data) override;
   Data Stored() const override;
   bool ClampStoredValues() override;
+  void MoveWindowsBack(TimeSpan span) override;
 
  private:
   /// Visits the features' records in the order of the merge, each with its stored key and, where that differs, its
-  /// label in the log. A record has `Merge(other)` or `Merge(other, cloud_newer)`, and may have `FixDateTimes()` and
-  /// `ClampStoredValues()`.
+  /// label in the log. A record has `Merge(other)` or `Merge(other, cloud_newer)`, and may have `FixDateTimes()`,
+  /// `ClampStoredValues()` and `MoveWindowsBack(span)`.
   template <class Visit>
   static void ForEachRecord(Visit visit) {
     visit(&Self::RateSaveData, "RateSaveData");

@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  R"({"levelsData": {"PackID": "Audrey", "Levels": [{"LevelNo": 1, "Ti)"},
                     DamagedAsset{"ALevelFileOfWrongTypes", "Levels/Audrey.json",
                                  R"({"levelsData": {"PackID": "Audrey", "Levels": [{"LevelNo": "one"}]}})"},
+                    // Read first by a view rather than by the start-up.
+                    DamagedAsset{"ALaterPacksLevelFile", "Levels/Molly.json",
+                                 R"({"levelsData": {"PackID": "Molly", "Levels": [{"LevelNo": 1, "Ti)"},
                     DamagedAsset{"ATruncatedTranslationTable", "Localization/en.json", R"({"PLAY": "Pl)"}),
     [](const auto& info) { return info.param.Name; });
 

@@ -61,8 +61,8 @@ TEST_F(PigsTest, TheGoldenPigsHourLastsAnHourHoweverTheClockIsSet) {
 
   ComeBackAfter(-year);
   Pig().Initialize();
-  EXPECT_LE(Pig().TimeUntilGoldenPigExpiration(), TimeSpan::FromHours(1)) << "set back while it was closed";
-  WallClock::Skip(TimeSpan::FromHours(1));
+  EXPECT_NEAR(Pig().TimeUntilGoldenPigExpiration().TotalMinutes(), 40, 0.1) << "set back while it was closed";
+  WallClock::Skip(TimeSpan::FromMinutes(41));
   EXPECT_FALSE(Pig().GoldenPigOn());
 }
 

@@ -59,8 +59,7 @@ TEST_F(LivesTest, AClockSetBackAYearStretchesNoWindow) {
     bool WhileRunning;
     double GrantedDuringTheGap;
     double MinutesLeft;
-  } cases[] = {{true, 0, 20}, {true, 15, 35}, {false, 0, 30}, {false, 15, 45}};
-  // A clock set back while the game was closed is found only at the launch: the window then runs on from there.
+  } cases[] = {{true, 0, 20}, {true, 15, 35}, {false, 0, 20}, {false, 15, 35}};
   for (const auto& [while_running, granted, minutes_left] : cases) {
     SCOPED_TRACE(testing::Message() << while_running << " " << granted);
     ComeBackAfter(TimeSpan::FromDays(400));

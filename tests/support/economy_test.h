@@ -25,8 +25,7 @@ class EconomyTest : public LevelTest {
 
   /// Quits, lets time pass, and starts the coins and lives again.
   static void ComeBackAfter(TimeSpan away) {
-    Relaunch();
-    WallClock::Skip(away);
+    Relaunch(away);
     ConfigController::Instance()->Init();
     Packs().Initialize();
     Bank().Initialize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/wall_clock.h"
 #include "save/player_save.h"
 #include "support/engine_test.h"
 
@@ -12,9 +13,11 @@ class SaveTest : public EngineTest {
 
   static PlayerSave& Saved() { return *PlayerSave::Instance(); }
 
-  /// Ends the world as a quit does, and loads the save into a new one.
-  static void Relaunch() {
+  /// Ends the world as a quit does, moves the clock by `away` while the game is closed, and loads the save into a new
+  /// one.
+  static void Relaunch(TimeSpan away = TimeSpan::Zero()) {
     App::Quit();
+    Engine::WallClock::Skip(away);
     Saved().InitializeFromStore();
   }
 };

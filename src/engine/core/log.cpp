@@ -1,5 +1,8 @@
 #include "engine/core/log.h"
 
+#include "engine/core/app.h"
+#include "engine/core/assets.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -82,6 +85,15 @@ void Fault(std::string_view what) {
   ++State().FaultCount;
   State().LastFault = what;
   if (Log::IsEnabled() || State().AlwaysShowFaults) Emit(Log::Level::Error, "fault: ", what);
+}
+
+void Fault(const std::exception& error, std::string_view where) {
+  if (where.empty()) {
+    Fault(std::string_view(error.what()));
+  } else {
+    Fault(fmt::format("{}: {}", where, error.what()));
+  }
+  if (dynamic_cast<const DamagedFile*>(&error) != nullptr) App::Stop(error.what());
 }
 
 int Faults::Count() {

@@ -56,6 +56,10 @@ void Fault(fmt::format_string<const First&, const Rest&...> format, const First&
   Fault(fmt::vformat(format, fmt::make_format_args(first, rest...)));
 }
 
+/// The fault of what an action threw, after `where` when given. One of the game's own files found damaged also stops
+/// the game with the file's sentence, since it cannot go on without it, at the launch or later.
+void Fault(const std::exception& error, std::string_view where = {});
+
 namespace Faults {
 int Count();
 std::string Last();
@@ -71,7 +75,7 @@ bool Guarded(Action&& action) {
     std::forward<Action>(action)();
     return true;
   } catch (const std::exception& error) {
-    Fault(error.what());
+    Fault(error);
     return false;
   }
 }

@@ -196,7 +196,7 @@ void Tree::Tell(Component& component, Step step) {
   try {
     (component.*step)();
   } catch (const std::exception& error) {
-    Fault("{} on \"{}\": {}", component.ClassName(), component.node_->Path(), error.what());
+    Fault(error, fmt::format("{} on \"{}\"", component.ClassName(), component.node_->Path()));
   }
 }
 

@@ -144,12 +144,32 @@ std::string HomeFolder() {
   throw std::runtime_error("Your home folder is unknown; name a folder for the save with --data-dir.");
 }
 
+/// The message box keeps each line whole however long it is, so a long sentence is broken at its spaces.
+std::string BrokenIntoLines(std::string_view text) {
+  constexpr std::size_t Widest = 64;
+  std::string lines;
+  std::size_t line_length = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::size_t word = end - at;
+    if (line_length > 0) {
+      const bool full = line_length + 1 + word > Widest;
+      lines += full ? '\n' : ' ';
+      line_length = full ? 0 : line_length + 1;
+    }
+    lines += text.substr(at, word);
+    line_length += word;
+    at = end + 1;
+  }
+  return lines;
+}
+
 /// Where the player sees it when the game was not started from a terminal. Not on a display of no screen, as the
 /// driver's: nobody could close the box.
 void ShowMessage(const std::string& title, const std::string& message) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
 }
 
 void Present(Display& display) {

@@ -30,9 +30,6 @@ DateTime SystemNow() {
 /// A quit sets real time back to 0, and the simulated date must not go back with it.
 const FrameHook OutliveRealTime(Phase::Reset, [] { state.RealTimeAtStart -= Clock::RealTime(); });
 
-/// Less than this is the system's own correction of its clock, not a player's.
-constexpr TimeSpan LeastSetBack = TimeSpan::FromTicks(TimeSpan::TicksPerSecond);
-
 std::optional<DateTime> last_seen;
 
 const FrameHook WatchForSetBack(Phase::Input, [] {

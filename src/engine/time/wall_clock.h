@@ -14,6 +14,8 @@ DateTime LocalToday();
 /// How far local time is ahead of UTC at that instant.
 TimeSpan UtcOffset(DateTime utc);
 
+/// Less than this is the system's own correction of its clock, not a player's.
+constexpr TimeSpan LeastSetBack = TimeSpan::FromTicks(TimeSpan::TicksPerSecond);
 /// A player can set the clock either way, so a timed window is kept to its length with these three.
 /// Raised at the start of the frame after the clock was set back while the game ran, with how far. A window that moves
 /// its start back as far keeps the time it had left.

@@ -22,6 +22,11 @@ void FixStamp(std::string& stamp) {
   }
 }
 
+void MoveStampBack(std::string& stamp, TimeSpan span) {
+  const std::optional<DateTime> time = TimeExtensions::TryParseDateTime(stamp);
+  if (time) stamp = TimeExtensions::ToStringInvariant(time->AddClamped(-span));
+}
+
 TimeSpan StoredSpan(double count, TimeSpan unit) {
   try {
     return unit * count;

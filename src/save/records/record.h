@@ -30,6 +30,8 @@ bool IsLaterStamp(const std::string& other, const std::string& stamp);
 bool TakeLaterStamp(std::string& stamp, const std::string& other);
 /// Rewrites a date that an old version stored in the device's own format; a text that is none stays.
 void FixStamp(std::string& stamp);
+/// Moves a stored time back by `span`, stopping at the calendar's start; an empty or unreadable stamp stays.
+void MoveStampBack(std::string& stamp, TimeSpan span);
 /// A stored length of time, counted in `unit`s; zero, with a warning, when no time span can hold it.
 TimeSpan StoredSpan(double count, TimeSpan unit);
 

@@ -25,6 +25,11 @@ void LivesSaveData::FixDateTimes() {
   FixStamp(InfinteLivesStartTimeStamp);
 }
 
+void LivesSaveData::MoveWindowsBack(TimeSpan span) {
+  MoveStampBack(LastLiveGainedTimestamp, span);
+  MoveStampBack(InfinteLivesStartTimeStamp, span);
+}
+
 bool LivesSaveData::ClampStoredValues() {
   // -1 stands for lives never stored, which a launch fills up.
   bool clamped = RaiseTo(Lives, -1);

@@ -21,6 +21,7 @@ struct LivesSaveData {
   void Merge(const LivesSaveData& other);
   void FixDateTimes();
   bool ClampStoredValues();
+  void MoveWindowsBack(TimeSpan span);
   PELLMAR_FIELDS(LastLiveGainedTimestamp, LastLiveClaimedTimestamp, InfinteLivesStartTimeStamp, InfiniteLivesTime,
                  Lives, ExtraMaxLives, LostLives, LifeAdsWatched)
 };
@@ -57,6 +58,7 @@ struct ComboPigSaveData {
   void Merge(const ComboPigSaveData& other, bool cloud_newer);
   void FixDateTimes() { FixStamp(LastGoldenPigUnlock); }
   bool ClampStoredValues();
+  void MoveWindowsBack(TimeSpan span) { MoveStampBack(LastGoldenPigUnlock, span); }
   PELLMAR_FIELDS(LastGoldenPigUnlock, GoldenPigCoins, GoldenPigFilledCount, GoldenPigFTUE)
 };
 
