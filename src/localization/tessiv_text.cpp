@@ -39,6 +39,14 @@ Alignment Across(Alignment align) {
   return static_cast<Alignment>(index - index % 3 + 2 - index % 3);
 }
 
+/// Whether a mirror above the text's node turns it.
+bool Mirrored(const Text& text) {
+  for (Ref<Node> node = text.GetNode().Parent(); node; node = node->Parent()) {
+    if (node->Get<RightToLeftMirror>()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 PELLMAR_REGISTER(TessivTmpUiText)
@@ -52,6 +60,13 @@ std::string TextScript::Apply(Text& text, std::string value) {
   const TessivFontData* font = Tessiv::GetSelectedFontForLanguage(language);
   if (font != nullptr) text.Font = font->TmpFontAsset;
   text.RightToLeft = IsRightToLeft(language);
+  // A text that starts from the left edge starts from the right one in a language read from the right, unless a mirror
+  // above it turns it with its row.
+  const bool turned = text.RightToLeft && (leftTurned_ || static_cast<int>(text.Align) % 3 == 0) && !Mirrored(text);
+  if (turned != leftTurned_) {
+    text.Align = Across(text.Align);
+    leftTurned_ = turned;
+  }
   // Spacing would pull joined letters apart.
   text.Spacing = language == "ar" || language == "hi" ? 0 : *initialCharacterSpacing;
 

@@ -25,6 +25,8 @@ class TextScript {
 
  private:
   std::optional<float> initialCharacterSpacing;
+  /// Whether its left alignment is turned to the right for the language selected.
+  bool leftTurned_ = false;
 };
 
 /// Fills the `Text` on its node from a key, and again whenever the language changes.

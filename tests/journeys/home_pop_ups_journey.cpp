@@ -23,7 +23,7 @@ TEST_F(HomePopUpsJourney, AfterAWinHomeTakesTapsOrShowsItsNextPopUpAtOnce) {
   constexpr double MostDeafSeconds = 0.6;
   Launch({.Arguments = {"--ads", "none"}});
   int won = 0;
-  for (const int level : {3, 5, 6, 10}) {
+  for (const int level : {3, 4, 5, 6, 10}) {
     SCOPED_TRACE(fmt::format("after level {}", level));
     Send(fmt::format("advance {}", level - 1 - std::exchange(won, level)));
     Send("reach board");

@@ -201,6 +201,26 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
   check(true);
 }
 
+TEST_F(TessivTest, AKeyedTextFromTheLeftStartsFromTheRightInArabicUnlessAMirrorAboveTurnsIt) {
+  Launch("ar_EG");
+  const auto root = Start<Text>(R"(
+    Text:
+    /Title: {TessivTmpText: {tessivKey: PLAY, Align: TopLeft}}
+    /Amount: {TessivTmpText: {tessivKey: PLAY, Align: Right}}
+    /Row: {RightToLeftMirror: , /Label: {TessivTmpText: {tessivKey: PLAY, Align: Left}}})");
+  const auto align = [&](const char* path) { return root->GetNode().Find(path)->Get<Text>()->Align; };
+  const auto check = [&](bool arabic) {
+    EXPECT_EQ(align("Title"), arabic ? TextAlign::TopRight : TextAlign::TopLeft);
+    EXPECT_EQ(align("Amount"), TextAlign::Right) << "the right edge is already where Arabic starts";
+    EXPECT_EQ(align("Row/Label"), arabic ? TextAlign::Right : TextAlign::Left) << "turned once, by its row";
+  };
+  check(true);
+  Tessiv::ChangeSelectedLanguageId("en");
+  check(false);
+  Tessiv::ChangeSelectedLanguageId("ar");
+  check(true);
+}
+
 TEST_F(TessivTest, FillsParametersAndHighlights) {
   Launch("en_US");
   const auto text =

@@ -1,5 +1,6 @@
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
+#include "engine/canvas/canvas.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
@@ -76,6 +77,10 @@ TEST_F(LevelFailTest, TheLossesAndTheFailSpeakOfNoLifeWhileLivesAreUnlimited) {
   Back();
   EXPECT_TRUE(CanTap("TryAgain"));
   EXPECT_FALSE(Shows("1 life lost"));
+  const Rect heart = ScreenRectOf(*Scenes::World().FindDeep("Loss/Heart"));
+  const Rect message = ScreenRectOf(*Scenes::World().FindDeep("Loss/Message"));
+  EXPECT_LE(std::max(message.Min().y - heart.Max().y, heart.Min().y - message.Max().y), 20)
+      << "the message closes up under the heart";
 }
 
 TEST_F(LevelFailTest, TheLossesListWhatTheBoardHeldInTheirOrderAndAreForgottenBeforeTheStreak) {

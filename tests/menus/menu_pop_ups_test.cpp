@@ -194,7 +194,8 @@ TEST_F(MenuPopUpsTest, OnlyAFullBookShortOfItsLastStepCanBeUpgraded) {
   EXPECT_FALSE(CanTap("Price/Upgrade"));
   open(999, last_step, 9999);
   EXPECT_FALSE(CanTap("Price/Upgrade"));
-  EXPECT_TRUE(Shows(fmt::format("+{}XP", books.Row(last_step).XP)));
+  EXPECT_TRUE(Shows(std::to_string(last_step + 1))) << "its level, and no score that the player sees nowhere else";
+  EXPECT_FALSE(Shows(fmt::format("+{}XP", books.Row(last_step).XP)));
 
   open(first.TargetCount + 2, 0, first.Cost + 50);
   EXPECT_TRUE(Shows(fmt::format("{0} / {0}", first.TargetCount)));

@@ -43,7 +43,8 @@ void TryShowStarProgress(CharacterItem& polaroid) {
 }
 
 void TryShowBackPackInteraction(CharacterPack& pack) {
-  if (!pack.Backpack()) return;
+  // The tabs stay live while the bag fills; a player who has left Home meets it another time.
+  if (!pack.Backpack() || TabController::Instance()->CurrentTabType() != TabType::Home) return;
   const Ref<FTUEView> view = TryShow(FTUEType::BackPackInteraction, FirstKeepsakeLevel);
   if (!view) return;
   view->SetTarget(pack.Backpack()->Bag);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float SettleDelay = 0.5F;
 constexpr float BoxTowerDelay = 1;
-constexpr int BackpackTutorialLevel = 5;
 
 Gameplay::LevelPacksModel& Packs() {
   return *Gameplay::LevelPacksModel::Instance();
@@ -30,11 +29,10 @@ Progression::MetaProgressionSystemController& Meta() {
   return *Progression::MetaProgressionSystemController::Instance();
 }
 
+/// The first keepsake's tutorial waits for its bag to fill, and the tabs stay live meanwhile: one that is tapped first
+/// leaves it for another time.
 bool MayTutorialFollow() {
-  using FTUE::FTUEController;
-  if (!FTUEController::FTUESeen(FTUEType::StarProgress)) return true;
-  return !FTUEController::FTUESeen(FTUEType::BackPackInteraction) && Packs().CurrentPackIndex() == 0 &&
-         Packs().GetCurrentLevelNumber() == BackpackTutorialLevel;
+  return !FTUE::FTUEController::FTUESeen(FTUEType::StarProgress);
 }
 
 /// The page is about to animate, and takes no taps of its own until it has.

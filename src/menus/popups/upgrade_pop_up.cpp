@@ -68,8 +68,6 @@ void UpgradePopUp::ShowLevels(bool at_last_step) const {
   BookSectionView->UpdateText(std::to_string(upgrades + 1), std::to_string(upgrades + 2));
   CurrentXPLevel->SetNumber(upgrades + 1);
   UpgradeXPLevel->SetNumber(upgrades + 2);
-  CurrentXP->SetText(fmt::format("+{0}XP", Books().Row(upgrades).XP));
-  UpgradeXP->SetText(fmt::format("+{0}XP", Books().Row(upgrades + 1).XP));
   for (const Ref<Node>& part : NextStep) part->SetActive(!at_last_step);
   if (at_last_step) UpgradeDescription->SetText(Tessiv::GetLocal("BOOK_UPGRADE_DONE"));
 }

@@ -35,8 +35,6 @@ class UpgradePopUp : public PopUp {
   Ref<Text> Progress;
   Ref<Text> CurrentXPLevel;
   Ref<Text> UpgradeXPLevel;
-  Ref<Text> CurrentXP;
-  Ref<Text> UpgradeXP;
   std::vector<Ref<Text>> Costs;
   Ref<Image> Icon;
   Ref<Image> ProgressBar;
@@ -47,8 +45,7 @@ class UpgradePopUp : public PopUp {
   const Save::UpgradeData* UpgradeData = nullptr;
 
   PELLMAR_FIELDS(TapButton, DisabledUpgradeButton, BookCharacter, BookTitle, BookDescription, UpgradeDescription,
-                 Progress, CurrentXPLevel, UpgradeXPLevel, CurrentXP, UpgradeXP, Costs, Icon, ProgressBar,
-                 BookSectionView, NextStep)
+                 Progress, CurrentXPLevel, UpgradeXPLevel, Costs, Icon, ProgressBar, BookSectionView, NextStep)
 };
 
 }  // namespace Pellmar::PopUps
