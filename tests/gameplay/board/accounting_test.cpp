@@ -68,9 +68,13 @@ class Accounting : public Testing::MainSceneTest, public ::testing::WithParamInt
     if (draw < 0.5F) return PowerUpUndoController::Instance()->UsePowerUp();
     if (draw < 0.8F) return PowerUpMagnetController::Instance()->UsePowerUp();
     if (draw < 0.93F) return PowerUpShuffleController::Instance()->UsePowerUp();
+    // Only what lay on the board or in the tray can be taken: one that clearing space has still to send back is out of
+    // both until its turn, and lands afterwards.
+    ItemList placed = in_play_;
+    std::erase_if(placed, [](const Ref<Item>& item) { return item->Type != ItemType::Extra || PlacesOf(item) == 0; });
     PowerUpRemoveItemsController::Instance()->RemoveExtraItems(0, 3, Level().SpawnPoint()->Position());
-    for (const Ref<Item>& item : ItemList(in_play_)) {
-      if (item->Type == ItemType::Extra && PlacesOf(item) == 0) WriteOff(item);
+    for (const Ref<Item>& item : placed) {
+      if (PlacesOf(item) == 0) WriteOff(item);
     }
   }
 
