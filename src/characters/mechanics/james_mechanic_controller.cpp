@@ -111,6 +111,19 @@ void JamesMechanicController::Hold(const Gameplay::ItemList& items) {
   View->Refresh(Model, ItemOutline());
 }
 
+Gameplay::ItemList JamesMechanicController::TakeHeldItems(const std::string& id) {
+  Gameplay::ItemList taken;
+  for (const Ref<JamesMechanicController>& crate : Scenes::FindAll<JamesMechanicController>()) {
+    std::erase_if(crate->Model.Items, [&](const Ref<Item>& item) {
+      if (!item || item->ID != HeldPrefix + id) return false;
+      item->RemoveIDPrefix(HeldPrefix);
+      taken.push_back(item);
+      return true;
+    });
+  }
+  return taken;
+}
+
 void JamesMechanicController::SetForFtue(Vec3 position) {
   FtueCrate = this;
   View->FreezeInCenter(position);

@@ -59,6 +59,8 @@ class JamesMechanicController : public Component, public Gameplay::ISelect {
   void Initialize() { Model = {}; }
   /// The caller has taken the items off the board's list.
   void Hold(const Gameplay::ItemList& items);
+  /// Takes the items of this id out of every crate on the board, for the caller to dispose of.
+  static Gameplay::ItemList TakeHeldItems(const std::string& id);
   void SetForFtue(Vec3 position);
 
   void Hover(bool value, bool instant) override { JamesMechanicView::SetOutline(ItemOutline(), value, instant); }

@@ -68,7 +68,7 @@ Ref<ItemHolderView> CollectionTrayController::GetCenterItemHolder(const std::str
 
 bool CollectionTrayController::Collect(const Ref<Item>& item, float tween_time) {
   // Items that still wait to return would stand in its way, and their goal cards have not counted them back yet.
-  while (!returning_.empty()) ReturnNextItem();
+  ReturnClearedItems();
   if (!Model.AddItem(item)) return false;
   View->Refresh(Model, tween_time);
   OnItemsChanged();
@@ -101,8 +101,9 @@ ItemList CollectionTrayController::RemoveItems(const std::string& item_id, float
 }
 
 ItemList CollectionTrayController::RemoveItemsByBooster(const std::string& id) {
-  RefreshAfter(BoosterRefreshDelay, BoosterRefreshSeconds);
-  return Model.RemoveItems(id);
+  ItemList removed = Model.RemoveItems(id);
+  if (!removed.empty()) RefreshAfter(BoosterRefreshDelay, BoosterRefreshSeconds);
+  return removed;
 }
 
 void CollectionTrayController::CollectExtraItem(const Ref<Item>& item, float tween_time, const Template<Effect>& effect,
@@ -148,6 +149,10 @@ Routine CollectionTrayController::ReturnItems() {
     ReturnNextItem();
     co_await Seconds(ReturnSeconds);
   }
+}
+
+void CollectionTrayController::ReturnClearedItems() {
+  while (!returning_.empty()) ReturnNextItem();
 }
 
 void CollectionTrayController::ReturnNextItem() {

@@ -48,6 +48,8 @@ class CollectionTrayController : public SceneSingleton<CollectionTrayController>
   void UndoLastCollect(float undo_force);
   /// Empties the tray at once; its items return to the board one by one.
   void ClearSpace();
+  /// Puts at once on the board the items that a cleared tray has not sent back yet.
+  void ReturnClearedItems();
 
   /// These four take effect on the next frame.
   void ShowTray();

@@ -68,13 +68,13 @@ class Accounting : public Testing::MainSceneTest, public ::testing::WithParamInt
     if (draw < 0.5F) return PowerUpUndoController::Instance()->UsePowerUp();
     if (draw < 0.8F) return PowerUpMagnetController::Instance()->UsePowerUp();
     if (draw < 0.93F) return PowerUpShuffleController::Instance()->UsePowerUp();
-    // Items that a cleared tray is still sending back are in neither place, and the booster leaves them alone.
-    ItemList placed;
-    std::ranges::copy_if(in_play_, std::back_inserter(placed),
-                         [](const Ref<Item>& item) { return PlacesOf(item) == 1; });
+    // Items that a cleared tray is still sending back are in neither place until the booster lands them.
     PowerUpRemoveItemsController::Instance()->RemoveExtraItems(0, 3, Level().SpawnPoint()->Position());
-    for (const Ref<Item>& item : placed) {
-      if (item->Type == ItemType::Extra && PlacesOf(item) == 0) WriteOff(item);
+    for (const Ref<Item>& item : ItemList(in_play_)) {
+      if (PlacesOf(item) == 0) {
+        EXPECT_EQ(item->Type, ItemType::Extra) << item->ID;
+        WriteOff(item);
+      }
     }
   }
 
@@ -92,11 +92,15 @@ class Accounting : public Testing::MainSceneTest, public ::testing::WithParamInt
 
   void CheckTheBooks() const {
     std::map<std::string, int> goals_on_board;
+    std::map<std::string, int> kinds;
     for (const Ref<Item>& item : in_play_) {
       ASSERT_TRUE(item);
       ASSERT_EQ(PlacesOf(item), 1) << item->ID;
       if (item->Type == ItemType::Goal && Board().IsOnBoard(item)) ++goals_on_board[item->ID];
+      ++kinds[item->ID];
     }
+    // Every kind can still be matched to the last item.
+    for (const auto& [id, count] : kinds) ASSERT_EQ(count % TripleSize, 0) << id;
     std::map<std::string, int> goals;
     for (const ItemsData::Item& goal : Goals().Objectives()) goals[goal.ID] = goal.Count;
     ASSERT_EQ(goals, goals_on_board);

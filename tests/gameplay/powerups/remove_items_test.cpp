@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/powerups/effects/booster_controllers.h"
 #include "support/main_scene_test.h"
@@ -12,8 +13,8 @@ constexpr float Delay = 0.5F;
 /// Lays out a real level's items by letters: each letter is an extra item of that id; every other item is a goal.
 class RemoveItemsTest : public Testing::MainSceneTest {
  protected:
-  ItemList Lay(std::string_view board, std::string_view tray) {
-    Play(20);
+  ItemList Lay(std::string_view board, std::string_view tray, int level = 20) {
+    Play(level);
     CountdownTimerController::Instance()->SetTime(1000);
     const ItemList all = Items();
     EXPECT_GE(all.size(), board.size() + tray.size());
@@ -43,6 +44,10 @@ class RemoveItemsTest : public Testing::MainSceneTest {
     std::ranges::sort(letters);
     return letters;
   }
+
+  static void Remove(float to_delete) {
+    PowerUpRemoveItemsController::Instance()->RemoveExtraItems(0, to_delete, Level().SpawnPoint()->Position());
+  }
 };
 
 TEST_F(RemoveItemsTest, WholeGroupsOfExtraItemsGoLargestFirstWithTheTraysShareOfSmallOnes) {
@@ -52,10 +57,12 @@ TEST_F(RemoveItemsTest, WholeGroupsOfExtraItemsGoLargestFirstWithTheTraysShareOf
     float ToDelete;
     std::string_view Gone;
   } cases[] = {
-      // Ties keep the board's order; a group of three on the board leaves its id in the tray alone.
+      // Ties keep the board's order; a kind that is not taken keeps its item in the tray.
       {"AAABBBCC", "C", 6, "AAABBB"},
       {"BBBAAA", "", 3, "BBB"},
-      {"AAABBB", "A", 5, "AAA"},
+      // A taken kind leaves the tray as well, however many of it lie on the board.
+      {"AAABBB", "A", 5, "AAAA"},
+      {"AAAABCC", "AA", 3, "AAAAAA"},
       // A group of two takes the tray's item of its id along.
       {"DAAB", "A", 3, "AAA"},
       // No limit within a group.
@@ -77,6 +84,41 @@ TEST_F(RemoveItemsTest, WholeGroupsOfExtraItemsGoLargestFirstWithTheTraysShareOf
     EXPECT_EQ(finished, 1);
     remover.OnFinished.Unsubscribe(counting);
   }
+}
+
+TEST_F(RemoveItemsTest, ItemsOnTheirWayBackFromAClearedTrayGoWithTheirKind) {
+  const ItemList laid = Lay("ABC", "AABB");
+  Tray().ClearSpace();
+  RunFrames(1);
+  Remove(6);
+  EXPECT_EQ(Gone(laid), "AAABBB");
+  RunSeconds(2);
+  EXPECT_TRUE(Tray().Items().empty());
+  for (const char* id : {"XX_A", "XX_B"}) EXPECT_EQ(std::ranges::count(Items(), std::string(id), &Item::ID), 0) << id;
+}
+
+TEST_F(RemoveItemsTest, ItemsHeldInACrateGoWithTheirKindAndTheCrateKeepsTheRest) {
+  using CharacterMechanics::JamesMechanicController;
+  const ItemList laid = Lay("KK", "", 31);
+  const std::vector<Ref<JamesMechanicController>> crates = Scenes::FindAll<JamesMechanicController>();
+  ASSERT_FALSE(crates.empty());
+  const Ref<JamesMechanicController> crate = crates.front();
+  ItemList held = crate->Model.Items;
+  const size_t others = held.size();
+  // A third of the kind, taken off the board into the crate.
+  const Ref<Item> kept = *std::ranges::find(Items(), ItemType::Goal, &Item::Type);
+  kept->SetID("XX_K");
+  kept->Type = ItemType::Extra;
+  Board().RemoveItemFromGameBoard(kept);
+  held.push_back(kept);
+  crate->Hold(held);
+
+  Remove(3);
+  EXPECT_EQ(Gone(laid), "KK");
+  EXPECT_EQ(crate->Model.Items.size(), others);
+  crate->OnSecondTap();
+  RunSeconds(2);
+  EXPECT_EQ(std::ranges::count(Items(), std::string("XX_K"), &Item::ID), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/powerups/effects/booster_controllers.h"
 
+#include "characters/mechanics/james_mechanic_controller.h"
 #include "core/extensions/debug_extensions.h"
 #include "effects/effects_controller.h"
 #include "effects/particle_effects.h"
@@ -42,6 +43,9 @@ void PowerUpRemoveItemsController::RemoveExtraItems(float delay, float items_to_
 }
 
 ItemList PowerUpRemoveItemsController::TakeExtraItems(int group_count) const {
+  CollectionTrayController& tray = *CollectionTrayController::Instance();
+  // Items still on their way back from a cleared tray count with the board's.
+  tray.ReturnClearedItems();
   ItemList extras = GameplayController::Instance()->ItemsOnBoard();
   std::erase_if(extras, [](const Ref<Item>& item) {
     return item->Type != ItemType::Extra || item->Category != ItemCategory::Common;
@@ -56,8 +60,9 @@ ItemList PowerUpRemoveItemsController::TakeExtraItems(int group_count) const {
   ItemList taken;
   for (const IdCount& group : groups) {
     std::ranges::copy_if(extras, std::back_inserter(taken), [&](const auto& item) { return item->ID == group.ID; });
-    if (group.Count >= TripleSize) continue;
-    std::ranges::copy(CollectionTrayController::Instance()->RemoveItemsByBooster(group.ID), std::back_inserter(taken));
+    // The rest of the kind goes too, wherever it waits, or it could never make a triple again.
+    std::ranges::copy(tray.RemoveItemsByBooster(group.ID), std::back_inserter(taken));
+    std::ranges::copy(CharacterMechanics::JamesMechanicController::TakeHeldItems(group.ID), std::back_inserter(taken));
   }
   return taken;
 }
