@@ -7,6 +7,7 @@
 #include "core/extensions/string_extensions.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "localization/tessiv.h"
 #include "localization/tessiv_keys.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -30,6 +31,13 @@ void FlyIn(int amount, ParticlesController& particles, AmmountFeedbackEffect& fe
   particles.PlayOneShot(amount);
   feedback.Init(static_cast<float>(amount), 1);
   feedback.StartEffect();
+}
+
+/// A place in the player's language: "{X}" takes the number, "{ORDINAL}" the English ordinal ("1st").
+std::string PlaceText(int place) {
+  const std::string text =
+      StringExtensions::Replace(Tessiv::GetLocal("RANK_PLACE"), "{ORDINAL}", IntExtensions::ToPlacingString(place));
+  return StringExtensions::Replace(text, "{X}", std::to_string(place));
 }
 
 void PlayArrival() {
@@ -134,7 +142,7 @@ void BoxTowerContestButton::OnEnable() {
 void BoxTowerContestButton::Initialize(const std::string& contest_id) {
   ContestID = contest_id;
   CheckRankChanged();
-  RankText->SetTextByValue(CurrentRank >= 1 ? IntExtensions::ToPlacingString(CurrentRank) : "-");
+  RankText->SetTextByValue(CurrentRank >= 1 ? PlaceText(CurrentRank) : "-");
 }
 
 int BoxTowerContestButton::Rank() const {
