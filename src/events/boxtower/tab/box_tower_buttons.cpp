@@ -33,11 +33,11 @@ void FlyIn(int amount, ParticlesController& particles, AmmountFeedbackEffect& fe
   feedback.StartEffect();
 }
 
-/// A place in the player's language: "{X}" takes the number, "{ORDINAL}" the English ordinal ("1st").
+/// A place in the player's language, whose words for the four forms of the English ordinal may differ ("1er", "2e").
 std::string PlaceText(int place) {
-  const std::string text =
-      StringExtensions::Replace(Tessiv::GetLocal("RANK_PLACE"), "{ORDINAL}", IntExtensions::ToPlacingString(place));
-  return StringExtensions::Replace(text, "{X}", std::to_string(place));
+  static constexpr std::array Keys = {"RANK_PLACE_OTHER", "RANK_PLACE_1", "RANK_PLACE_2", "RANK_PLACE_3"};
+  return StringExtensions::Replace(Tessiv::GetLocal(Keys.at(IntExtensions::PlacingForm(place))), "{X}",
+                                   std::to_string(place));
 }
 
 void PlayArrival() {
