@@ -14,6 +14,10 @@ std::string CharacterData::AgeAndSign() const {
   return StringExtensions::Replace(text, "{Y}", Tessiv::GetLocal(StarKey));
 }
 
+std::string CharacterData::Name() const {
+  return NameKey.empty() ? CharacterID : Tessiv::GetLocal(NameKey);
+}
+
 const CharacterData* CharacterConfigs::GetCharacterData(const std::string& character_id) const {
   const auto data = std::ranges::find(Datas, character_id, &CharacterData::CharacterID);
   if (data != Datas.end()) return &*data;

@@ -6,9 +6,11 @@
 
 namespace Pellmar {
 
-/// A neighbour. The id is also their name and the id of their level pack.
+/// A neighbour. The id is also the id of their level pack, and their name where no text gives it.
 struct CharacterData {
   std::string CharacterID;
+  /// Their name, in the script of the player's language.
+  std::string NameKey;
   std::string CharacterDialogueKey;
   int Age = 0;
   std::string StarKey;
@@ -24,9 +26,10 @@ struct CharacterData {
   Color GetColor(ColorID color_id = ColorID::Default) const { return PaletteColor(ColorsData, color_id); }
   /// "67, Taurus", in the player's language.
   std::string AgeAndSign() const;
+  std::string Name() const;
 
-  PELLMAR_FIELDS(CharacterID, CharacterDialogueKey, Age, StarKey, LikesKey, DislikesKey, StartKey, EndKey, IntroLevel,
-                 ColorsData, Avatar)
+  PELLMAR_FIELDS(CharacterID, NameKey, CharacterDialogueKey, Age, StarKey, LikesKey, DislikesKey, StartKey, EndKey,
+                 IntroLevel, ColorsData, Avatar)
 };
 
 /// One record for each level pack, and a last one for the endless pack.

@@ -24,7 +24,7 @@ PELLMAR_REGISTER(CharacterViewPopUp)
 PELLMAR_REGISTER(CharacterItemDescription)
 
 void CharacterPopUp::SetCharacterData(const CharacterData& data) {
-  Title->SetText(data.CharacterID);
+  Title->SetText(data.Name());
   TitleLabel->Color = data.GetColor();
   JournalColor->Color = data.GetColor();
   Figure->SetCharacter(data.CharacterID);
@@ -68,7 +68,7 @@ void CharacterNewPopUp::Closed() {
 
 void CharacterEndPopUp::SetCharacterData(const CharacterData& data) {
   Base::SetCharacterData(data);
-  for (const auto& text : ButtonTexts) text->SetTextByKey(TessivKeys::THANKS, {{"{X}", data.CharacterID}});
+  for (const auto& text : ButtonTexts) text->SetTextByKey(TessivKeys::THANKS, {{"{X}", data.Name()}});
   StoryText->SetTextByKey(data.EndKey);
 }
 

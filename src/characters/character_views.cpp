@@ -41,7 +41,7 @@ void CharacterView::SetAlpha(int alpha) {
 
 void ChapterCharacterSectionView::Refresh(const CharacterData& data) {
   Avatar->Sprite = data.Avatar;
-  for (const Ref<Text>& text : NameTextMeshes) text->SetText(data.CharacterID);
+  for (const Ref<Text>& text : NameTextMeshes) text->SetText(data.Name());
   for (const Ref<Text>& text : PersonalDetailsTextMeshes) text->SetText(data.AgeAndSign());
 }
 

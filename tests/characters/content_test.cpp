@@ -79,8 +79,8 @@ TEST_F(CharacterContent, LadderPacksChaptersAndNeighboursAgree) {
 
     const CharacterData& neighbour = neighbours[pack];
     EXPECT_EQ(neighbour.CharacterID, id);
-    ExpectTexts({neighbour.CharacterDialogueKey, neighbour.StarKey, neighbour.LikesKey, neighbour.DislikesKey,
-                 neighbour.StartKey, neighbour.EndKey});
+    ExpectTexts({neighbour.NameKey, neighbour.CharacterDialogueKey, neighbour.StarKey, neighbour.LikesKey,
+                 neighbour.DislikesKey, neighbour.StartKey, neighbour.EndKey});
     figure->Get<CharacterView>()->SetCharacter(id);
     EXPECT_TRUE(figure->Find(id)->IsActive());
   }
@@ -90,6 +90,20 @@ TEST_F(CharacterContent, LadderPacksChaptersAndNeighboursAgree) {
   ExpectContiguous(chapters.back());
   // The backpack's tutorials wait for a keepsake with level 5 next.
   EXPECT_EQ(Meta().RequiredStars(0), 3);
+}
+
+// Their id is the name in Latin letters, which would stand out in a line of Cyrillic, kana, Arabic or Devanagari.
+TEST_F(CharacterContent, ANeighbourIsNamedInTheScriptOfThePlayersLanguage) {
+  const std::pair<std::string, bool> cases[] = {{"ru", false}, {"ja", false}, {"ar", false},
+                                                {"hi", false}, {"de", true},  {"en", true}};
+  for (const auto& [language, latin] : cases) {
+    Tessiv::ChangeSelectedLanguageId(language);
+    for (const CharacterData& neighbour : Config<CharacterConfigs>().Datas) {
+      if (neighbour.NameKey.empty()) continue;
+      EXPECT_EQ(neighbour.Name() == neighbour.CharacterID, latin) << language << " " << neighbour.Name();
+    }
+  }
+  Tessiv::ChangeSelectedLanguageId("en");
 }
 
 TEST_F(CharacterContent, EveryDifficultyHasItsCrates) {

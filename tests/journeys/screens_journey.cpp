@@ -208,7 +208,14 @@ TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClea
       Send("reach home");
       Tap(fmt::format("Buttons/{}", tab));
       Wait(3);
-      EXPECT_THAT(Overlaps(Send("ui")), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+      const Data ui = Send("ui");
+      EXPECT_THAT(Overlaps(ui), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+      // The event buttons shrink to fit their columns, but stay a finger's size.
+      for (const Data& control : ui["controls"].Items()) {
+        const std::string& path = control["path"].AsString();
+        if (path.find("FloatingButtons") == std::string::npos) continue;
+        EXPECT_GE(std::min(control["rect"][2].AsFloat(), control["rect"][3].AsFloat()), 110) << path << ", " << size;
+      }
     }
   }
   ASSERT_TRUE(CanTap("Task1"));

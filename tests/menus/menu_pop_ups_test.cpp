@@ -5,6 +5,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
+#include "localization/tessiv.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/popups/gift_pop_up.h"
 #include "menus/popups/level_begin_pop_up.h"
@@ -202,6 +203,24 @@ TEST_F(MenuPopUpsTest, OnlyAFullBookShortOfItsLastStepCanBeUpgraded) {
   Click("Price/Upgrade");
   EXPECT_EQ(Coins(), 50);
   EXPECT_TRUE(Shows(fmt::format("2 / {}", books.Row(1).TargetCount)));
+}
+
+// The title is the word in the book's id; shown as it stands, it would be English in every language.
+TEST_F(MenuPopUpsTest, TheUpgradePopUpNamesTheBookInThePlayersLanguage) {
+  EnterMenu();
+  auto& books = Progression::UpgradeProgressionSystemController::Instance()->Model();
+  books.SetUpgradeData(books.UpgradeConfigs().UpgradesData.front().BookID, 1, 1, 0);
+  const std::pair<std::string, std::string> cases[] = {{"de", "Rezepte"}, {"ja", "レシピ"}, {"en", "Recipes"}};
+  for (const auto& [language, title] : cases) {
+    Tessiv::ChangeSelectedLanguageId(language);
+    TabController::Instance()->ShowTab(TabType::Upgrades);
+    RunSeconds(1);
+    Scenes::Find<Progression::BookUpgradeView>()->GetInChildren<CorvaneButton>()->OnButtonClick();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows(title)) << language;
+    Back();
+    RunSeconds(0.5);
+  }
 }
 
 }  // namespace

@@ -86,6 +86,31 @@ ContentFitter: {Vertical: Preferred}
   EXPECT_EQ(root_->Find("Line")->Box().Size(), Vec2(550, 60));
 }
 
+// Their words run longest in French, Russian and Arabic, where one line would shrink them to some half their size.
+TEST_F(WidgetsTest, ALongPhraseOnANarrowTagOrCardTakesTwoLinesAndStaysReadableInEveryLanguage) {
+  struct Case {
+    std::string piece, label, key;
+    float least;
+  };
+  const Case cases[] = {{"{extends: Offers/FirstTry, /Body: {active: true}}", "Body/Tag/Label", "FIRST_TRY", 24},
+                        {"{extends: Events/Packing/OfferCard}", "Name", "BUNDLE2", 26},
+                        {"{extends: Events/Packing/OfferCard}", "Name", "BUNDLE3", 26},
+                        {"{extends: ToDo/Card}", "Face/Description", "EASY_LEVELS", 24},
+                        {"{extends: ToDo/Card}", "Face/Description", "ANY_ITEMS", 24}};
+  for (const Case& each : cases) {
+    Build(fmt::format("{{Canvas: , /Piece: {}}}", each.piece));
+    const Ref<Text> label = root_->Find("Piece/" + each.label)->Get<Text>();
+    for (const std::string language : {"en", "de", "es", "fr", "it", "pt_BR", "ru", "ja", "ar", "hi"}) {
+      Tessiv::ChangeSelectedLanguageId(language);
+      label->SetText(Tessiv::GetLocal(each.key));
+      RunFrames(10);
+      EXPECT_FALSE(label->Overflows()) << each.key << " in " << language;
+      EXPECT_GE(label->FittedSize(), each.least) << each.key << " in " << language << ": " << label->Value;
+    }
+    Tessiv::ChangeSelectedLanguageId("en");
+  }
+}
+
 TEST_F(WidgetsTest, TextsOfOneNameInARowShareTheSizeOfTheOneThatShrinksMostAndLetGoOfAnInactiveOne) {
   Build(R"(
 Canvas:

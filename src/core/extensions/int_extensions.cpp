@@ -18,11 +18,15 @@ std::string ToRoman(int value) {
   return std::string(Thousands[value / 1000]) + Hundreds[value / 100 % 10] + Tens[value / 10 % 10] + Units[value % 10];
 }
 
-std::string ToPlacingString(int number) {
-  static constexpr std::array Suffixes = {"th", "st", "nd", "rd"};
+int PlacingForm(int number) {
   if (number <= 0) throw std::out_of_range("Number must be positive.");
   const bool regular = Within(number % 100, {11, 13}) || number % 10 > 3;
-  return std::to_string(number) + Suffixes[regular ? 0 : number % 10];
+  return regular ? 0 : number % 10;
+}
+
+std::string ToPlacingString(int number) {
+  static constexpr std::array Suffixes = {"th", "st", "nd", "rd"};
+  return std::to_string(number) + Suffixes[PlacingForm(number)];
 }
 
 IntPair GetScaledProgress(int progress, int total, float min_normalized, float max_normalized) {

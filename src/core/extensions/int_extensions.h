@@ -16,6 +16,8 @@ inline bool Within(int value, IntPair range) {
 std::string ToRoman(int value);
 /// "1st", "12th", "23rd". Throws std::out_of_range below 1.
 std::string ToPlacingString(int number);
+/// The English ordinal's form: 1, 2 or 3 for "st", "nd" or "rd", and 0 for "th". Throws std::out_of_range below 1.
+int PlacingForm(int number);
 /// (percent, 100) of a bar on which no progress shows as `min_normalized` and the total as `max_normalized`.
 IntPair GetScaledProgress(int progress, int total, float min_normalized, float max_normalized);
 

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/layout.h"
 #include "ui/widgets/layout_widgets.h"
 
 namespace Pellmar {
 namespace {
 
 constexpr std::string_view Folder = "Menus/FloatingButtons";
+/// Between the buttons of a full column: the tag of one still clears the plate of the next.
+constexpr float TightSpacing = 6;
 
 std::vector<FloatingButtonsCeiling*>& Ceilings() {
   static std::vector<FloatingButtonsCeiling*> ceilings;
@@ -72,8 +75,23 @@ Ref<FloatingButtonPlace> FloatingButtonsColumn::Add(const Template<FloatingButto
 void FloatingButtonsColumn::OnLateUpdate() {
   KeepBelowCeilings();
   const float room = Box().Size().y;
-  const float needed = Buttons->Box().Size().y;
+  const float needed = Buttons->Box().Size().y - CloseUpGaps(room);
   Buttons->SetLocalScale(needed > room ? room / needed : 1);
+}
+
+float FloatingButtonsColumn::CloseUpGaps(float room) {
+  const Ref<Column> column = Buttons->Get<Column>();
+  const auto shown =
+      std::ranges::count_if(Buttons->Children(), [](const Ref<Node>& each) { return each->IsActiveSelf(); });
+  if (!column || shown < 2) return 0;
+  if (!OwnSpacing) OwnSpacing = column->Spacing;
+  // A full column gives up its gaps before its buttons shrink, so that they stay as large as they can.
+  const auto gaps = static_cast<float>(shown - 1);
+  const float buttons = Buttons->Box().Size().y - column->Spacing * gaps;
+  const float spacing = std::clamp((room - buttons) / gaps, std::min(TightSpacing, *OwnSpacing), *OwnSpacing);
+  const float change = column->Spacing - spacing;
+  column->Spacing = spacing;
+  return change * gaps;
 }
 
 void FloatingButtonsColumn::KeepBelowCeilings() {

@@ -50,10 +50,16 @@ class FloatingButtonsColumn : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
   void KeepBelowCeilings();
+  /// Narrows the gaps between the buttons as far as they must to fit the room, and gives how much higher the column
+  /// then is than its box says, until the layout catches up.
+  float CloseUpGaps(float room);
 
   FloatingSide Side = FloatingSide::Left;
   /// As high as its buttons.
   Ref<Node> Buttons;
+
+  /// The gap that the template asks for, kept for when the column has room again.
+  std::optional<float> OwnSpacing;
 
   PELLMAR_FIELDS(Side, Buttons)
 };

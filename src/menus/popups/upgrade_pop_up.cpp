@@ -1,6 +1,7 @@
 #include "menus/popups/upgrade_pop_up.h"
 
 #include "audio/audio_manager.h"
+#include "core/extensions/string_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "localization/tessiv.h"
 
@@ -18,12 +19,13 @@ bool CanPay(int cost) {
   return EconomySystemController::Instance()->CanPurchase(Currency::Coins, cost);
 }
 
-/// "Recipes" for "BK_Recipes".
+/// The title's word is the part of the id after its first underscore: "Recipes" for "BK_Recipes", shown in the
+/// player's language as the text "BOOK_RECIPES".
 std::string TitleOf(const std::string& book_id) {
   const std::size_t underscore = book_id.find('_');
   if (underscore == std::string::npos) return book_id;
   const std::string rest = book_id.substr(underscore + 1);
-  return rest.substr(0, rest.find('_'));
+  return Tessiv::GetLocal("BOOK_" + StringExtensions::ToUpper(rest.substr(0, rest.find('_'))));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "events/boxtower/world/box_tower_world.h"
 #include "events/boxtower/world/box_tower_layout.h"
 
+#include "core/extensions/int_extensions.h"
 #include "events/boxtower/popups/box_tower_pop_ups.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/tab/box_tower_buttons.h"
 #include "events/boxtower/tab/box_tower_milestone_progress_view.h"
+#include "localization/tessiv.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "offers/chains/chain_offers_configs.h"
 #include "offers/chains/chain_offers_controller.h"
@@ -186,6 +188,27 @@ TEST_F(TowerWorldTest, ThePlaceOfAPlayerWhoIsNotRankedReadsAsADash) {
     button->Initialize(contest);
     EXPECT_EQ(rank->Value, "-") << contest;
   }
+}
+
+// The English ordinal would be a foreign word on the trophy of every other language.
+TEST_F(TowerWorldTest, ThePlaceOnTheTrophyReadsInThePlayersLanguage) {
+  Show(TabType::BoxTower, 1);
+  const Ref<BoxTowerContestButton> button = Scenes::Find<BoxTowerContestButton>();
+  ASSERT_TRUE(button);
+  const int place = button->Rank();
+  ASSERT_GE(place, 1);
+  const std::string number = std::to_string(place);
+  const std::pair<std::string, std::string> cases[] = {{"en", IntExtensions::ToPlacingString(place)},
+                                                       {"de", number + "."},
+                                                       {"ja", number + "位"},
+                                                       {"ru", number + "-е"},
+                                                       {"ar", "#" + number}};
+  for (const auto& [language, shown] : cases) {
+    Tessiv::ChangeSelectedLanguageId(language);
+    button->Initialize(BoxTowerController::CurrentContestID());
+    EXPECT_EQ(button->GetInChildren<Text>()->Value, shown) << language;
+  }
+  Tessiv::ChangeSelectedLanguageId("en");
 }
 
 TEST_F(TowerWorldTest, TheTowerLevelLessonLaysTheBarDownAndSpotlightsAllOfIt) {

@@ -7,6 +7,7 @@
 #include "core/extensions/string_extensions.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "localization/tessiv.h"
 #include "localization/tessiv_keys.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -30,6 +31,13 @@ void FlyIn(int amount, ParticlesController& particles, AmmountFeedbackEffect& fe
   particles.PlayOneShot(amount);
   feedback.Init(static_cast<float>(amount), 1);
   feedback.StartEffect();
+}
+
+/// A place in the player's language, whose words for the four forms of the English ordinal may differ ("1er", "2e").
+std::string PlaceText(int place) {
+  static constexpr std::array Keys = {"RANK_PLACE_OTHER", "RANK_PLACE_1", "RANK_PLACE_2", "RANK_PLACE_3"};
+  return StringExtensions::Replace(Tessiv::GetLocal(Keys.at(IntExtensions::PlacingForm(place))), "{X}",
+                                   std::to_string(place));
 }
 
 void PlayArrival() {
@@ -134,7 +142,7 @@ void BoxTowerContestButton::OnEnable() {
 void BoxTowerContestButton::Initialize(const std::string& contest_id) {
   ContestID = contest_id;
   CheckRankChanged();
-  RankText->SetTextByValue(CurrentRank >= 1 ? IntExtensions::ToPlacingString(CurrentRank) : "-");
+  RankText->SetTextByValue(CurrentRank >= 1 ? PlaceText(CurrentRank) : "-");
 }
 
 int BoxTowerContestButton::Rank() const {
