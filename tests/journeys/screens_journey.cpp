@@ -196,6 +196,21 @@ std::vector<std::string> Overlaps(const Data& ui) {
   return overlaps;
 }
 
+/// The controls whose reach is narrower or lower than a finger needs.
+std::vector<std::string> SmallTargets(const Data& ui) {
+  constexpr float SmallestTarget = 110;
+  std::vector<std::string> small;
+  for (const Data& control : ui["controls"].Items()) {
+    const Data* reach = control.Find("reach");
+    if (reach == nullptr) continue;
+    const Data& box = *reach;
+    if (box[2].AsFloat() < SmallestTarget || box[3].AsFloat() < SmallestTarget) {
+      small.push_back(fmt::format("{} {}", control["path"].AsString(), box.ToJson()));
+    }
+  }
+  return small;
+}
+
 TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClearOnEachShapeAndItsTasksFoldAway) {
   Launch();
   int at = 1;
@@ -208,7 +223,12 @@ TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClea
       Send("reach home");
       Tap(fmt::format("Buttons/{}", tab));
       Wait(3);
-      EXPECT_THAT(Overlaps(Send("ui")), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+      const Data ui = Send("ui");
+      EXPECT_THAT(Overlaps(ui), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+      // A tablet draws the whole canvas smaller, on a larger screen.
+      if (std::string_view(size) != "720x960") {
+        EXPECT_THAT(SmallTargets(ui), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+      }
     }
   }
   ASSERT_TRUE(CanTap("Task1"));
