@@ -146,7 +146,7 @@ TEST_F(ShippedConfigsTest, EveryFeatureComesAtItsOwnLevelOfTheTimetable) {
       {"SeasonPassConfigs.EventUnlockLevel", 22, BetweenLevels},
       {"GarageSaleConfigs.EventUnlockLevel", 27, BetweenLevels},
       {"TravelingSalesmanEventsConfigs.EventUnlockLevel", 29, BetweenLevels},
-      {"PickYourPackingBundleConfigs.EventUnlockLevel", 32, BetweenLevels},
+      {"PickYourPackingBundleConfigs.EventUnlockLevel", 33, BetweenLevels},
   };
   // These come beside a feature rather than being one; stories and chapters count the levels of their own pack.
   const std::set<std::string> beside{"AdsConfig._InterstitialData._StartLevel", "InfiniteConfigs.IntroLevel"};
@@ -189,6 +189,10 @@ TEST_F(ShippedConfigsTest, EveryFeatureComesAtItsOwnLevelOfTheTimetable) {
   if (story.StoryBeginPopUpEnabled) {
     after_win[std::max(first.IntroLevel - 1, FirstWinAtHome)].push_back(first.CharacterID + "'s story card");
   }
+  // The crown is explained on the way home from the second pack's first board, the chain after the win before it
+  // having led from the new neighbour's cards straight into that board.
+  const int first_pack = Config<Gameplay::CharacterLevelPacksData>().GetCharacterLevelPack(0)->NumberOfLevels();
+  after_win[first_pack + 1].push_back("the streak crown");
   for (const auto& [level, introductions] : after_win) {
     EXPECT_EQ(introductions.size(), 1U) << "the win of level " << level << " introduces "
                                         << fmt::format("{}", fmt::join(introductions, ", "));

@@ -196,6 +196,21 @@ std::vector<std::string> Overlaps(const Data& ui) {
   return overlaps;
 }
 
+/// The controls whose reach is narrower or lower than a finger needs.
+std::vector<std::string> SmallTargets(const Data& ui) {
+  constexpr float SmallestTarget = 110;
+  std::vector<std::string> small;
+  for (const Data& control : ui["controls"].Items()) {
+    const Data* reach = control.Find("reach");
+    if (reach == nullptr) continue;
+    const Data& box = *reach;
+    if (box[2].AsFloat() < SmallestTarget || box[3].AsFloat() < SmallestTarget) {
+      small.push_back(fmt::format("{} {}", control["path"].AsString(), box.ToJson()));
+    }
+  }
+  return small;
+}
+
 TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClearOnEachShapeAndItsTasksFoldAway) {
   Launch();
   int at = 1;
@@ -215,6 +230,10 @@ TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClea
         const std::string& path = control["path"].AsString();
         if (path.find("FloatingButtons") == std::string::npos) continue;
         EXPECT_GE(std::min(control["rect"][2].AsFloat(), control["rect"][3].AsFloat()), 110) << path << ", " << size;
+      }
+      // A tablet draws the whole canvas smaller, on a larger screen.
+      if (std::string_view(size) != "720x960") {
+        EXPECT_THAT(SmallTargets(ui), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
       }
     }
   }

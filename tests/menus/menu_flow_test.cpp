@@ -115,6 +115,14 @@ TEST_F(MenuFlowTest, EachTabIsLabelledWithTheTitleOfItsPage) {
         << EnumName(button->TabType);
   }
   EXPECT_GE(titled, 3);
+
+  // The awards tab opens no page of its own but the leaderboards.
+  const std::string awards = Scenes::World().FindDeep("Buttons/Awards/Label")->Get<Text>()->PlainText();
+  Click("Buttons/Awards", 1);
+  EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Text>(), [&](const Ref<Text>& text) {
+    return text->GetNode().Path().ends_with("Ribbon/Title") && IsOnScreen(text->GetNode()) &&
+           text->PlainText() == awards;
+  })) << awards;
 }
 
 TEST_F(MenuFlowTest, ABannerComesInBetweenTheSideButtonsAndCoversNone) {

@@ -41,7 +41,12 @@ Data Describe(const VisibleControl& control) {
   Data entry = Data::Map({{"name", control.Target->Name()}, {"text", control.Text}});
   AddPoint(entry, control.Point);
   entry.Set("path", control.Target->Path());
-  if (control.Target->HasBox()) entry.Set("rect", ScreenBox(*control.Target, control.Target->Box().LocalRect()));
+  if (!control.Target->HasBox()) return entry;
+  const Rect box = control.Target->Box().LocalRect();
+  entry.Set("rect", ScreenBox(*control.Target, box));
+  const float reach = EventSystem::ReachOf(*control.Target).value_or(0);
+  entry.Set("reach",
+            ScreenBox(*control.Target, {box.X - reach, box.Y - reach, box.Width + 2 * reach, box.Height + 2 * reach}));
   return entry;
 }
 

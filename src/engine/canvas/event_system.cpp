@@ -18,20 +18,6 @@ namespace {
 
 Ref<Node> SelectedNode;
 
-/// How far beyond its box a node is hit; nothing when it takes no input.
-std::optional<float> ReachOf(const Node& node) {
-  std::optional<float> reach;
-  for (const auto& component : node.ComponentList()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* handler = dynamic_cast<const PointerHandler*>(component.get())) {
-      reach = std::max(reach.value_or(0), handler->HitPadding);
-    } else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->TakesInput) {
-      reach = reach.value_or(0);
-    }
-  }
-  return reach;
-}
-
 struct HitSearch {
   Vec2 Point;
   std::size_t Wanted;
@@ -92,6 +78,19 @@ std::optional<Vec2> TapPointOf(Node& control) {
 }
 
 }  // namespace
+
+std::optional<float> ReachOf(const Node& node) {
+  std::optional<float> reach;
+  for (const auto& component : node.ComponentList()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* handler = dynamic_cast<const PointerHandler*>(component.get())) {
+      reach = std::max(reach.value_or(0), handler->HitPadding);
+    } else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->TakesInput) {
+      reach = reach.value_or(0);
+    }
+  }
+  return reach;
+}
 
 std::vector<Ref<Node>> Raycast(Vec2 screen) {
   HitSearch search{screen, SIZE_MAX, {}};

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/pointer.h"
 
 /// Finds what lies under a pointer and delivers its actions. The running `InputModule` decides which to send.
 namespace Pellmar::Engine::EventSystem {
+
+/// How far beyond its box, in its own space, a node is hit; nothing when it takes no input.
+std::optional<float> ReachOf(const Node& node);
 
 /// The nodes that take input at a screen point, front to back.
 std::vector<Ref<Node>> Raycast(Vec2 screen);
