@@ -1,4 +1,6 @@
 // The real program: in a window, with a mouse, and when it cannot start.
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -185,6 +187,12 @@ TEST_F(WindowJourney, AClosedTerminalQuitsAsTheCloseButtonDoes) {
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
   const std::string folder = DataFolder().Path();
+  // A later game's store, which numbers its layout.
+  DataFolder().Write("later/store.db", "");
+  sqlite3* later = nullptr;
+  sqlite3_open((folder + "/later/store.db").c_str(), &later);
+  sqlite3_exec(later, "CREATE TABLE entries (key, value); PRAGMA user_version = 3", nullptr, nullptr, nullptr);
+  sqlite3_close(later);
   const struct {
     std::string Folder;
     std::vector<std::string> Environment;
@@ -195,6 +203,7 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   } cases[] = {
       {folder, {"DISPLAY="}, {}, "display"},
       {folder + "/file/below", {}, {}, "file/below", 1, true},
+      {folder + "/later", {}, {}, "written by another version of the game", 1, true},
       {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
       {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},
       {folder, {}, {"--size", "12x"}, "--size takes a size such as 540x960"},

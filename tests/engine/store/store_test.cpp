@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "support/engine_test.h"
 
@@ -149,15 +150,34 @@ TEST_F(StoreTest, EveryCopySetAsideKeepsItsOwnName) {
   EXPECT_TRUE(Store::SetAsideCopies().empty());
 }
 
-TEST_F(StoreTest, AStoreOfAnotherVersionIsRefusedInWordsForThePlayer) {
-  Open();
-  Store::Close();
-  sqlite3* database = nullptr;
-  sqlite3_open((DataFolder().Path() + "/store.db").c_str(), &database);
-  sqlite3_exec(database, "DROP TABLE entries; CREATE TABLE entries (name, kind, content)", nullptr, nullptr, nullptr);
-  sqlite3_close(database);
-  EXPECT_THAT([this] { Open(); }, ThrowsMessage<StoreError>(HasSubstr("written by another version of the game")));
-  EXPECT_FALSE(DataFolder().Read("store.db").empty());
+TEST_F(StoreTest, AStoreOfAnotherVersionIsRefusedInWordsForThePlayerAndLeftAsItWas) {
+  const char* const layouts[] = {
+      "DROP TABLE entries; CREATE TABLE entries (name, kind, content)",
+      "DROP TABLE entries; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value, written)",
+      "DROP TABLE entries; CREATE TABLE records (key, value)",
+      "CREATE TABLE players (name)",
+      "CREATE INDEX by_value ON entries (value)",
+      "PRAGMA user_version = 2",
+      "PRAGMA user_version = -1",
+  };
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/store.db";
+    Store::Open(folder.Path());
+    Store::SetInt("coins", 5);
+    Store::Close();
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, layout, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    const std::string before = folder.Read("store.db");
+
+    EXPECT_THAT([&] { Store::Open(folder.Path()); },
+                ThrowsMessage<StoreError>(HasSubstr("written by another version of the game and cannot be read")));
+    EXPECT_EQ(folder.Read("store.db"), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  }
 }
 
 }  // namespace
