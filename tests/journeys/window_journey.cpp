@@ -120,22 +120,30 @@ TEST_F(WindowJourney, LevelOneIsWonWithTheMouse) {
     return taps.size() == 9;
   });
 
-  const TemporaryFolder folder;
-  Process game = Play(folder.Path());
-  auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
-  const auto is_won = [&] { return folder.Read("analytics/app.jsonl").find("level_complete") != std::string::npos; };
-  const auto deadline = std::chrono::steady_clock::now() + 90s;
-  // The same clicks get through the story, and until the tutorial's first item is hit they take nothing.
-  for (std::size_t next = 0; !is_won() && std::chrono::steady_clock::now() < deadline; ++next) {
-    std::apply([this](int x, int y) { Click(x, y); }, taps[next % taps.size()]);
-    std::this_thread::sleep_for(200ms);
-  }
-  EXPECT_TRUE(is_won());
+  // Each signal that asks a program to end quits as the window's close button does, with the win saved.
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    StartOver();
+    Process game = Play(DataFolder().Path());
+    auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
+    const auto is_won = [&] {
+      return DataFolder().Read("analytics/app.jsonl").find("level_complete") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    // The same clicks get through the story, and until the tutorial's first item is hit they take nothing.
+    for (std::size_t next = 0; !is_won() && std::chrono::steady_clock::now() < deadline; ++next) {
+      std::apply([this](int x, int y) { Click(x, y); }, taps[next % taps.size()]);
+      std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(is_won());
 
-  // The window system turns this signal into the same event as the window's close button.
-  game.Signal(SIGTERM);
-  EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
-  EXPECT_EQ(game.Wait(), 0);
+    game.Signal(signal);
+    EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
+    EXPECT_EQ(game.Wait(), 0);
+    Launch();
+    WaitFor("scene", "Main");
+    EXPECT_EQ(State()["level"].AsInt(), 2) << "the win was saved";
+  }
 }
 
 TEST_F(WindowJourney, TheSampleSceneAnswersTheDriverAndTheMouse) {
