@@ -62,8 +62,16 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), datab
 }
 
 bool StoreFile::IsSound() const {
-  Statement check(*this, "PRAGMA quick_check(1)");
-  return check.Step() && check.Text(0) == "ok";
+  try {
+    Statement check(*this, "PRAGMA quick_check(1)");
+    return check.Step() && check.Text(0) == "ok";
+  } catch (const StoreDamaged&) {
+    throw;
+  } catch (const StoreError&) {
+    // So fails a header that names a schema format unknown to the library: damage too, unlike a failing disk.
+    if (sqlite3_errcode(database_.get()) != SQLITE_ERROR) throw;
+    return false;
+  }
 }
 
 bool StoreFile::HasOurLayout() const {

@@ -83,6 +83,15 @@ TEST_F(StoreTest, ADamagedFileIsSetAside) {
   EXPECT_EQ(Store::GetInt("coins"), 1);
   EXPECT_EQ(DataFolder().Read("store-damaged-1.db"), "earlier");
   EXPECT_EQ(DataFolder().Read("store-damaged-2.db"), rubbish);
+
+  // A header that names a schema format of no known kind fails as a plain error, not as damage.
+  Store::Close();
+  std::string unknown_format = DataFolder().Read("store.db");
+  unknown_format.at(47) = 9;
+  DataFolder().Write("store.db", unknown_format);
+  Open();
+  EXPECT_FALSE(Store::HasKey("coins"));
+  EXPECT_EQ(DataFolder().Read("store-damaged-3.db"), unknown_format);
 }
 
 TEST_F(StoreTest, AFolderThatIsUnwritableOrInUseIsRefused) {
