@@ -63,7 +63,9 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), datab
 
 bool StoreFile::IsSound() const {
   try {
-    Statement check(*this, "PRAGMA quick_check(1)");
+    // The whole check, which a file this small allows: the quick one passes an index that disagrees with its table,
+    // and every write would then fail.
+    Statement check(*this, "PRAGMA integrity_check(1)");
     return check.Step() && check.Text(0) == "ok";
   } catch (const StoreDamaged&) {
     throw;

@@ -92,6 +92,28 @@ TEST_F(StoreTest, ADamagedFileIsSetAside) {
   Open();
   EXPECT_FALSE(Store::HasKey("coins"));
   EXPECT_EQ(DataFolder().Read("store-damaged-3.db"), unknown_format);
+
+  // An index of the keys that points to the wrong row, which only a write would meet.
+  Store::SetInt("coins", 2);
+  Store::Close();
+  sqlite3* database = nullptr;
+  sqlite3_open((DataFolder().Path() + "/store.db").c_str(), &database);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &query, nullptr);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const int index_page = sqlite3_column_int(query, 0);
+  sqlite3_finalize(query);
+  sqlite3_close(database);
+  std::string wrong_index = DataFolder().Read("store.db");
+  const int page_size = static_cast<std::uint8_t>(wrong_index.at(16)) << 8;
+  // The page's cells are filled from its end, and a cell of an index ends in the number of its row.
+  wrong_index.at(static_cast<std::size_t>(index_page * page_size) - 1) ^= 0x40;
+  DataFolder().Write("store.db", wrong_index);
+  Open();
+  EXPECT_FALSE(Store::HasKey("coins"));
+  Store::SetInt("coins", 3);
+  EXPECT_TRUE(Store::Save());
+  EXPECT_EQ(DataFolder().Read("store-damaged-4.db"), wrong_index);
 }
 
 TEST_F(StoreTest, AFolderThatIsUnwritableOrInUseIsRefused) {
