@@ -12,7 +12,8 @@ than two seconds before the kill.
 damage: damages the store file (cut short, bytes overwritten, rubbish appended, its header wiped) or one record in it (an
 entry of the wrong kind in a list, a mistyped or negative count, a number in place of the record), then launches.
 Fails on a crash, a fault, a dead end, negative coins or lives, a list emptied by one entry, a damaged record that is
-not kept, or a copy that is kept again at the next launch.
+not kept, levels won that are lost with no copy of the record or file kept, or a copy that is kept again at the next
+launch.
 """
 import argparse
 import functools
@@ -142,6 +143,8 @@ class Store:
 
     def __init__(self, folder):
         self.database = sqlite3.connect(Path(folder) / "store.db")
+        # Damage to the file may leave a key that is no longer UTF-8, which the game reads as a key of its own.
+        self.database.text_factory = lambda raw: raw.decode("utf-8", "replace")
 
     def keys(self):
         return [row[0] for row in self.database.execute("SELECT key FROM entries")]
@@ -171,8 +174,7 @@ def level_records(cloud):
 
 
 def damage_record(cloud, kind, chance):
-    """Damages the record in place; gives the number of levels won that must outlive the damage."""
-    won = sum(1 for level in level_records(cloud) if isinstance(level, dict) and level.get("IsCompleted"))
+    """Damages the record in place, leaving every level won readable."""
     packs = cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"]
     currencies = cloud.setdefault("EconomySaveData", {}).setdefault("Currencies", [])
     coins = next((entry for entry in currencies if entry["Type"] in ("Coins", 0)), None)
@@ -189,7 +191,6 @@ def damage_record(cloud, kind, chance):
     elif kind == "negative":
         coins["Value"] = -chance.randint(1, 10**6)
         cloud["LivesSaveData"]["Lives"] = -chance.randint(2, 100)
-    return won
 
 
 def damage_file(folder, kind, chance):
@@ -212,35 +213,43 @@ FILE_DAMAGE = ["cut", "overwritten", "appended", "header"]
 
 
 def set_aside(folder):
+    """The records kept in the store and the store files kept beside it."""
     with Store(folder) as store:
-        return {key for key in store.keys() if SET_ASIDE in key}
+        kept = {key for key in store.keys() if SET_ASIDE in key}
+    return kept | {path.name for path in Path(folder).glob("store-damaged-*.db")}
+
+
+def levels_won(cloud):
+    return sum(1 for level in level_records(cloud) if isinstance(level, dict) and level.get("IsCompleted"))
 
 
 def damaged_launches(run, kind, count):
     """Damages, launches, plays a little and launches again, `count` times over on one save."""
     while run.done < count:
-        won = 0
         aside_before = set_aside(run.folder)
-        if kind in RECORD_DAMAGE:
-            with Store(run.folder) as store:
-                cloud = store.cloud()
-                won = damage_record(cloud, kind, run.random)
+        with Store(run.folder) as store:
+            cloud = store.cloud()
+            won = levels_won(cloud)
+            if kind in RECORD_DAMAGE:
+                damage_record(cloud, kind, run.random)
                 store.set_cloud(run.random.randint(-9, 9) if kind == "number" else cloud)
-        else:
+        if kind in FILE_DAMAGE:
             damage_file(run.folder, kind, run.random)
         game = run.launch(seed=run.number * 100 + run.done)
         game.ready()
         state = game.state()
-        if kind in RECORD_DAMAGE and kind != "number":
-            live_won = sum(level["IsCompleted"] for level in level_records(game.send("save")["cloud"]))
-            if live_won < won:
-                raise Broken(f"{kind}: {won} levels won became {live_won}")
+        live_won = levels_won(game.send("save")["cloud"])
+        if live_won < won and kind not in ("number", *FILE_DAMAGE):
+            raise Broken(f"{kind}: {won} levels won became {live_won}")
         game.send(f"monkey {BURST}")
         game.state()
         game.quit()
         kept = set_aside(run.folder) - aside_before
         if kind in RECORD_DAMAGE and not kept:
             raise Broken(f"{kind}: the damaged record was not kept")
+        # Damage to the file may lose what it held, but never without a copy of it.
+        if live_won < won and not kept:
+            raise Broken(f"{kind}: {won} levels won became {live_won}, and nothing was kept")
         # A sound launch sets nothing aside.
         game = run.launch(seed=run.number * 100 + run.done + 1)
         game.ready()

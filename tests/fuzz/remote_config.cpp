@@ -1,4 +1,5 @@
-// The remote values of the data folder's "remote-config.json", fetched and laid over every config asset.
+// The remote values of the data folder's "remote-config.json", fetched and laid over every config asset. Whatever they
+// say, every value that a feature reads lies within the range that its config declares.
 #include <fstream>
 
 #include "config/config_controller.h"
@@ -13,6 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunFrame(1.0 / 60);
   ConfigController::Instance()->Init();
   for (int frame = 0; frame < 3; ++frame) RunFrame(1.0 / 60);
+  for (const Ref<AbstractConfig>& config : ConfigController::Instance()->GetAllConfigs()) {
+    if (!config->IsRemote()) continue;
+    const FieldList fields = FieldsOf(*config);
+    for (const Field& field : fields.All()) {
+      const std::string problem = OutOfRange(field.Name, field.Write(), config->RemoteRanges());
+      Fuzz::Require(problem.empty(), config->ConfigID() + ": " + problem);
+    }
+  }
   Fuzz::Finish();
   return 0;
 }

@@ -1,6 +1,6 @@
 // The stored records: a launch that finds the input in the store, then the same text arriving from the cloud. What
 // is read must be what the game itself could have stored, and one unreadable entry more must lose nothing.
-#include "fuzz/fuzz_support.h"
+#include "fuzz/save_checks.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
 #include "save/player_save.h"
@@ -17,36 +17,6 @@ struct StoredText : CorvaneGames::Save::NullSaveService {
   std::string GetSave() const override { return text; }
   std::string text;
 };
-
-void ReadEverything(PlayerSave& save) {
-  (void)save.Session();
-  (void)save.Day();
-  (void)save.Lives();
-  (void)save.LastGainedLifeTime();
-  (void)save.InfiniteLivesStartTime();
-  (void)save.InfiniteLivesTime();
-  (void)save.LastClaimedLifeTime();
-  (void)save.LastClaimedCoinTime();
-  (void)save.LastClaimedPrizeTime();
-  (void)save.LastGoldenPigUnlock();
-  (void)save.StarterPackOfferedTime();
-  (void)save.LastGainedPackageDay();
-  (void)save.LastNeighborHelpUsedTime();
-  save.UpdateDailyPrizeClaimStreak();
-  for (const Currency currency : EnumValues<Currency>()) (void)save.GetCurrency(currency);
-  for (const PowerUpType type : EnumValues<PowerUpType>()) {
-    TimeSpan remaining;
-    (void)save.PowerUpsSave().GetPowerUpInfinite(type, remaining);
-  }
-}
-
-/// The counts that the game never lets fall below zero.
-void RequireNoNegativeCounts(PlayerSave& save) {
-  for (const Currency currency : EnumValues<Currency>()) Require(save.GetCurrency(currency) >= 0, "a negative balance");
-  Require(save.Lives() >= -1, "negative lives");
-  for (const PowerUpType type : EnumValues<PowerUpType>())
-    Require(save.PowerUpsSave().GetPowerUpData(type).Inventory >= 0, "a negative power-up count");
-}
 
 /// The same data with one entry that nothing can read at the front of every list of records and every map. Lists of
 /// numbers are left alone: a fixed number of them is read whole or not at all.

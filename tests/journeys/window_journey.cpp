@@ -1,4 +1,6 @@
 // The real program: in a window, with a mouse, and when it cannot start.
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -118,22 +120,30 @@ TEST_F(WindowJourney, LevelOneIsWonWithTheMouse) {
     return taps.size() == 9;
   });
 
-  const TemporaryFolder folder;
-  Process game = Play(folder.Path());
-  auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
-  const auto is_won = [&] { return folder.Read("analytics/app.jsonl").find("level_complete") != std::string::npos; };
-  const auto deadline = std::chrono::steady_clock::now() + 90s;
-  // The same clicks get through the story, and until the tutorial's first item is hit they take nothing.
-  for (std::size_t next = 0; !is_won() && std::chrono::steady_clock::now() < deadline; ++next) {
-    std::apply([this](int x, int y) { Click(x, y); }, taps[next % taps.size()]);
-    std::this_thread::sleep_for(200ms);
-  }
-  EXPECT_TRUE(is_won());
+  // Each signal that asks a program to end quits as the window's close button does, with the win saved.
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    StartOver();
+    Process game = Play(DataFolder().Path());
+    auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
+    const auto is_won = [&] {
+      return DataFolder().Read("analytics/app.jsonl").find("level_complete") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    // The same clicks get through the story, and until the tutorial's first item is hit they take nothing.
+    for (std::size_t next = 0; !is_won() && std::chrono::steady_clock::now() < deadline; ++next) {
+      std::apply([this](int x, int y) { Click(x, y); }, taps[next % taps.size()]);
+      std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(is_won());
 
-  // The window system turns this signal into the same event as the window's close button.
-  game.Signal(SIGTERM);
-  EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
-  EXPECT_EQ(game.Wait(), 0);
+    game.Signal(signal);
+    EXPECT_THAT(output.get(), testing::Not(testing::Contains(HasSubstr("fault: "))));
+    EXPECT_EQ(game.Wait(), 0);
+    Launch();
+    WaitFor("scene", "Main");
+    EXPECT_EQ(State()["level"].AsInt(), 2) << "the win was saved";
+  }
 }
 
 TEST_F(WindowJourney, TheSampleSceneAnswersTheDriverAndTheMouse) {
@@ -185,6 +195,12 @@ TEST_F(WindowJourney, AClosedTerminalQuitsAsTheCloseButtonDoes) {
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
   const std::string folder = DataFolder().Path();
+  // A later game's store, which numbers its layout.
+  DataFolder().Write("later/store.db", "");
+  sqlite3* later = nullptr;
+  sqlite3_open((folder + "/later/store.db").c_str(), &later);
+  sqlite3_exec(later, "CREATE TABLE entries (key, value); PRAGMA user_version = 3", nullptr, nullptr, nullptr);
+  sqlite3_close(later);
   const struct {
     std::string Folder;
     std::vector<std::string> Environment;
@@ -195,6 +211,7 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   } cases[] = {
       {folder, {"DISPLAY="}, {}, "display"},
       {folder + "/file/below", {}, {}, "file/below", 1, true},
+      {folder + "/later", {}, {}, "written by another version of the game", 1, true},
       {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
       {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},
       {folder, {}, {"--size", "12x"}, "--size takes a size such as 540x960"},

@@ -46,27 +46,56 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), datab
   database_.reset(database);
   Check(result);
   if (sqlite3_db_readonly(database, "main") == 1) Check(SQLITE_READONLY);
-  // The folder is ours alone, so the log needs no shared-memory index. At NORMAL a commit outlives a killed process
-  // and does not stall the frame on the disk.
-  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // The folder is ours alone, so the log needs no shared-memory index.
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
+  if (!IsSound()) Check(SQLITE_CORRUPT);
+  // Before anything is written, even the journal's mode in the file's header.
+  if (!HasOurLayout()) {
+    throw StoreError(
+        fmt::format("The save in {} was written by another version of the game and cannot be read. It "
+                    "is left as it was.",
+                    path_.parent_path().string()));
+  }
+  // At NORMAL a commit outlives a killed process and does not stall the frame on the disk.
+  Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)");
 }
 
-StoreEntries StoreFile::ReadAll() {
-  Statement check(*this, "PRAGMA quick_check(1)");
-  if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
-
-  StoreEntries entries;
+bool StoreFile::IsSound() const {
   try {
-    Statement rows(*this, "SELECT key, value FROM entries");
-    while (rows.Step()) entries.emplace(rows.Text(0), rows.Value(1));
+    // The whole check, which a file this small allows: the quick one passes an index that disagrees with its table,
+    // and every write would then fail.
+    Statement check(*this, "PRAGMA integrity_check(1)");
+    return check.Step() && check.Text(0) == "ok";
   } catch (const StoreDamaged&) {
     throw;
   } catch (const StoreError&) {
-    // A sound database with other tables: most likely a newer game's, which must not be set aside as rubbish.
-    throw StoreError(fmt::format("The save in {} was written by another version of the game and cannot be read.",
-                                 path_.parent_path().string()));
+    // So fails a header that names a schema format unknown to the library: damage too, unlike a failing disk.
+    if (sqlite3_errcode(database_.get()) != SQLITE_ERROR) throw;
+    return false;
   }
+}
+
+bool StoreFile::HasOurLayout() const {
+  Statement version(*this, "PRAGMA user_version");
+  if (!version.Step() || version.Value(0) != StoreValue(LayoutVersion)) return false;
+  // A new file has no table yet. The database's own tables and the index of the key may stand beside ours.
+  Statement objects(*this, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  while (objects.Step()) {
+    if (objects.Text(0) != "table" || objects.Text(1) != "entries") return false;
+  }
+  Statement columns(*this, "SELECT name FROM pragma_table_info('entries')");
+  for (const char* name : {"key", "value"}) {
+    if (!columns.Step()) return name == std::string_view("key");
+    if (columns.Text(0) != name) return false;
+  }
+  return !columns.Step();
+}
+
+StoreEntries StoreFile::ReadAll() {
+  StoreEntries entries;
+  Statement rows(*this, "SELECT key, value FROM entries");
+  while (rows.Step()) entries.emplace(rows.Text(0), rows.Value(1));
   return entries;
 }
 

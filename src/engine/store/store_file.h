@@ -35,6 +35,14 @@ class StoreFile {
  private:
   class Statement;
 
+  /// Raised by a game that lays out its file otherwise; a store of any other number, or with tables of its own, is a
+  /// later game's and is left alone.
+  static constexpr int LayoutVersion = 0;
+
+  /// Statements are done with on return, since the journal's mode cannot change while one reads.
+  bool IsSound() const;
+  /// Whether the file is new or holds only what this game writes.
+  bool HasOurLayout() const;
   void Execute(const char* sql);
   void WriteEntry(const std::string& key, const StoreEntries& entries);
   int Check(int result) const;

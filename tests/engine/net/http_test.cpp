@@ -70,6 +70,25 @@ TEST_F(HttpTest, ASecureRequestIsNeverLedToAPlainOne) {
   EXPECT_FALSE(Fetch(Http::Get(secure.Url("/secure"))).Ok()) << "an authority of its own is trusted only when named";
 }
 
+TEST_F(HttpTest, RedirectsAreFollowedOnlySoFar) {
+  // Each hop leads to the next, and the last one answers.
+  constexpr int Hops = 6;
+  for (int hop = 0; hop < Hops; ++hop)
+    server_.Serve(fmt::format("/hop{}", hop), {.RedirectTo = fmt::format("/hop{}", hop + 1)});
+  server_.Serve(fmt::format("/hop{}", Hops), {.Body = "there"});
+  server_.Serve("/loop", {.RedirectTo = "/loop"});
+  const struct {
+    std::string Path;
+    std::string Body;
+  } cases[] = {{"/hop1", "there"}, {"/hop0", ""}, {"/loop", ""}};
+  for (const auto& [path, body] : cases) {
+    const HttpResponse response = Fetch(Http::Get(server_.Url(path)));
+    EXPECT_EQ(response.Ok(), !body.empty()) << path << ": " << response.Error;
+    EXPECT_EQ(response.Body, body) << path;
+  }
+  EXPECT_EQ(std::ranges::count(server_.Requests(), "/loop", &LoopbackServer::Request::Target), Hops);
+}
+
 TEST_F(HttpTest, StoppingTheRoutineCancelsItsRequest) {
   server_.Serve("/slow", {.Hangs = true});
   HttpResponse response;

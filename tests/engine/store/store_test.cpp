@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "support/engine_test.h"
 
@@ -82,6 +83,37 @@ TEST_F(StoreTest, ADamagedFileIsSetAside) {
   EXPECT_EQ(Store::GetInt("coins"), 1);
   EXPECT_EQ(DataFolder().Read("store-damaged-1.db"), "earlier");
   EXPECT_EQ(DataFolder().Read("store-damaged-2.db"), rubbish);
+
+  // A header that names a schema format of no known kind fails as a plain error, not as damage.
+  Store::Close();
+  std::string unknown_format = DataFolder().Read("store.db");
+  unknown_format.at(47) = 9;
+  DataFolder().Write("store.db", unknown_format);
+  Open();
+  EXPECT_FALSE(Store::HasKey("coins"));
+  EXPECT_EQ(DataFolder().Read("store-damaged-3.db"), unknown_format);
+
+  // An index of the keys that points to the wrong row, which only a write would meet.
+  Store::SetInt("coins", 2);
+  Store::Close();
+  sqlite3* database = nullptr;
+  sqlite3_open((DataFolder().Path() + "/store.db").c_str(), &database);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &query, nullptr);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const int index_page = sqlite3_column_int(query, 0);
+  sqlite3_finalize(query);
+  sqlite3_close(database);
+  std::string wrong_index = DataFolder().Read("store.db");
+  const int page_size = static_cast<std::uint8_t>(wrong_index.at(16)) << 8;
+  // The page's cells are filled from its end, and a cell of an index ends in the number of its row.
+  wrong_index.at(static_cast<std::size_t>(index_page * page_size) - 1) ^= 0x40;
+  DataFolder().Write("store.db", wrong_index);
+  Open();
+  EXPECT_FALSE(Store::HasKey("coins"));
+  Store::SetInt("coins", 3);
+  EXPECT_TRUE(Store::Save());
+  EXPECT_EQ(DataFolder().Read("store-damaged-4.db"), wrong_index);
 }
 
 TEST_F(StoreTest, AFolderThatIsUnwritableOrInUseIsRefused) {
@@ -149,15 +181,34 @@ TEST_F(StoreTest, EveryCopySetAsideKeepsItsOwnName) {
   EXPECT_TRUE(Store::SetAsideCopies().empty());
 }
 
-TEST_F(StoreTest, AStoreOfAnotherVersionIsRefusedInWordsForThePlayer) {
-  Open();
-  Store::Close();
-  sqlite3* database = nullptr;
-  sqlite3_open((DataFolder().Path() + "/store.db").c_str(), &database);
-  sqlite3_exec(database, "DROP TABLE entries; CREATE TABLE entries (name, kind, content)", nullptr, nullptr, nullptr);
-  sqlite3_close(database);
-  EXPECT_THAT([this] { Open(); }, ThrowsMessage<StoreError>(HasSubstr("written by another version of the game")));
-  EXPECT_FALSE(DataFolder().Read("store.db").empty());
+TEST_F(StoreTest, AStoreOfAnotherVersionIsRefusedInWordsForThePlayerAndLeftAsItWas) {
+  const char* const layouts[] = {
+      "DROP TABLE entries; CREATE TABLE entries (name, kind, content)",
+      "DROP TABLE entries; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value, written)",
+      "DROP TABLE entries; CREATE TABLE records (key, value)",
+      "CREATE TABLE players (name)",
+      "CREATE INDEX by_value ON entries (value)",
+      "PRAGMA user_version = 2",
+      "PRAGMA user_version = -1",
+  };
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/store.db";
+    Store::Open(folder.Path());
+    Store::SetInt("coins", 5);
+    Store::Close();
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, layout, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    const std::string before = folder.Read("store.db");
+
+    EXPECT_THAT([&] { Store::Open(folder.Path()); },
+                ThrowsMessage<StoreError>(HasSubstr("written by another version of the game and cannot be read")));
+    EXPECT_EQ(folder.Read("store.db"), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  }
 }
 
 }  // namespace
