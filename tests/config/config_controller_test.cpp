@@ -2,6 +2,7 @@
 
 #include "config/ads_config.h"
 #include "config/remote_config_controller.h"
+#include "contests/players/player_configs.h"
 #include "contests/shopping_run/shopping_run_configs.h"
 #include "economy/coins/economy_system_configs.h"
 #include "economy/lives/lives_system_model.h"
@@ -116,6 +117,8 @@ TEST_F(ConfigTest, ARemoteNumberOutOfItsRangeIsRefusedAndTheOneBeforeStays) {
       {"DailyPrizeConfigs", R"({"CoinsClaimSeconds": 0})",
        [] { return Config<Offers::DailyPrizeConfigs>().CoinsClaimSeconds; }, 21600},
       {"LivesSystemConfigs", R"({"DefaultLives": 0})", [&] { return lives.DefaultLives; }, 5},
+      {"FakePlayerDataConfigs", R"({"NumberOfFakePlayersToCreate": 1000000})",
+       [] { return Config<Player::FakePlayerDataConfigs>().NumberOfFakePlayersToCreate; }, 48},
   };
   for (const auto& [key, value, read, expected, refused] : cases) {
     const LogCapture warnings(Log::Level::Warning);

@@ -106,6 +106,8 @@ struct FakePlayerDataConfigs : AbstractConfig {
 
   PELLMAR_FIELDS(NumberOfFakePlayersToCreate, AvailableUserNames, DefaultPlayerDistribution,
                  FakePlayerDistributionConfig, FakePlayerContestConfigs)
+  // Each is made, stored and scored at the launch: many more than a board of results shows would stall it.
+  CONFIG_REMOTE_RANGES({"NumberOfFakePlayersToCreate", 1, 1000})
 };
 
 }  // namespace Pellmar::Player
