@@ -10,6 +10,7 @@
 #include "offers/starter/starter_pack_controller.h"
 #include "progression/combo/combo_system_configs.h"
 #include "progression/skill/dynamic_difficulty_controller.h"
+#include "progression/streak/streak_crown_controller.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 
@@ -119,6 +120,8 @@ TEST_F(ConfigTest, ARemoteNumberOutOfItsRangeIsRefusedAndTheOneBeforeStays) {
       {"LivesSystemConfigs", R"({"DefaultLives": 0})", [&] { return lives.DefaultLives; }, 5},
       {"FakePlayerDataConfigs", R"({"NumberOfFakePlayersToCreate": 1000000})",
        [] { return Config<Player::FakePlayerDataConfigs>().NumberOfFakePlayersToCreate; }, 48},
+      {"StreakCrownConfig", R"({"MaxStreak": 1000000})",
+       [] { return Config<Progression::StreakCrownConfig>().MaxStreak; }, 3},
   };
   for (const auto& [key, value, read, expected, refused] : cases) {
     const LogCapture warnings(Log::Level::Warning);
