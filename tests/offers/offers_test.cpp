@@ -473,9 +473,10 @@ TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndAfterItTheLevel
   EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
 }
 
-TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOfTheHelpOrThePrizes) {
+TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOrOfferOfTheMenus) {
   using Offers::DailyPrizeController;
   using Offers::NeighborHelpController;
+  using Offers::StarterPackController;
   Enter(NeighborHelpController::StartLevel() + 1);
   NeighborHelpController& help = *NeighborHelpController::Instance();
   const auto prizes = Scenes::FindAll<DailyPrizeController>(Search::All);
@@ -485,7 +486,8 @@ TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOfTheHelpOrThePrizes) {
       {"CoinPrizeController", times.CoinsClaimSeconds},
       {"LifePrizeController", times.LifeClaimSeconds},
       {"RandomPrizeController", times.PrizeClaimSeconds},
-      {"NeighborHelpController", Config<Offers::NeighborHelpConfigs>().RefreshTime}};
+      {"NeighborHelpController", Config<Offers::NeighborHelpConfigs>().RefreshTime},
+      {"StarterPackController", Config<Offers::StarterPackConfigs>().Hours * 3600.0}};
   const TimeSpan year = TimeSpan::FromDays(365);
   const TimeSpan passed = TimeSpan::FromMinutes(10);
   // Set back while the game runs, or before it was started: then the claims were stamped a year ahead of the clock.
@@ -496,8 +498,12 @@ TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOfTheHelpOrThePrizes) {
     Saved().SetLastClaimedCoinTime(claimed);
     Saved().SetLastClaimedLifeTime(claimed);
     Saved().SetLastClaimedPrizeTime(claimed);
+    Saved().SetStarterPackOfferedTime(claimed);
+    Saved().SetLastGainedPackageDay(claimed.ToLocalTime().Date());
     help.Initialize();
     for (const auto& prize : prizes) prize->Initialize();
+    StarterPackController::Instance()->Initialize();
+    DailyPackageController::Instance()->Initialize();
     if (while_running) WallClock::Skip(-year);
     RunFrames(2);
 
@@ -507,6 +513,9 @@ TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOfTheHelpOrThePrizes) {
     };
     EXPECT_NEAR(help.TimeUntilHelpAvailable().TotalSeconds(), left("NeighborHelpController"), 1);
     EXPECT_LE(Saved().LastNeighborHelpUsedTime(), WallClock::UtcNow());
+    EXPECT_NEAR(StarterPackController::Instance()->TimeUntilOfferEnd().TotalSeconds(), left("StarterPackController"),
+                1);
+    EXPECT_LE(DailyPackageController::Instance()->TimeUntilPackageClaim(), TimeSpan::FromDays(1));
     for (const auto& prize : prizes) {
       EXPECT_NEAR(prize->GetTimeUntilPrizeClaim().TotalSeconds(), left(prize->ClassName()), 1) << prize->ClassName();
     }
@@ -514,6 +523,7 @@ TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOfTheHelpOrThePrizes) {
     RunFrames(2);
     EXPECT_TRUE(help.Model().CanClaimHelp());
     for (const auto& prize : prizes) EXPECT_TRUE(prize->CanClaimPrize()) << prize->ClassName();
+    EXPECT_TRUE(DailyPackageController::Instance()->CanClaimPackage());
   }
 }
 
