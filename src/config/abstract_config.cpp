@@ -5,8 +5,9 @@ namespace {
 
 std::string NumberProblem(const std::string& path, double number, std::span<const RemoteRange> ranges) {
   const auto range = std::ranges::find(ranges, path, &RemoteRange::Path);
-  const double least = range != ranges.end() ? range->Least : 0;
-  const double most = range != ranges.end() ? range->Most : std::numeric_limits<double>::infinity();
+  const RemoteRange& span = range != ranges.end() ? *range : AnyRemoteNumber;
+  const double least = span.Least;
+  const double most = span.Most;
   if (std::isfinite(number) && number >= least && number <= most) return {};
   return fmt::format("{} may not be {}; it lies within {} and {}", path, number, least, most);
 }

@@ -17,7 +17,11 @@ struct RemoteRange {
   double Most = 0;
 };
 
-/// Declares the ranges of a config's remote numbers, next to its fields. A number that none names must not be negative.
+/// The span of a remote number that no range names: no count, price or time of the game is negative or larger.
+inline constexpr RemoteRange AnyRemoteNumber{.Path = "", .Least = 0, .Most = 1'000'000};
+
+/// Declares the ranges of a config's remote numbers, next to its fields. A number that none names lies within
+/// `AnyRemoteNumber`.
 #define CONFIG_REMOTE_RANGES(...)                                         \
   std::span<const ::Pellmar::RemoteRange> RemoteRanges() const override { \
     static constexpr ::Pellmar::RemoteRange Ranges[]{__VA_ARGS__};        \

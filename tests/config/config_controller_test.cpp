@@ -2,9 +2,15 @@
 
 #include "config/ads_config.h"
 #include "config/remote_config_controller.h"
+#include "contests/players/player_configs.h"
+#include "contests/shopping_run/shopping_run_configs.h"
 #include "economy/coins/economy_system_configs.h"
 #include "economy/lives/lives_system_model.h"
+#include "offers/prizes/daily_prize_model.h"
+#include "offers/starter/starter_pack_controller.h"
+#include "progression/combo/combo_system_configs.h"
 #include "progression/skill/dynamic_difficulty_controller.h"
+#include "progression/streak/streak_crown_controller.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 
@@ -100,6 +106,22 @@ TEST_F(ConfigTest, ARemoteNumberOutOfItsRangeIsRefusedAndTheOneBeforeStays) {
       {"KettleConfig", R"({"Cups": -1, "Heat": 95})", [&] { return kettle.Cups * 1000 + kettle.Heat; }, 1095},
       {"DynamicDifficultyConfig", R"({"AvgLivesLost": {"BadThreshold": -1, "GoodThreshold": 2}})",
        [] { return Config<Progression::DynamicDifficultyConfig>().AvgLivesLost.GoodThreshold; }, 2, false},
+      // A number that no range names may not be out of all bounds either.
+      {"KettleConfig", R"({"Heat": 2000000})", [&] { return kettle.Heat; }, 95},
+      {"StarterPackConfigs", R"({"Hours": 2147483647})", [] { return Config<Offers::StarterPackConfigs>().Hours; },
+       168},
+      // Nothing that would lock a player out: a round won as it begins, a pig full at once, a prize on every tap.
+      {"ShoppingRunConfigs", R"({"ShoppingRunRounds": [{"Round": 1, "NumberOfLevels": 0, "RewardsTier": [0]}]})",
+       [] { return Config<ShoppingRun::ShoppingRunConfigs>().ShoppingRunRounds.size(); }, 3},
+      {"ComboSystemConfigs", R"({"PigConfigs": {"BaseCapacity": 0, "MinExtraCoinsThreshold": 20}})",
+       [] { return Config<ComboSystemConfigs>().PigConfigs.BaseCapacity; }, 45},
+      {"DailyPrizeConfigs", R"({"CoinsClaimSeconds": 0})",
+       [] { return Config<Offers::DailyPrizeConfigs>().CoinsClaimSeconds; }, 21600},
+      {"LivesSystemConfigs", R"({"DefaultLives": 0})", [&] { return lives.DefaultLives; }, 5},
+      {"FakePlayerDataConfigs", R"({"NumberOfFakePlayersToCreate": 1000000})",
+       [] { return Config<Player::FakePlayerDataConfigs>().NumberOfFakePlayersToCreate; }, 48},
+      {"StreakCrownConfig", R"({"MaxStreak": 1000000})",
+       [] { return Config<Progression::StreakCrownConfig>().MaxStreak; }, 3},
   };
   for (const auto& [key, value, read, expected, refused] : cases) {
     const LogCapture warnings(Log::Level::Warning);

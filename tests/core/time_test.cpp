@@ -14,7 +14,7 @@ using TimeTest = EngineTest;
 TEST_F(TimeTest, CountdownTexts) {
   const std::tuple<double, const char*, const char*> cases[] = {
       {0, "0s", "0s"},        {59.9, "59s", "59s"},     {60, "60s", "1m 0s"},    {3600, "60m", "1h 0m"},
-      {5400, "1h", "1h 30m"}, {88'200, "24h", "1d 0h"}, {-7200, "-7200s", "0s"},
+      {5400, "1h", "1h 30m"}, {88'200, "24h", "1d 0h"}, {-7200, "-7200s", "0s"}, {-8, "-8s", "0s"},
   };
   for (const auto& [seconds, one_unit, two_units] : cases) {
     EXPECT_EQ(FromTimeSpanToString(TimeSpan::FromSeconds(seconds)), one_unit);

@@ -39,6 +39,18 @@ TEST_F(CoinsTest, LossesStopAtZeroButCountInFullAndAnEmptyPurseStaysEmpty) {
   EXPECT_EQ(Saved().TotalCoinsUsed(), 180);
 }
 
+TEST_F(CoinsTest, GainsStopAtTheLargestBalanceAndNoGainTakesCoins) {
+  constexpr int Most = std::numeric_limits<int>::max();
+  const std::pair<int, int> cases[] = {{Most - 10, Most - 10}, {1000, Most}, {Most, Most}, {-500, Most}};
+  for (const auto& [gain, balance] : cases) {
+    Bank().GainCoins(gain, true);
+    EXPECT_EQ(Coins(), balance) << gain;
+  }
+  Bank().LoseCoins(Most);
+  Bank().GainCoins(-5, true);
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(CoinsTest, APurchaseIsAllOrNothing) {
   std::vector<Purchase> bought;
   EconomySystemController::OnPurchased.Subscribe(Bank(), [&](const PurchaseData& row) { bought.push_back(row.Type); });

@@ -473,6 +473,60 @@ TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndAfterItTheLevel
   EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
 }
 
+TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOrOfferOfTheMenus) {
+  using Offers::DailyPrizeController;
+  using Offers::NeighborHelpController;
+  using Offers::StarterPackController;
+  Enter(NeighborHelpController::StartLevel() + 1);
+  NeighborHelpController& help = *NeighborHelpController::Instance();
+  const auto prizes = Scenes::FindAll<DailyPrizeController>(Search::All);
+  ASSERT_EQ(prizes.size(), 3);
+  const Offers::DailyPrizeConfigs& times = Config<Offers::DailyPrizeConfigs>();
+  const std::map<std::string, double, std::less<>> waits{
+      {"CoinPrizeController", times.CoinsClaimSeconds},
+      {"LifePrizeController", times.LifeClaimSeconds},
+      {"RandomPrizeController", times.PrizeClaimSeconds},
+      {"NeighborHelpController", Config<Offers::NeighborHelpConfigs>().RefreshTime},
+      {"StarterPackController", Config<Offers::StarterPackConfigs>().Hours * 3600.0}};
+  const TimeSpan year = TimeSpan::FromDays(365);
+  const TimeSpan passed = TimeSpan::FromMinutes(10);
+  // Set back while the game runs, or before it was started: then the claims were stamped a year ahead of the clock.
+  for (const bool while_running : {true, false}) {
+    SCOPED_TRACE(while_running ? "while running" : "while closed");
+    const DateTime claimed = WallClock::UtcNow() - passed + (while_running ? TimeSpan::Zero() : year);
+    Saved().SetLastNeighborHelpUsedTime(claimed);
+    Saved().SetLastClaimedCoinTime(claimed);
+    Saved().SetLastClaimedLifeTime(claimed);
+    Saved().SetLastClaimedPrizeTime(claimed);
+    Saved().SetStarterPackOfferedTime(claimed);
+    Saved().SetLastGainedPackageDay(claimed.ToLocalTime().Date());
+    help.Initialize();
+    for (const auto& prize : prizes) prize->Initialize();
+    StarterPackController::Instance()->Initialize();
+    DailyPackageController::Instance()->Initialize();
+    if (while_running) WallClock::Skip(-year);
+    RunFrames(2);
+
+    const auto left = [&](std::string_view name) {
+      const TimeSpan wait = TimeSpan::FromSeconds(waits.find(name)->second);
+      return (while_running ? wait - passed : wait).TotalSeconds();
+    };
+    EXPECT_NEAR(help.TimeUntilHelpAvailable().TotalSeconds(), left("NeighborHelpController"), 1);
+    EXPECT_LE(Saved().LastNeighborHelpUsedTime(), WallClock::UtcNow());
+    EXPECT_NEAR(StarterPackController::Instance()->TimeUntilOfferEnd().TotalSeconds(), left("StarterPackController"),
+                1);
+    EXPECT_LE(DailyPackageController::Instance()->TimeUntilPackageClaim(), TimeSpan::FromDays(1));
+    for (const auto& prize : prizes) {
+      EXPECT_NEAR(prize->GetTimeUntilPrizeClaim().TotalSeconds(), left(prize->ClassName()), 1) << prize->ClassName();
+    }
+    WallClock::Skip(TimeSpan::FromDays(1));
+    RunFrames(2);
+    EXPECT_TRUE(help.Model().CanClaimHelp());
+    for (const auto& prize : prizes) EXPECT_TRUE(prize->CanClaimPrize()) << prize->ClassName();
+    EXPECT_TRUE(DailyPackageController::Instance()->CanClaimPackage());
+  }
+}
+
 TEST_F(QuietMenuTest, TheLevelBeginBannerIsTakenAndItsChestLeavesTheCounterRight) {
   Enter(Config<Offers::BannerOffersConfigs>().UnlockLevel - 2);
   Click("PlayButton", 1);

@@ -106,6 +106,15 @@ struct FakePlayerDataConfigs : AbstractConfig {
 
   PELLMAR_FIELDS(NumberOfFakePlayersToCreate, AvailableUserNames, DefaultPlayerDistribution,
                  FakePlayerDistributionConfig, FakePlayerContestConfigs)
+  // Each is made, stored and scored at the launch: many more than a board of results shows would stall it.
+  // The bands of levels are fractions of one draw, and a step of a score is at most a month away.
+  CONFIG_REMOTE_RANGES(
+      {"NumberOfFakePlayersToCreate", 1, 1000}, {"DefaultPlayerDistribution.Distribution", 0, 1},
+      {"FakePlayerDistributionConfig.FakePlayerRoundDistributions.FakePlayerDistributions.Distribution", 0, 1},
+      {"FakePlayerContestConfigs.UpdateCycle", 1, HoursPerMonth})
+
+ private:
+  static constexpr double HoursPerMonth = 31 * 24;
 };
 
 }  // namespace Pellmar::Player

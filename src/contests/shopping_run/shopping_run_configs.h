@@ -23,6 +23,8 @@ struct ShoppingRunConfigs : AbstractConfig {
   std::vector<ShoppingRunRound> ShoppingRunRounds;
 
   PELLMAR_FIELDS(EventUnlockLevel, ShoppingRunRounds)
+  // A round of no levels would be won as soon as it began, and the next one with it, for ever.
+  CONFIG_REMOTE_RANGES({"ShoppingRunRounds.NumberOfLevels", 1, 100})
 };
 
 struct ShoppingRunReferencesConfig : AbstractConfig {

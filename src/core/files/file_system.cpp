@@ -64,6 +64,8 @@ bool FileSystem::TryWriteFile(const std::string& path, std::string_view contents
   std::error_code error;
   fs::create_directories(fs::path(path).parent_path(), error);
   const std::string partial = path + ".partial";
+  // Whatever lies there is left over from an earlier try, and a pipe or a device in its place would not take a file.
+  fs::remove(partial, error);
   std::ofstream file(partial, std::ios::binary);
   file << contents;
   file.close();

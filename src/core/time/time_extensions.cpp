@@ -97,6 +97,8 @@ std::string TimeExtensions::FromTimeSpanToString(TimeSpan span) {
 }
 
 std::string TimeExtensions::FromTimeSpanToString2Components(TimeSpan span) {
+  // A countdown whose moment has passed, by however little, reads nothing left.
+  span = std::max(span, TimeSpan::Zero());
   if (span.TotalDays() >= 1) return TwoUnits(span.Days(), suffixes.Days, span.Hours(), suffixes.Hours);
   if (span.TotalHours() >= 1) return TwoUnits(span.Hours(), suffixes.Hours, span.Minutes(), suffixes.Minutes);
   if (span.TotalMinutes() >= 1) return TwoUnits(span.Minutes(), suffixes.Minutes, span.Seconds(), suffixes.Seconds);

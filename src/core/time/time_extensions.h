@@ -57,7 +57,7 @@ inline float FramesToSeconds(int frames) {
 
 /// One unit, never translated: "2h", "60m", "42s".
 std::string FromTimeSpanToString(TimeSpan span);
-/// The two largest units: "2d 5h", "5h 30m", "4m 7s", "42s".
+/// The two largest units: "2d 5h", "5h 30m", "4m 7s", "42s"; "0s" once it has passed.
 std::string FromTimeSpanToString2Components(TimeSpan span);
 
 }  // namespace TimeExtensions

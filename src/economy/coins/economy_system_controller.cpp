@@ -22,6 +22,11 @@ int Level() {
 
 PELLMAR_REGISTER(EconomySystemController)
 
+void EconomySystemModel::GainCurrency(Currency type, int value) {
+  int& balance = balances_[type];
+  balance += std::clamp(value, 0, std::numeric_limits<int>::max() - std::max(balance, 0));
+}
+
 void EconomySystemModel::LoseCurrency(Currency type, int value) {
   int& balance = balances_[type];
   if (balance > 0) balance = std::max(balance - value, 0);

@@ -12,7 +12,8 @@ class EconomySystemView;
 class EconomySystemModel {
  public:
   int GetCurrency(Currency type) const { return balances_.Contains(type) ? balances_.At(type) : 0; }
-  void GainCurrency(Currency type, int value) { balances_[type] += value; }
+  /// Stops at the largest balance that can be stored; a gain below 0 takes nothing.
+  void GainCurrency(Currency type, int value);
   /// Stops at 0.
   void LoseCurrency(Currency type, int value);
 

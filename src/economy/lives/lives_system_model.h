@@ -13,7 +13,7 @@ struct LivesSystemConfigs : AbstractConfig {
   float FreeLifeSeconds = 1800;
 
   PELLMAR_FIELDS(DefaultLives, MaxLives, FreeLifeSeconds)
-  CONFIG_REMOTE_RANGES({"DefaultLives", 0, MostLives}, {"MaxLives", 1, MostLives},
+  CONFIG_REMOTE_RANGES({"DefaultLives", 1, MostLives}, {"MaxLives", 1, MostLives},
                        {"FreeLifeSeconds", 1, SecondsPerDay})
 
  private:

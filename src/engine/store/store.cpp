@@ -79,7 +79,9 @@ fs::path SetDatabaseAside(const fs::path& folder) {
   } while (fs::exists(aside, error));
 
   fs::rename(database, aside, error);
-  if (error) ThrowUnwritable(folder, error.message());
+  // What is damaged may be the log alone.
+  std::error_code missing;
+  if (error && fs::exists(fs::symlink_status(database, missing))) ThrowUnwritable(folder, error.message());
   fs::rename(database.string() + "-wal", aside.string() + "-wal", error);  // There need not be a log.
   return aside;
 }

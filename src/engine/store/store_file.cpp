@@ -41,6 +41,13 @@ class StoreFile::Statement {
 };
 
 StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+  // A pipe in the place of the database or its log would hold the launch for good, and a device would swallow the save.
+  for (const std::filesystem::path& file : {path_, std::filesystem::path(path_.string() + "-wal")}) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+      throw StoreDamaged(fmt::format("{} is no regular file", file.string()));
+  }
   sqlite3* database = nullptr;
   const int result = sqlite3_open(path_.c_str(), &database);
   database_.reset(database);

@@ -1,5 +1,7 @@
 #include "gameplay/levels/character_levels_data.h"
 
+#include <set>
+
 #include "config/remote_config_controller.h"
 #include "core/files/file_system.h"
 #include "engine/net/http.h"
@@ -78,8 +80,11 @@ std::string CharacterLevelsData::ProblemAsReplacement(const CharacterLevelPack& 
   if (downloaded.NumberOfLevels() != bundled.NumberOfLevels())
     return fmt::format("they are {} levels, not {}", downloaded.NumberOfLevels(), bundled.NumberOfLevels());
   if (std::string problem = downloaded.Problem(); !problem.empty()) return problem;
+  std::set<int> numbers;
   for (const LevelData& level : downloaded.Levels) {
     if (!bundled.HasLevel(level.LevelNo)) return fmt::format("the pack has no level {}", level.LevelNo);
+    // Of as many levels, one given twice leaves another out.
+    if (!numbers.insert(level.LevelNo).second) return fmt::format("level {} is given twice", level.LevelNo);
     for (const PlayerSkill skill : EnumValues<PlayerSkill>()) {
       std::string problem = LevelModel::Unwinnable(level, LevelController::ItemsData(), skill,
                                                    LevelController::ShouldSpawnBasedOnPlayerSkill);

@@ -25,10 +25,20 @@ bool NeighborHelpModel::ClaimHelp() {
 void NeighborHelpController::Initialize() {
   model_ = {TimeSpan::FromSeconds(Config<NeighborHelpConfigs>().RefreshTime),
             PlayerSave::Instance()->LastNeighborHelpUsedTime()};
+  // A claim stamped ahead of the clock, which was set back since, starts the wait over from now.
+  if (WallClock::HoldToNow(model_.LastUseTime)) PlayerSave::Instance()->SetLastNeighborHelpUsedTime(model_.LastUseTime);
   CanClaimCache = model_.CanClaimHelp();
   OnHelpAvailable(model_);
   OnTimerUpdate(model_);
   Initialized = true;
+}
+
+void NeighborHelpController::OnEnable() {
+  Base::OnEnable();
+  Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
+    model_.LastUseTime = model_.LastUseTime.AddClamped(-back);
+    if (Initialized) PlayerSave::Instance()->SetLastNeighborHelpUsedTime(model_.LastUseTime);
+  });
 }
 
 void NeighborHelpController::OnUpdate() {

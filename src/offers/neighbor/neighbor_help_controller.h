@@ -27,7 +27,8 @@ struct NeighborHelpModel {
   /// Waits for the next level to start; not saved.
   bool HelpClaimed = false;
 
-  TimeSpan TimeUntilHelpClaim() const { return LastUseTime + UnlockTime - WallClock::UtcNow(); }
+  /// Never longer than the wait, whichever way the clock was set.
+  TimeSpan TimeUntilHelpClaim() const { return WallClock::TimeLeft(LastUseTime + UnlockTime, UnlockTime); }
   bool CanClaimHelp() const { return TimeUntilHelpClaim() <= TimeSpan::Zero(); }
   bool ClaimHelp();
   bool UseHelp() { return std::exchange(HelpClaimed, false); }
@@ -71,6 +72,7 @@ class NeighborHelpController : public SceneSingleton<NeighborHelpController> {
   void TestUnlock() { model_.TestUnlock(); }
 
  private:
+  void OnEnable() override;
   void OnUpdate() override;
   void SaveData() const;
 

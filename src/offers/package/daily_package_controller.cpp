@@ -76,7 +76,13 @@ void DailyPackageController::Initialize() {
 }
 
 void DailyPackageController::OnUpdate() {
-  if (!Initialized || CanClaimCache) return;
+  if (!Initialized) return;
+  // A claim dated after today, by a clock since set back, waits for tomorrow rather than for that day to come again.
+  if (model_.LastPackageClaimedTime > WallClock::LocalToday()) {
+    model_.LastPackageClaimedTime = WallClock::LocalToday();
+    SaveData();
+  }
+  if (CanClaimCache) return;
   if (model_.CanClaimPackage()) UnlockedPackage();
   OnTimerUpdate(model_);
 }

@@ -57,6 +57,10 @@ PELLMAR_REGISTER(RandomPrizeController)
 
 void DailyPrizeController::OnEnable() {
   Listen(AdController::Instance()->OnRewardedAdClosed, &DailyPrizeController::OnRewardedAdClosed);
+  Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
+    Model.LastPrizeClaimedTime = Model.LastPrizeClaimedTime.AddClamped(-back);
+    if (Initialized) SaveData();
+  });
 }
 
 void DailyPrizeController::SetUp(DateTime last_claim, Pellmar::PrizeType type, PrizeRewardType reward_type,
@@ -69,6 +73,8 @@ void DailyPrizeController::SetUp(DateTime last_claim, Pellmar::PrizeType type, P
            TimeSpan::FromSeconds(interval_seconds),
            [this] { return ClaimCondition(); },
            [this, free] { return free || ClaimCondition(); }};
+  // A claim stamped ahead of the clock, which was set back since, starts the wait over from now.
+  if (WallClock::HoldToNow(Model.LastPrizeClaimedTime)) SaveData();
   View->Initialize(Model);
   View->OnClick.Subscribe(this, &DailyPrizeController::OnClick);
   Initialized = true;
@@ -135,11 +141,11 @@ void LifePrizeController::ClaimPrize(bool /*rewarded*/) {
   if (!ClaimCondition() || !Model.ClaimPrize()) return;
   AnalyticsManager::LogDailyPrizeLives(Level(), Balance(), Saved().Day(), GetAmount());
   OnPrizeClaimed(PrizeType::Life);
+  LivesSystemController::Instance()->GainLives(GetAmount());
   SaveData();
 }
 
 void LifePrizeController::SaveData() {
-  LivesSystemController::Instance()->GainLives(GetAmount());
   Saved().SetLastClaimedLifeTime(Model.LastPrizeClaimedTime);
 }
 

@@ -36,6 +36,7 @@ class DailyPrizeController : public Component {
 
  protected:
   void OnEnable() override;
+  /// Stores the time of the last claim, and nothing else.
   virtual void SaveData() = 0;
   void SetUp(DateTime last_claim, Pellmar::PrizeType type, PrizeRewardType reward_type, int interval_seconds);
   void GrantCoins() const;

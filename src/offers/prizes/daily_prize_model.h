@@ -27,6 +27,12 @@ struct DailyPrizeConfigs : AbstractConfig {
 
   PELLMAR_FIELDS(CoinsAmount, CoinsClaimSeconds, PrizeDistribution, PrizeType, PrizeAmount, PrizeClaimSeconds,
                  LivesAmount, LifeClaimSeconds)
+  // A wait of no time would give a prize on every tap.
+  CONFIG_REMOTE_RANGES({"CoinsClaimSeconds", 60, SecondsPerWeek}, {"PrizeClaimSeconds", 60, SecondsPerWeek},
+                       {"LifeClaimSeconds", 60, SecondsPerWeek})
+
+ private:
+  static constexpr double SecondsPerWeek = 7 * 24 * 60 * 60;
 };
 
 /// The timer of one prize.
@@ -38,8 +44,10 @@ struct DailyPrizeModel {
   std::function<bool()> ClaimConditionFunc;
   std::function<bool()> ButtonInteractableFunc;
 
-  /// Negative once it is due.
-  TimeSpan TimeUntilPrizeClaim() const { return LastPrizeClaimedTime + PrizeClaimTime - WallClock::UtcNow(); }
+  /// Negative once it is due; never longer than the wait, whichever way the clock was set.
+  TimeSpan TimeUntilPrizeClaim() const {
+    return WallClock::TimeLeft(LastPrizeClaimedTime + PrizeClaimTime, PrizeClaimTime);
+  }
   bool CanClaimPrize() const { return TimeUntilPrizeClaim() <= TimeSpan::Zero(); }
   bool GetClaimCondition() const { return ClaimConditionFunc(); }
   bool ButtonInteractableCondition() const { return ButtonInteractableFunc(); }

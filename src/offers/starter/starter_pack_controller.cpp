@@ -18,8 +18,19 @@ void StarterPackController::Initialize() {
   PlayerSave& save = *PlayerSave::Instance();
   Model = {save.StarterPackState(), save.StarterPackOfferedTime(),
            TimeSpan::FromHours(Config<StarterPackConfigs>().Hours)};
+  // Stamped ahead of a clock that was set back since, the offer counts down from now rather than waiting for that day.
+  if (WallClock::HoldToNow(Model.StarterPackOfferedTime)) SaveData();
   OnStarterPackTimerUpdate(Model);
   Initialized = true;
+}
+
+void StarterPackController::OnEnable() {
+  Base::OnEnable();
+  Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
+    if (Model.StarterPackOfferedTime.IsZero()) return;
+    Model.StarterPackOfferedTime = Model.StarterPackOfferedTime.AddClamped(-back);
+    if (Initialized) SaveData();
+  });
 }
 
 bool StarterPackController::CanShowOffer() const {

@@ -55,6 +55,7 @@ class StarterPackController : public SceneSingleton<StarterPackController> {
   void ExpiredOffer();
 
  private:
+  void OnEnable() override;
   void OnUpdate() override;
   void SaveData() const;
 

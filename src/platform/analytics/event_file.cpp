@@ -1,10 +1,10 @@
 #include "platform/analytics/event_file.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/app.h"
 #include "engine/core/codec.h"
+#include "engine/core/plain_file.h"
 #include "engine/time/wall_clock.h"
 
 namespace Pellmar::Platform {
@@ -40,6 +40,9 @@ void EventFile::Append(std::string_view type, const EventTable& fields, const Ev
   const std::string line = record.ToJson() + '\n';
 
   std::error_code error;
+  // A pipe would hold the game until something reads it, and a device would take the lines for nothing.
+  const std::filesystem::file_status status = std::filesystem::status(path_, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
   const std::uintmax_t found_size = std::filesystem::file_size(path_, error);
   const std::uintmax_t size = error ? 0 : found_size;
   std::ofstream file(path_, std::ios::app | std::ios::binary);
@@ -54,9 +57,8 @@ void EventFile::Append(std::string_view type, const EventTable& fields, const Ev
 }
 
 void EventFile::DropOlderHalf() const {
-  std::ostringstream stream;
-  stream << std::ifstream(path_, std::ios::binary).rdbuf();
-  const std::string text = stream.str();
+  // A file grown past any cap of ours is dropped whole rather than read.
+  const std::string text = Engine::ReadPlainFile(path_).value_or("");
   const size_t cut = text.find('\n', text.size() - std::min<size_t>(text.size(), cap_ / 2));
   std::ofstream(path_, std::ios::binary) << (cut == std::string::npos ? "" : text.substr(cut + 1));
 }

@@ -41,6 +41,14 @@ struct ComboSystemConfigs : AbstractConfig {
   ComboPigConfigs PigConfigs;
 
   PELLMAR_FIELDS(BarConfigs, PigConfigs)
+  // A pig that holds nothing is full at once, and would ask to be broken after every level.
+  CONFIG_REMOTE_RANGES({"BarConfigs.MaxMultiplier", 1, 100}, {"PigConfigs.BaseCapacity", 1, MostCoins},
+                       {"PigConfigs.GoldenPigConfig.Capacity", 1, MostCoins},
+                       {"PigConfigs.GoldenPigConfig.GoldenPigTime", 1, MinutesPerWeek})
+
+ private:
+  static constexpr double MostCoins = 1'000'000;
+  static constexpr double MinutesPerWeek = 7 * 24 * 60;
 };
 
 }  // namespace Pellmar

@@ -13,6 +13,11 @@ struct StreakCrownConfig : AbstractConfig {
   float MaxStreak = 3;
 
   PELLMAR_FIELDS(PerLevelStreak, MaxStreak)
+  // The crown popup draws and names three steps, and its bar has a crown for each.
+  CONFIG_REMOTE_RANGES({"PerLevelStreak", 0, MostCrowns}, {"MaxStreak", 1, MostCrowns})
+
+ private:
+  static constexpr double MostCrowns = 3;
 };
 
 struct StreakCrownReferencesConfig : AbstractConfig {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -114,6 +115,30 @@ TEST_F(StoreTest, ADamagedFileIsSetAside) {
   Store::SetInt("coins", 3);
   EXPECT_TRUE(Store::Save());
   EXPECT_EQ(DataFolder().Read("store-damaged-4.db"), wrong_index);
+}
+
+TEST_F(StoreTest, APipeOrADeviceInThePlaceOfTheFileOrItsLogIsSetAsideRatherThanWaitedOn) {
+  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); };
+  const auto zeros = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
+  const struct {
+    std::string Name;
+    std::string File;
+    std::function<void(const std::string&)> Make;
+  } cases[] = {
+      {"a pipe", "store.db", pipe}, {"a device", "store.db", zeros}, {"a pipe for the log", "store.db-wal", pipe}};
+  int number = 0;
+  for (const auto& [name, file, make] : cases) {
+    SCOPED_TRACE(name);
+    const std::string folder = DataFolder().Path() + "/" + std::to_string(++number);
+    std::filesystem::create_directories(folder);
+    make(folder + "/" + file);
+    Store::Open(folder);
+    Store::SetInt("coins", 1);
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetInt("coins"), 1);
+    const std::string aside = folder + "/" + std::string(file).replace(0, 5, "store-damaged-1");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << aside;
+  }
 }
 
 TEST_F(StoreTest, AFolderThatIsUnwritableOrInUseIsRefused) {

@@ -105,6 +105,7 @@ TEST_F(LevelFiles, APackThatCouldNotStandInForTheBundledOneIsRefused) {
       {"unknown.json", AudreyFile(items(R"([{"ID": "NoSuchThing", "Category": 2, "Type": 1, "Count": 3}])"))},
       {"hurried.json", AudreyFile([](Data& first) { first.Set("Time", 1); })},
       {"renumbered.json", AudreyFile([](Data& first) { first.Set("LevelNo", 31); })},
+      {"twice.json", AudreyFile([](Data& first) { first.Set("LevelNo", 2); })},
   };
   const std::string bundled = ToJson(*Packs().GetLevel("Audrey", 1));
   for (const auto& [name, text] : files) {
@@ -135,21 +136,30 @@ TEST_F(LevelFiles, UnsafeNamesAndBrokenFilesLeaveThePackAlone) {
 }
 
 TEST_F(LevelFiles, AFileThatNoBoardCanHoldLeavesThePackAlone) {
+  // The whole pack, so that nothing but the first level's counts or time can be what refuses it.
   const auto level = [](const std::string& time, const std::string& counts) {
-    return R"({"levelsData": {"PackID": "Audrey", "Levels": [{"LevelNo": 1, "Time": )" + time + R"(, "Items": [)" +
-           counts + "]}]}}";
+    return AudreyFile([&](Data& first) {
+      first.Set("Time", Data::ParseJson(time));
+      first.Set("Items", Data::ParseJson("[" + counts + "]"));
+    });
   };
-  const std::string item = R"({"ID": "AU_Cherries", "Category": 2, "Type": 1, "Count": )";
-  const std::vector<std::pair<std::string, std::string>> files{
-      {"sum.json", level("45", item + "2147483647}, " + item + "2147483647}")},
-      {"many.json", level("45", item + "3000}")},
-      {"negative.json", level("45", item + "-3}")},
+  const std::string item = R"({"ID": "AU_Cherries", "Category": 2, "Type": 1, "SkillLevel": 1, "Count": )";
+  // Time enough for any of these counts; the last, which a board holds, is taken.
+  const struct {
+    std::string name;
+    std::string text;
+    bool taken = false;
+  } files[] = {
+      {"sum.json", level("4500", item + "2147483646}, " + item + "2147483646}")},
+      {"many.json", level("4500", item + "3000}")},
+      {"negative.json", level("4500", item + "-3}")},
       {"backwards.json", level("-45", item + "3}")},
+      {"held.json", level("4500", item + "3}"), true},
   };
-  for (const auto& [name, text] : files) {
+  for (const auto& [name, text, taken] : files) {
     Publish(name, text);
     EXPECT_EQ(Packs().NumLevels("Audrey"), 30) << name;
-    EXPECT_NE(Packs().GetLevel("Audrey", 1)->Time, 45) << name;
+    EXPECT_EQ(Packs().GetLevel("Audrey", 1)->Time == 4500, taken) << name;
   }
 }
 

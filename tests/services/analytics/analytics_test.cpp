@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/ads/ad_service.h"
@@ -110,6 +112,23 @@ TEST_F(AnalyticsTest, AFileStaysUnderItsCapAndAFullDiskIsHarmless) {
   Start();
   AnalyticsManager::LogGarageSaleBonus();
   ExpectLast("social", "{type: event, name: garage_sale_bonus}");
+}
+
+TEST_F(AnalyticsTest, APipeOrAnOverlargeFileInTheFilesPlaceNeitherHoldsTheGameNorIsReadWhole) {
+  const std::string folder = DataFolder().Path() + "/analytics/";
+  const EventFile piped("piped");
+  ASSERT_EQ(mkfifo((folder + "piped.jsonl").c_str(), S_IRUSR | S_IWUSR), 0);
+  piped.Append("count");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder + "piped.jsonl"));
+
+  // Far past what a line could read in one go; sparse, so it costs no disk.
+  const EventFile grown("grown", 1000);
+  DataFolder().Write("analytics/grown.jsonl", "");
+  std::filesystem::resize_file(folder + "grown.jsonl", std::uintmax_t{1} << 32U);
+  grown.Append("count", {{"n", 1}});
+  grown.Append("count", {{"n", 2}});
+  EXPECT_LE(std::filesystem::file_size(folder + "grown.jsonl"), 1000);
+  ExpectLast("grown", "{type: count, n: 2}");
 }
 
 }  // namespace
