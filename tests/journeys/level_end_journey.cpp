@@ -1,3 +1,4 @@
+#include "services/ads/ad_controller.h"
 #include "support/analytics_sinks.h"
 #include "support/journey.h"
 
@@ -346,6 +347,23 @@ TEST_F(LevelEndJourney, WithNoAdAVideoButtonGivesNothingAndBlocksNothing) {
   Tap("NoThanks");
   EXPECT_FALSE(WinAndGoHome());
   EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(LevelEndJourney, WithNoAdTheNeighborsVideoSaysSoAfterAWhileAndATapAsksAgain) {
+  StartAtLevel(9, {.Arguments = {"--ads", "none"}});
+  RunOutOfTime();
+  Tap("Close");
+  WaitForText("You will lose");
+  DoubleTap("Close");
+  WaitForText("NO VIDEO");
+  EXPECT_FALSE(Shows("LOADING"));
+
+  Tap("NeighborHelp/Video");
+  EXPECT_TRUE(Shows("LOADING")) << "a tap asks for a video again";
+  Wait(Ads::AdController::RewardedAdWaitSeconds + 0.5);
+  EXPECT_TRUE(Shows("NO VIDEO"));
+  EXPECT_FALSE(Shows("LOADING"));
+  EXPECT_TRUE(CanTap("TryAgain"));
 }
 
 TEST_F(LevelEndJourney, TheAnalyticsTellALostAndAWonAttemptInTheirOrder) {

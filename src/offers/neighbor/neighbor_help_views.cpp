@@ -34,6 +34,7 @@ void NeighborHelpButtonView::OnEnable() {
   Listen(NeighborHelpController::OnHelpAvailable, &Self::ButtonUpdate);
   Listen(AdController::Instance()->OnRewardedAdClosed, &Self::RewardedAdClosed);
   Listen(AdController::Instance()->OnRewardedAdLoaded, &Self::ButtonUpdate);
+  Listen(AdController::Instance()->OnRewardedAdUnavailable, &Self::ButtonUpdate);
   Listen(PlayButton->OnClicked, &Self::PlayPressed);
   Listen(InfoButton->OnClicked, &Self::InfoPressed);
   Get<Animator>()->SetBool("Info", false);
@@ -50,13 +51,19 @@ void NeighborHelpButtonView::ButtonUpdate() {
 
 void NeighborHelpButtonView::TimerUpdate() {
   // Once the wait is over, the text shows only while the video is missing.
-  TimerText->SetTextByValue(Help().Model().CanClaimHelp()
-                                ? StringExtensions::ToUpper(Tessiv::GetLocal("LOADING"))
-                                : TimeExtensions::FromTimeSpanToString2Components(Help().TimeUntilHelpAvailable()));
+  if (!Help().Model().CanClaimHelp())
+    return TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(Help().TimeUntilHelpAvailable()));
+  const bool given_up = AdController::RewardedState() == Ads::RewardedAdState::Unavailable;
+  TimerText->SetTextByValue(StringExtensions::ToUpper(Tessiv::GetLocal(given_up ? "NO_VIDEO" : "LOADING")));
 }
 
 void NeighborHelpButtonView::PlayPressed() {
-  if (IsHelpEnabled()) AdController::Instance()->ShowRewardVideo({.RewardedAdType = RewardedAdType::NeighborHelp});
+  if (IsHelpEnabled())
+    return AdController::Instance()->ShowRewardVideo({.RewardedAdType = RewardedAdType::NeighborHelp});
+  // A tap on the greyed button asks for a video again.
+  if (!Help().CanClaimHelp()) return;
+  AdController::Instance()->RequestRewardedAd();
+  ButtonUpdate();
 }
 
 void NeighborHelpButtonView::InfoPressed() {

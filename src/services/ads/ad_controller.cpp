@@ -71,7 +71,32 @@ void AdController::Initialize() {
 }
 
 void AdController::LoadFirstRewardedAd() {
+  Instance()->RequestRewardedAd();
+}
+
+void AdController::RequestRewardedAd() {
   Pitchly::LoadFirstRewardedAd();
+  AwaitRewardedAd();
+}
+
+void AdController::AwaitRewardedAd() {
+  if (IsRewardAdLoaded() || rewarded_wait_end_) return;
+  rewarded_wait_end_ = WallClock::LocalNow().AddSeconds(RewardedAdWaitSeconds);
+}
+
+RewardedAdState AdController::RewardedState() {
+  if (IsRewardAdLoaded()) return RewardedAdState::Ready;
+  return Instance()->rewarded_wait_end_ ? RewardedAdState::Loading : RewardedAdState::Unavailable;
+}
+
+void AdController::OnUpdate() {
+  if (!rewarded_wait_end_) return;
+  if (IsRewardAdLoaded()) {
+    rewarded_wait_end_.reset();
+  } else if (WallClock::LocalNow() >= *rewarded_wait_end_) {
+    rewarded_wait_end_.reset();
+    OnRewardedAdUnavailable();
+  }
 }
 
 void AdController::LoadFirstInterstitalAd() {
@@ -116,12 +141,15 @@ void AdController::OnRewardedVideoClosed(bool watched) {
   const Ads::RewardedAdInfo ended = RewardedAdInfo;
   OnRewardedAdClosed(ended);
   AnalyticsManager::LogRewardedEnd(EnumName(ended.RewardedAdType), true, TotalWatched(), Day());
+  // The service loads the next one by itself; the buttons wait for it.
+  AwaitRewardedAd();
 }
 
 void AdController::OnRewardedVideoFailed() {
   Ads::RewardedAdInfo ended = RewardedAdInfo;
   ended.WatchedCompletely = false;
   OnRewardedAdClosed(ended);
+  AwaitRewardedAd();
 }
 
 bool AdController::TryShowInterstitial(Action on_closed, const std::string& placement) {

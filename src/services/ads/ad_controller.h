@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "config/ads_config.h"
 #include "core/scene_singleton.h"
 #include "engine/time/date_time.h"
@@ -35,6 +37,15 @@ struct InterstitialClosedEventArgs {
   Next NextAction = Next::NextLevel;
 };
 
+/// What a button that offers a rewarded video has to show.
+enum class RewardedAdState {
+  Ready,
+  /// Asked for, and still worth waiting for.
+  Loading,
+  /// The wait gave up: the player is told there is no video, and a tap may ask again.
+  Unavailable,
+};
+
 /// Paces the interstitials and serves the rewarded videos.
 class AdController : public SceneSingleton<AdController> {
   PELLMAR_CLASS(AdController, SceneSingleton<AdController>)
@@ -49,6 +60,11 @@ class AdController : public SceneSingleton<AdController> {
   /// Every request is answered once through `OnRewardedAdClosed`, inside this call when there is no ad.
   void ShowRewardVideo(const Ads::RewardedAdInfo& info);
   static bool IsRewardAdLoaded();
+  static RewardedAdState RewardedState();
+  /// Asks for a rewarded video, and waits for it afresh unless one is loaded or already awaited.
+  void RequestRewardedAd();
+  /// How long a button shows that a video is loading before it says there is none.
+  static constexpr double RewardedAdWaitSeconds = 8;
   /// Those closed early count too.
   static int AdsWatched(RewardedAdType type);
 
@@ -66,6 +82,8 @@ class AdController : public SceneSingleton<AdController> {
   std::string InterstitialLog() const;
 
   Event<> OnRewardedAdLoaded;
+  /// Raised when a wait for a rewarded video gives up.
+  Event<> OnRewardedAdUnavailable;
   /// Tells of every feature's requests: grant only when `Earned` holds for your own type.
   Event<Ads::RewardedAdInfo> OnRewardedAdClosed;
   Event<> InterstitialClosed;
@@ -73,6 +91,8 @@ class AdController : public SceneSingleton<AdController> {
  private:
   void OnEnable() override;
   void OnStart() override;
+  void OnUpdate() override;
+  void AwaitRewardedAd();
 
   double SecondsSinceLastAd() const;
   void RaiseOnInterstitialClosed();
@@ -89,6 +109,8 @@ class AdController : public SceneSingleton<AdController> {
   RealTimeTimer RewardedAdTimer;
   RealTimeTimer InterstitialTimer;
   int level_number_ = 0;
+  /// While a rewarded video is awaited, when the wait gives up.
+  std::optional<DateTime> rewarded_wait_end_;
 };
 
 }  // namespace Pellmar::Ads
