@@ -351,6 +351,7 @@ TEST_F(LevelEndJourney, WithNoAdAVideoButtonGivesNothingAndBlocksNothing) {
 
 TEST_F(LevelEndJourney, WithNoAdTheNeighborsVideoSaysSoAfterAWhileAndATapAsksAgain) {
   StartAtLevel(9, {.Arguments = {"--ads", "none"}});
+  UseUpTheFreeOffer();
   RunOutOfTime();
   Tap("Close");
   WaitForText("You will lose");
