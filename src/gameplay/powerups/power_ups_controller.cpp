@@ -46,6 +46,10 @@ void PowerUpsController::OnEnable() {
   Listen(PowerUpExtraTime::OnExtraTimeUsed, [this] { IsAddingExtraTime = true; });
   Listen(PowerUpExtraTime::OnExtraTimeAdded, [this] { IsAddingExtraTime = false; });
   Economy::EconomySystemController::OnPurchased.Subscribe(this, &Self::OnPurchased);
+  Listen(WallClock::OnSetBack(), [](TimeSpan back) {
+    Saved().MoveInfiniteStartsBack(back);
+    PlayerSave::Instance()->SaveToCloud();
+  });
 }
 
 void PowerUpsController::OnPurchased(const PurchaseData& data) {

@@ -7,6 +7,16 @@ namespace Pellmar::Save {
 using TimeExtensions::ToStringInvariant;
 using TimeExtensions::TryParseDateTime;
 
+namespace {
+
+DateTime& InfiniteStart(PowerUpData& data) {
+  DateTime& start = data.CachedInfiniteStartedTimeStamp;
+  if (start.IsZero()) start = TryParseDateTime(data.InfiniteStartedTimeStamp).value_or(DateTime());
+  return start;
+}
+
+}  // namespace
+
 void PowerUpData::Merge(const PowerUpData& other) {
   Inventory = other.Inventory;
   TakeLarger(Uses, other.Uses);
@@ -45,8 +55,7 @@ bool PowerUpsSaveData::GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_
   PowerUpData& data = GetPowerUpData(type);
   remaining_time = {};
   if (!data.Infinite) return false;
-  DateTime& start = data.CachedInfiniteStartedTimeStamp;
-  if (start.IsZero()) start = TryParseDateTime(data.InfiniteStartedTimeStamp).value_or(DateTime());
+  DateTime& start = InfiniteStart(data);
   if (start.IsZero()) return false;
 
   if (WallClock::HoldToNow(start)) data.InfiniteStartedTimeStamp = ToStringInvariant(start);
@@ -54,6 +63,15 @@ bool PowerUpsSaveData::GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_
   remaining_time = WallClock::TimeLeft(start + length, length);
   data.Infinite = remaining_time > TimeSpan::Zero();
   return data.Infinite;
+}
+
+void PowerUpsSaveData::MoveInfiniteStartsBack(TimeSpan back) {
+  for (PowerUpData& data : PowerUpsData) {
+    DateTime& start = InfiniteStart(data);
+    if (!data.Infinite || start.IsZero()) continue;
+    start = start.AddClamped(-back);
+    data.InfiniteStartedTimeStamp = ToStringInvariant(start);
+  }
 }
 
 void PowerUpsSaveData::Merge(const PowerUpsSaveData& other) {

@@ -46,6 +46,8 @@ struct PowerUpsSaveData {
   void SetPowerUpInfinite(PowerUpType type, DateTime start_time, float minutes);
   /// Whether a window is open; it closes one that has run out.
   bool GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_time);
+  /// Moves the start of every open window back by `back`, so that each keeps the time it had left.
+  void MoveInfiniteStartsBack(TimeSpan back);
 
   void Merge(const PowerUpsSaveData& other);
   void FixDateTimes();
