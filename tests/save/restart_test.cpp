@@ -1,6 +1,7 @@
 // A launch merges the stored records into fresh ones, so a field without a merge rule would be lost every time.
 #include <map>
 
+#include "core/time/time_extensions.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
 #include "support/save_test.h"
@@ -88,6 +89,31 @@ TEST_F(SaveTest, EveryStoredFieldSurvivesARestartButThese) {
     if (after[path] != value) lost.push_back(path);
   }
   EXPECT_THAT(lost, testing::UnorderedElementsAreArray(intended_losses));
+}
+
+/// A clock set back while the game was closed moves every timed window back with it, so that none starts again.
+TEST(StoredWindows, MoveBackAsFarAsTheClockWent) {
+  const DateTime start(2027, 3, 1, 10, 0, 0);
+  const TimeSpan year = TimeSpan::FromDays(365);
+  const std::string stamp = TimeExtensions::ToStringInvariant(start);
+  CloudSaveData record;
+  std::string& infinite = record.PowerUpsSaveData.GetPowerUpData(PowerUpType::Magnet).InfiniteStartedTimeStamp;
+  record.PowerUpsSaveData.GetPowerUpData(PowerUpType::Magnet).Infinite = true;
+  const std::map<std::string, std::string*> windows{
+      {"unlimited booster", &infinite},
+      {"unlimited lives", &record.LivesSaveData.InfinteLivesStartTimeStamp},
+      {"next life", &record.LivesSaveData.LastLiveGainedTimestamp},
+      {"life prize", &record.LivesSaveData.LastLiveClaimedTimestamp},
+      {"coin prize", &record.EconomySaveData.LastCoinClaimedTimestamp},
+      {"random prize", &record.PrizeSaveData.LastPrizeClaimedTimestamp},
+      {"starter offer", &record.StarterPackData.StarterPackNotCollectedTimeStamp},
+      {"neighbour's help", &record.NeighborHelpData.LastUsedTimeStamp},
+      {"golden pig", &record.ComboPigSaveData.LastGoldenPigUnlock}};
+  for (const auto& [name, field] : windows) *field = stamp;
+  record.MoveWindowsBack(year);
+  for (const auto& [name, field] : windows) {
+    EXPECT_EQ(TimeExtensions::TryParseDateTime(*field), start - year) << name;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct PrizeSaveData {
 
   void Merge(const PrizeSaveData& other);
   void FixDateTimes();
+  void MoveWindowsBack(TimeSpan span) { MoveStampBack(LastPrizeClaimedTimestamp, span); }
   PELLMAR_FIELDS(LastPrizeGainedTimestamp, LastPrizeClaimedTimestamp, PrizeType)
 };
 
@@ -25,6 +26,7 @@ struct StarterPackData {
 
   void Merge(const StarterPackData& other);
   void FixDateTimes() { FixStamp(StarterPackNotCollectedTimeStamp); }
+  void MoveWindowsBack(TimeSpan span) { MoveStampBack(StarterPackNotCollectedTimeStamp, span); }
   PELLMAR_FIELDS(StarterPackState, StarterPackNotCollectedTimeStamp)
 };
 
@@ -56,6 +58,7 @@ struct NeighborHelpData {
 
   void Merge(const NeighborHelpData& other);
   void FixDateTimes() { FixStamp(LastUsedTimeStamp); }
+  void MoveWindowsBack(TimeSpan span) { MoveStampBack(LastUsedTimeStamp, span); }
   PELLMAR_FIELDS(LastUsedTimeStamp, UsedCount)
 };
 

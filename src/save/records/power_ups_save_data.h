@@ -48,6 +48,7 @@ struct PowerUpsSaveData {
   bool GetPowerUpInfinite(PowerUpType type, TimeSpan& remaining_time);
   /// Moves the start of every open window back by `back`, so that each keeps the time it had left.
   void MoveInfiniteStartsBack(TimeSpan back);
+  void MoveWindowsBack(TimeSpan span) { MoveInfiniteStartsBack(span); }
 
   void Merge(const PowerUpsSaveData& other);
   void FixDateTimes();

@@ -27,6 +27,7 @@ void LivesSaveData::FixDateTimes() {
 
 void LivesSaveData::MoveWindowsBack(TimeSpan span) {
   MoveStampBack(LastLiveGainedTimestamp, span);
+  MoveStampBack(LastLiveClaimedTimestamp, span);
   MoveStampBack(InfinteLivesStartTimeStamp, span);
 }
 

@@ -45,6 +45,7 @@ struct EconomySaveData {
   void Merge(const EconomySaveData& other, bool cloud_newer);
   void FixDateTimes() { FixStamp(LastCoinClaimedTimestamp); }
   bool ClampStoredValues();
+  void MoveWindowsBack(TimeSpan span) { MoveStampBack(LastCoinClaimedTimestamp, span); }
   PELLMAR_FIELDS(LastCoinClaimedTimestamp, Currencies)
 };
 

@@ -83,6 +83,23 @@ TEST_F(PowerUpsTest, AClockSetBackWhileAWindowRunsKeepsTheTimeItHadLeft) {
   }
 }
 
+TEST_F(PowerUpsTest, AClockSetBackWhileTheGameIsClosedKeepsTheTimeAWindowHadLeft) {
+  CountingPowerUp magnet(Magnet);
+  PowerUps().SetNumberOfPowerUpInventory(Magnet, 0);
+  for (const TimeSpan back : {TimeSpan::FromMinutes(30), TimeSpan::FromDays(365)}) {
+    SCOPED_TRACE(back.TotalDays());
+    PowerUps().SetPowerUpInfinite(Magnet, 15);
+    WallClock::Skip(TimeSpan::FromMinutes(5));
+    RunFrames(2);
+    Relaunch(-back);
+    TimeSpan left;
+    ASSERT_TRUE(PowerUps().Infinite(Magnet, left));
+    EXPECT_NEAR(left.TotalMinutes(), 10, 0.1);
+    WallClock::Skip(TimeSpan::FromMinutes(11));
+    EXPECT_FALSE(PowerUps().TryUsePowerUp(magnet, false));
+  }
+}
+
 TEST_F(PowerUpsTest, AnUnlimitedBoosterCountsAsUsedUntilTheNextLevelLoads) {
   CountingPowerUp booster(ExtraTime);
   PowerUps().SetPowerUpInfinite(ExtraTime, 5);
