@@ -64,39 +64,28 @@ TEST_F(PowerUpsTest, AUseIsFreeSpendsOneOrIsCoveredByAWindow) {
   EXPECT_EQ(PowerUps().GetPowerUpUses(Magnet), 3);
 }
 
-TEST_F(PowerUpsTest, AClockSetBackWhileAWindowRunsKeepsTheTimeItHadLeft) {
+TEST_F(PowerUpsTest, AClockSetBackKeepsTheTimeAWindowHadLeftWhetherTheGameRanOrWasClosed) {
   CountingPowerUp magnet(Magnet);
   PowerUps().SetNumberOfPowerUpInventory(Magnet, 0);
-  for (const TimeSpan back : {TimeSpan::FromMinutes(30), TimeSpan::FromDays(365), TimeSpan::FromDays(3 * 365)}) {
-    SCOPED_TRACE(back.TotalDays());
-    PowerUps().SetPowerUpInfinite(Magnet, 15);
-    WallClock::Skip(TimeSpan::FromMinutes(5));
-    RunFrames(2);
-    WallClock::Skip(-back);
-    RunFrames(2);
-    TimeSpan left;
-    ASSERT_TRUE(PowerUps().Infinite(Magnet, left));
-    EXPECT_NEAR(left.TotalMinutes(), 10, 0.1);
-    // What was left runs out on time, not after the whole window again.
-    WallClock::Skip(TimeSpan::FromMinutes(11));
-    EXPECT_FALSE(PowerUps().TryUsePowerUp(magnet, false));
-  }
-}
-
-TEST_F(PowerUpsTest, AClockSetBackWhileTheGameIsClosedKeepsTheTimeAWindowHadLeft) {
-  CountingPowerUp magnet(Magnet);
-  PowerUps().SetNumberOfPowerUpInventory(Magnet, 0);
-  for (const TimeSpan back : {TimeSpan::FromMinutes(30), TimeSpan::FromDays(365)}) {
-    SCOPED_TRACE(back.TotalDays());
-    PowerUps().SetPowerUpInfinite(Magnet, 15);
-    WallClock::Skip(TimeSpan::FromMinutes(5));
-    RunFrames(2);
-    Relaunch(-back);
-    TimeSpan left;
-    ASSERT_TRUE(PowerUps().Infinite(Magnet, left));
-    EXPECT_NEAR(left.TotalMinutes(), 10, 0.1);
-    WallClock::Skip(TimeSpan::FromMinutes(11));
-    EXPECT_FALSE(PowerUps().TryUsePowerUp(magnet, false));
+  for (const bool while_running : {true, false}) {
+    for (const TimeSpan back : {TimeSpan::FromMinutes(30), TimeSpan::FromDays(365), TimeSpan::FromDays(3 * 365)}) {
+      SCOPED_TRACE(testing::Message() << (while_running ? "while running, " : "while closed, ") << back.TotalDays());
+      PowerUps().SetPowerUpInfinite(Magnet, 15);
+      WallClock::Skip(TimeSpan::FromMinutes(5));
+      RunFrames(2);
+      if (while_running) {
+        WallClock::Skip(-back);
+        RunFrames(2);
+      } else {
+        Relaunch(-back);
+      }
+      TimeSpan left;
+      ASSERT_TRUE(PowerUps().Infinite(Magnet, left));
+      EXPECT_NEAR(left.TotalMinutes(), 10, 0.1);
+      // What was left runs out on time, not after the whole window again.
+      WallClock::Skip(TimeSpan::FromMinutes(11));
+      EXPECT_FALSE(PowerUps().TryUsePowerUp(magnet, false));
+    }
   }
 }
 
