@@ -10,7 +10,7 @@ struct LivesSystemConfigs : AbstractConfig {
 
   int DefaultLives = 5;
   int MaxLives = 5;
-  float FreeLifeSeconds = 1800;
+  float FreeLifeSeconds = 60;
 
   PELLMAR_FIELDS(DefaultLives, MaxLives, FreeLifeSeconds)
   CONFIG_REMOTE_RANGES({"DefaultLives", 1, MostLives}, {"MaxLives", 1, MostLives},

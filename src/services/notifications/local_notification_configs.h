@@ -19,7 +19,7 @@ struct NotificationData {
 struct LocalNotificationConfigs : AbstractConfig {
   PELLMAR_CLASS(LocalNotificationConfigs, AbstractConfig)
 
-  int NotificationPermissionPopUpLevel = 9;
+  int NotificationPermissionPopUpLevel = 6;
   /// Levels between two pre-prompts. Remote key: the spelling must stay.
   int NotitifcationPermissionPopUpInterval = 5;
   /// Each comes `Time` hours after notifications were set up, which happens at every launch.

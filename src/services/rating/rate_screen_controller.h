@@ -11,7 +11,7 @@ struct RateScreenConfigs : AbstractConfig {
 
   bool IsEnabled = true;
   /// The levels after which the screen may show.
-  std::vector<int> Levels{6, 11, 24};
+  std::vector<int> Levels{5, 8, 11};
 
   PELLMAR_FIELDS(IsEnabled, Levels)
 };
