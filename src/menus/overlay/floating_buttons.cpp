@@ -14,20 +14,30 @@ namespace {
 constexpr std::string_view Folder = "Menus/FloatingButtons";
 /// Between the buttons of a full column: the tag of one still clears the plate of the next.
 constexpr float TightSpacing = 6;
+/// What comes this near a column, in the units of the columns, is as good as over it: a finger needs the room.
+constexpr float NearColumn = 30;
 
 std::vector<FloatingButtonsCeiling*>& Ceilings() {
   static std::vector<FloatingButtonsCeiling*> ceilings;
   return ceilings;
 }
 
-/// On the screen, the lowest edge of what is shown of the node and all it holds over that span.
-void LowestOf(Node& node, float left, float right, std::optional<float>& lowest) {
+std::vector<FloatingButtonsColumn*>& Columns() {
+  static std::vector<FloatingButtonsColumn*> columns;
+  return columns;
+}
+
+/// On the screen, the lowest edge of what is shown of the node and all it holds over that span; `below` reaches
+/// further down from the node's own box, in its units.
+void LowestOf(Node& node, float left, float right, float below, std::optional<float>& lowest) {
   if (!node.IsActive()) return;
   if (node.HasBox() && IsOnScreen(node)) {
     const Rect area = ScreenRectOf(node);
-    if (area.X < right && area.Max().x > left) lowest = std::min(lowest.value_or(area.Y), area.Y);
+    const float height = node.Box().Size().y;
+    const float bottom = area.Y - (height > 0 ? below * area.Height / height : 0);
+    if (area.X < right && area.Max().x > left) lowest = std::min(lowest.value_or(bottom), bottom);
   }
-  for (const Ref<Node>& child : node.Children()) LowestOf(*child, left, right, lowest);
+  for (const Ref<Node>& child : node.Children()) LowestOf(*child, left, right, 0, lowest);
 }
 
 }  // namespace
@@ -38,7 +48,7 @@ PELLMAR_REGISTER(FloatingButtonsColumn)
 
 std::optional<float> FloatingButtonsCeiling::LowestOver(float left, float right) {
   std::optional<float> lowest;
-  for (FloatingButtonsCeiling* ceiling : Ceilings()) LowestOf(ceiling->GetNode(), left, right, lowest);
+  for (FloatingButtonsCeiling* ceiling : Ceilings()) LowestOf(ceiling->GetNode(), left, right, ceiling->Below, lowest);
   return lowest;
 }
 
@@ -72,40 +82,74 @@ Ref<FloatingButtonPlace> FloatingButtonsColumn::Add(const Template<FloatingButto
   return button;
 }
 
+void FloatingButtonsColumn::OnEnable() {
+  Columns().push_back(this);
+}
+
+void FloatingButtonsColumn::OnDisable() {
+  std::erase(Columns(), this);
+}
+
 void FloatingButtonsColumn::OnLateUpdate() {
-  KeepBelowCeilings();
-  const float room = Box().Size().y;
-  const float needed = Buttons->Box().Size().y - CloseUpGaps(room);
-  Buttons->SetLocalScale(needed > room ? room / needed : 1);
-}
-
-float FloatingButtonsColumn::CloseUpGaps(float room) {
   const Ref<Column> column = Buttons->Get<Column>();
-  const auto shown =
-      std::ranges::count_if(Buttons->Children(), [](const Ref<Node>& each) { return each->IsActiveSelf(); });
-  if (!column || shown < 2) return 0;
-  if (!OwnSpacing) OwnSpacing = column->Spacing;
-  // A full column gives up its gaps before its buttons shrink, so that they stay as large as they can.
-  const auto gaps = static_cast<float>(shown - 1);
-  const float buttons = Buttons->Box().Size().y - column->Spacing * gaps;
-  const float spacing = std::clamp((room - buttons) / gaps, std::min(TightSpacing, *OwnSpacing), *OwnSpacing);
-  const float change = column->Spacing - spacing;
-  column->Spacing = spacing;
-  return change * gaps;
+  if (column && !OwnSpacing) OwnSpacing = column->Spacing;
+  const Slots slots = SharedSlots();
+  if (column) column->Spacing = slots.Spacing;
+  Buttons->SetLocalScale(slots.Scale);
+  if (std::abs(Box().OffsetMax().y + slots.Drop) < 0.5F) return;
+  Box().SetOffsets({Box().OffsetMin().x, Box().OffsetMin().y}, {Box().OffsetMax().x, -slots.Drop});
 }
 
-void FloatingButtonsColumn::KeepBelowCeilings() {
-  // A page that slides past would make the column jump; it follows once the page rests.
-  if (FloatingButtonsCeiling::AnySliding()) return;
+FloatingButtonsColumn::Slots FloatingButtonsColumn::SharedSlots() {
+  Slots slots;
+  int shown = 0;
+  float tallest = 0;
+  float own_spacing = 0;
+  std::optional<float> height;
+  for (FloatingButtonsColumn* each : Columns()) {
+    const Ref<Node> parent = each->GetNode().Parent();
+    if (!parent) continue;
+    slots.Drop = std::max(slots.Drop, each->DropBelowCeilings().value_or(-each->Box().OffsetMax().y));
+    shown = std::max(shown, each->ShownButtons());
+    tallest = std::max(tallest, each->TallestButton());
+    own_spacing = std::max(own_spacing, each->OwnSpacing.value_or(0));
+    height = std::min(height.value_or(parent->Box().Size().y), parent->Box().Size().y);
+  }
+  const float room = height.value_or(0) - slots.Drop;
+  const auto gaps = static_cast<float>(std::max(shown - 1, 0));
+  const float buttons = tallest * static_cast<float>(shown);
+  // A full column gives up its gaps before its buttons shrink, so that they stay as large as they can.
+  slots.Spacing =
+      gaps > 0 ? std::clamp((room - buttons) / gaps, std::min(TightSpacing, own_spacing), own_spacing) : own_spacing;
+  const float needed = buttons + gaps * slots.Spacing;
+  slots.Scale = needed > room && room > 0 ? room / needed : 1;
+  return slots;
+}
+
+int FloatingButtonsColumn::ShownButtons() const {
+  return static_cast<int>(
+      std::ranges::count_if(Buttons->Children(), [](const Ref<Node>& each) { return each->IsActiveSelf(); }));
+}
+
+float FloatingButtonsColumn::TallestButton() const {
+  float tallest = 0;
+  for (const Ref<Node>& each : Buttons->Children()) {
+    if (each->IsActiveSelf() && each->HasBox()) tallest = std::max(tallest, each->Box().Size().y);
+  }
+  return tallest;
+}
+
+std::optional<float> FloatingButtonsColumn::DropBelowCeilings() {
+  // A page that slides past would make the columns jump; they follow once the page rests.
+  if (FloatingButtonsCeiling::AnySliding()) return std::nullopt;
   const Ref<Node> parent = GetNode().Parent();
   const Rect area = ScreenRectOf(GetNode());
   const Rect around = parent ? ScreenRectOf(*parent) : Rect{};
-  if (around.Height <= 0) return;
-  const std::optional<float> lowest = FloatingButtonsCeiling::LowestOver(area.X, area.Max().x);
+  if (around.Height <= 0) return std::nullopt;
   const float per_pixel = parent->Box().Size().y / around.Height;
-  const float drop = lowest ? std::max(0.0F, around.Max().y - *lowest) * per_pixel : 0;
-  if (std::abs(Box().OffsetMax().y + drop) < 0.5F) return;
-  Box().SetOffsets({Box().OffsetMin().x, Box().OffsetMin().y}, {Box().OffsetMax().x, -drop});
+  const float near = NearColumn / per_pixel;
+  const std::optional<float> lowest = FloatingButtonsCeiling::LowestOver(area.X - near, area.Max().x + near);
+  return lowest ? std::max(0.0F, around.Max().y - *lowest) * per_pixel : 0;
 }
 
 }  // namespace Pellmar
