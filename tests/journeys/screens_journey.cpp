@@ -1,3 +1,5 @@
+#include <map>
+
 #include "support/journey.h"
 
 namespace Pellmar::Testing {
@@ -225,11 +227,38 @@ TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClea
       Wait(3);
       const Data ui = Send("ui");
       EXPECT_THAT(Overlaps(ui), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
-      // The event buttons shrink to fit their columns, but stay a finger's size.
+      // The event buttons shrink to fit their columns, but stay a finger's size; both sides share one size and
+      // one row for each slot.
+      std::map<std::string, std::vector<Rect>> sides;
       for (const Data& control : ui["controls"].Items()) {
         const std::string& path = control["path"].AsString();
         if (path.find("FloatingButtons") == std::string::npos) continue;
         EXPECT_GE(std::min(control["rect"][2].AsFloat(), control["rect"][3].AsFloat()), 110) << path << ", " << size;
+        const std::string side = path.find("/Left/") != std::string::npos ? "Left" : "Right";
+        const Data& rect = control["rect"];
+        sides[side].push_back({rect[0].AsFloat(), rect[1].AsFloat(), rect[2].AsFloat(), rect[3].AsFloat()});
+      }
+      const std::vector<Rect>& left = sides["Left"];
+      const std::vector<Rect>& right = sides["Right"];
+      for (size_t slot = 0; slot < std::min(left.size(), right.size()); ++slot) {
+        EXPECT_NEAR(left[slot].Y, right[slot].Y, 1) << tab << " slot " << slot << ", " << size;
+        EXPECT_NEAR(left[slot].Height, right[slot].Height, 1) << tab << " slot " << slot << ", " << size;
+      }
+      if (std::string_view(tab) == "Home") {
+        // The neighbour before has all her photos: the slots stay where they were.
+        for (const char* step : {"press 300 900", "move 500 900", "move 700 900", "move 900 900", "release"})
+          Send(step);
+        Wait(2);
+        const auto columns = [](const Data& shown) {
+          std::vector<std::string> found;
+          for (const Data& control : shown["controls"].Items()) {
+            if (control["path"].AsString().find("FloatingButtons") != std::string::npos) {
+              found.push_back(control["name"].AsString() + control["rect"].ToJson());
+            }
+          }
+          return found;
+        };
+        EXPECT_EQ(columns(Send("ui")), columns(ui)) << size;
       }
       // A tablet draws the whole canvas smaller, on a larger screen.
       if (std::string_view(size) != "720x960") {
