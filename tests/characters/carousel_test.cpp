@@ -1,6 +1,7 @@
 #include "characters/collection/backpack_buttons.h"
 #include "characters/collection/character_items_screen.h"
 #include "characters/collection/character_pack.h"
+#include "gameplay/levels/level_packs_model.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::CharacterItems {
@@ -45,6 +46,9 @@ TEST_F(Carousel, OnlyReachedBackpacksOpenAndAQuickSecondTapIsIgnored) {
     EXPECT_EQ(Screen().CurrentPack(), std::min(view, 5));
     Click("ClosedPack");
     EXPECT_FALSE(Screen().IsCracterPackOpen());
+    // A neighbour still to come says at which level they arrive.
+    const int arrival = Gameplay::LevelPacksModel::Instance()->GetLevelNumber({Screen().CurrentPackID(), 1});
+    if (view < 5) EXPECT_TRUE(Shows(fmt::format("Unlocks at level {}", arrival))) << view;
   }
   Click("Buttons/Home", 1);
   EXPECT_TRUE(Screen().IsCurrentPack());

@@ -6,6 +6,7 @@
 #include "characters/character_configs.h"
 #include "characters/collection/character_item.h"
 #include "engine/animation/animator.h"
+#include "localization/tessiv_keys.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "ui/widgets/cv_multiple_text.h"
 
@@ -76,9 +77,18 @@ void CharacterBackpack::Open(bool open) {
   if (GetNode().IsActive()) animator.Update(0);
 }
 
-void CharacterBackpack::Locked(bool locked, bool instant) {
+void CharacterBackpack::Locked(bool locked, bool instant, std::optional<int> opens_at) {
   Get<Animator>()->SetBool("Instant", instant);
   Get<Animator>()->SetBool("Locked", locked);
+  if (!OpensAt) return;
+  OpensAt->GetNode().Parent()->SetActive(locked && opens_at.has_value());
+  if (opens_at) OpensAt->SetTextByKeyInt(TessivKeys::UNLOCK_LEVEL_X, *opens_at);
+}
+
+void CharacterBackpack::Knock() {
+  AudioManager::PlaySFX(AudioConsts::UI_CHAIN_OFFERS_LOCKER_SHAKING);
+  HapticsController::PlayVibration(HapticPreset::LightImpact);
+  Get<Animator>()->SetTrigger("Knock");
 }
 
 void CharacterNameCard::Initialize(const CharacterData& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "effects/particle_receivers.h"
 #include "localization/tessiv_text.h"
 #include "types/reward.h"
@@ -64,7 +66,10 @@ class CharacterBackpack : public Component {
   int CurrentEvolution() const { return current_evolution_; }
   void SetEvolution(int evolution, bool instant);
   void Open(bool open);
-  void Locked(bool locked, bool instant);
+  /// `opens_at` is the level that unlocks it; none for a view that no level unlocks.
+  void Locked(bool locked, bool instant, std::optional<int> opens_at = std::nullopt);
+  /// A tap on it while locked: the padlock rattles, and the level that opens it stands out.
+  void Knock();
   void SetProgressBarFill(int current, int total) const { BackPackProgressBar->SetProgressBarFill(current, total); }
   void ProgressBarParticleAnimation(int current, int total) const {
     BackPackProgressBar->WaitForParticleToFill(current, total);
@@ -75,8 +80,10 @@ class CharacterBackpack : public Component {
 
  private:
   int current_evolution_ = 0;
+  /// Says at which level it opens, while it is locked.
+  Ref<TessivAlphaNumericText> OpensAt;
 
-  PELLMAR_FIELDS(Bag, CharacterItems, BackPackProgressBar)
+  PELLMAR_FIELDS(Bag, CharacterItems, BackPackProgressBar, OpensAt)
   PELLMAR_OPERATIONS(Evolved, Unlocked)
 };
 

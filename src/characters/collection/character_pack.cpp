@@ -82,7 +82,12 @@ void CharacterPack::SetStates(bool instant, bool locked) {
 void CharacterPack::SetPackState(CharacterPackState state, bool instant) {
   current_state_ = state;
   Get<Animator>()->SetInteger("State", static_cast<int>(state));
-  if (backpack_) backpack_->Locked(Locked(), instant);
+  if (!backpack_) return;
+  using Gameplay::LevelPacksModel;
+  const LevelPacksModel& packs = *LevelPacksModel::Instance();
+  // The endless rounds open with the last neighbour's end, not at a level of their own.
+  const bool has_levels = pack_id_ != LevelPacksModel::INFINITE_ID && packs.NumLevels(pack_id_) > 0;
+  backpack_->Locked(Locked(), instant, has_levels ? std::optional(packs.GetLevelNumber({pack_id_, 1})) : std::nullopt);
 }
 
 void CharacterPack::SetBackpackState() {
@@ -136,7 +141,10 @@ void CharacterPack::SetOpen(bool open) {
 }
 
 void CharacterPack::ToggleOpen() {
-  if (Locked()) return;
+  if (Locked()) {
+    if (backpack_) backpack_->Knock();
+    return;
+  }
   IsOpen() ? ClosePack(true) : OpenPack(false);
 }
 
