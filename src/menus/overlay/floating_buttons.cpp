@@ -105,6 +105,7 @@ FloatingButtonsColumn::Slots FloatingButtonsColumn::SharedSlots() {
   int shown = 0;
   float tallest = 0;
   float own_spacing = 0;
+  float largest = 1;
   std::optional<float> height;
   for (FloatingButtonsColumn* each : Columns()) {
     const Ref<Node> parent = each->GetNode().Parent();
@@ -113,6 +114,7 @@ FloatingButtonsColumn::Slots FloatingButtonsColumn::SharedSlots() {
     shown = std::max(shown, each->ShownButtons());
     tallest = std::max(tallest, each->TallestButton());
     own_spacing = std::max(own_spacing, each->OwnSpacing.value_or(0));
+    largest = std::min(largest, each->LargestScale);
     height = std::min(height.value_or(parent->Box().Size().y), parent->Box().Size().y);
   }
   const float room = height.value_or(0) - slots.Drop;
@@ -122,7 +124,7 @@ FloatingButtonsColumn::Slots FloatingButtonsColumn::SharedSlots() {
   slots.Spacing =
       gaps > 0 ? std::clamp((room - buttons) / gaps, std::min(TightSpacing, own_spacing), own_spacing) : own_spacing;
   const float needed = buttons + gaps * slots.Spacing;
-  slots.Scale = needed > room && room > 0 ? room / needed : 1;
+  slots.Scale = std::min(largest, needed > room && room > 0 ? room / needed : 1);
   return slots;
 }
 

@@ -75,11 +75,13 @@ class FloatingButtonsColumn : public Component {
   FloatingSide Side = FloatingSide::Left;
   /// As high as its buttons.
   Ref<Node> Buttons;
+  /// The buttons grow no larger, even with room to spare, so that they keep clear of the neighbour beside them.
+  float LargestScale = 1;
 
   /// The gap that the template asks for, kept for when the column has room again.
   std::optional<float> OwnSpacing;
 
-  PELLMAR_FIELDS(Side, Buttons)
+  PELLMAR_FIELDS(Side, Buttons, LargestScale)
 };
 
 }  // namespace Pellmar
