@@ -15,8 +15,8 @@ Fails on a crash, a fault, a dead end, negative coins or lives, a list emptied b
 not kept, levels won that are lost with no copy of the record or file kept, or a copy that is kept again at the next
 launch.
 
-boxes: damages one of the game's own files in a copy of them (a config, the translation table or a level file: cut
-short, unclosed, deleted or a pipe), or the data folder (its lock a folder, or under a file), and launches the real
+boxes: damages one of the game's own files in a copy of them (a config left unclosed; the translation table or a level
+file cut short, unclosed, deleted or a pipe), or the data folder (its lock a folder, or under a file), and launches the real
 window under Xvfb; once the message box is up, confirms it or ends the game with SIGTERM, SIGINT or SIGKILL. Fails when
 no box comes, the game outlives the box by ten seconds, a window stays after it, or the game says other than one line
 that names what is wrong.
@@ -276,7 +276,9 @@ BOXES = {
     "table": ("Localization/en.json", "en.json is damaged"),
     "levels": ("Levels/Audrey.json", "Audrey.json is damaged"),
 }
-FILE_HARM = ["cut", "unclosed", "deleted", "pipe"]
+# A config that is gone leaves its values to the code, which goes on without them.
+FILE_HARM = {"config": ["unclosed"], "table": ["cut", "unclosed", "deleted", "pipe"],
+             "levels": ["cut", "unclosed", "deleted", "pipe"]}
 FOLDER_HARM = {"lock": "holds a folder named store.lock", "below": "cannot write to its data folder"}
 ENDINGS = ["confirm", "SIGTERM", "SIGINT", "SIGKILL"]
 
@@ -291,9 +293,8 @@ class Screen:
         if number is None:
             number = self.process.stdout.readline().strip()
         self.display = f":{number}"
-        deadline = time.monotonic() + XVFB_SECONDS
-        while self.windows("--name", ".") is None and time.monotonic() < deadline:
-            time.sleep(0.1)
+        if not wait_for(lambda: self.process.poll() is None and self.windows("--name", ".") is not None, XVFB_SECONDS):
+            raise SystemExit(f"Xvfb did not start on {self.display}")
 
     def windows(self, *search):
         """The top windows that the search finds; None while the server does not answer."""
@@ -339,6 +340,7 @@ def box_launches(run, harm, ending, screens):
     folder = Path(run.folder)
     assets = Path(run.folder + "-assets")
     shutil.copytree(ROOT / "assets", assets)
+    kind = harm
     if harm in FOLDER_HARM:
         expected = FOLDER_HARM[harm]
         (folder / "store.lock").unlink(missing_ok=True)
@@ -348,8 +350,9 @@ def box_launches(run, harm, ending, screens):
             (folder / "file").write_text("")
             folder = folder / "file" / "below"
     else:
-        file, expected = BOXES[run.random.choice(list(BOXES))]
-        kind = run.random.choice(FILE_HARM)
+        which = run.random.choice(list(BOXES))
+        file, expected = BOXES[which]
+        kind = run.random.choice(FILE_HARM[which])
         harm_file(assets / file, kind)
         if kind in ("deleted", "pipe"):
             expected = expected.replace("is damaged", "is missing")
@@ -361,7 +364,8 @@ def box_launches(run, harm, ending, screens):
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment)
         try:
             if not wait_for(lambda: screen.boxes() > 0 or game.poll() is not None, 60) or game.poll() is not None:
-                raise Broken(f"{harm}: no message box came; the game said {game.communicate()[0].strip()!r}")
+                game.kill()
+                raise Broken(f"{kind}: no message box came; the game said {game.communicate()[0].strip()!r}")
             if ending == "confirm":
                 subprocess.run(["xdotool", "search", "--maxdepth", "1", "--classname", "^$", "key", "--window", "%@",
                                 "Return"], env={**os.environ, "DISPLAY": screen.display}, capture_output=True)
@@ -370,11 +374,11 @@ def box_launches(run, harm, ending, screens):
             try:
                 said = game.communicate(timeout=10)[0].splitlines()
             except subprocess.TimeoutExpired:
-                raise Broken(f"{harm}: the game or its box outlived {ending} by ten seconds")
+                raise Broken(f"{kind}: the game or its box outlived {ending} by ten seconds")
             if not wait_for(lambda: screen.games() == 0, 5):
-                raise Broken(f"{harm}: a window stayed after {ending}")
+                raise Broken(f"{kind}: {screen.games()} windows stayed after {ending}, {screen.boxes()} of them boxes")
             if ending != "SIGKILL" and (len(said) != 1 or expected not in said[0]):
-                raise Broken(f"{harm}: the game said {said} after {ending}, not one line with \"{expected}\"")
+                raise Broken(f"{kind}: the game said {said} after {ending}, not one line with \"{expected}\"")
         finally:
             if game.poll() is None:
                 game.kill()
@@ -383,7 +387,7 @@ def box_launches(run, harm, ending, screens):
         screens.put(screen)
         shutil.rmtree(assets, ignore_errors=True)
     run.done += 1
-    return f"{expected}, ended by {ending}"
+    return f"{kind}: {expected}, ended by {ending}"
 
 
 def make_save(base, name, levels):
