@@ -181,7 +181,7 @@ class MessageBox {
     if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return;
     static pid_t* const shower = Shared();
     shower_ = shower;
-    *shower_ = 0;
+    if (shower_ != nullptr) __atomic_store_n(shower_, 0, __ATOMIC_SEQ_CST);
     owner_ = getpid();
     struct sigaction ending{};
     ending.sa_handler = End;
