@@ -1,7 +1,9 @@
 #include "ui/popups/pop_ups_manager.h"
 
 #include <algorithm>
+#include <deque>
 
+#include "core/coroutine_manager.h"
 #include "ui/popups/info_pop_up.h"
 
 namespace CorvaneGames::UI::PopUps {
@@ -83,6 +85,33 @@ Ref<InfoPopUp> CreateInfoPopUp() {
   const Ref<InfoPopUp> popup = Create(source);
   Current = popup;
   return popup;
+}
+
+struct Turn {
+  Ref<Component> Owner;
+  std::function<Ref<PopUp>()> Show;
+};
+
+std::deque<Turn>& Turns() {
+  static std::deque<Turn> turns;
+  return turns;
+}
+
+RoutineHandle TurnsRoutine;
+
+/// One turn a frame at most, so that a popup that has just been shown counts as open before the next is asked.
+Routine TakeTurns() {
+  while (true) {
+    std::erase_if(Turns(), [](const Turn& turn) { return !turn.Owner; });
+    if (Turns().empty()) co_return;
+    const auto ready = std::ranges::find_if(Turns(), [](const Turn& turn) { return turn.Owner->IsActiveAndEnabled(); });
+    if (ready != Turns().end() && !PopUpOpen()) {
+      const std::function<Ref<PopUp>()> show = std::move(ready->Show);
+      Turns().erase(ready);
+      show();
+    }
+    co_await NextFrame();
+  }
 }
 
 }  // namespace
@@ -176,6 +205,15 @@ Ref<InfoPopUp> ShowInfoPopUp(const std::string& info, const std::string& button)
   const Ref<InfoPopUp> popup = CreateInfoPopUp();
   if (popup) popup->Initialize(info, button);
   return popup;
+}
+
+void ShowInTurn(Component& owner, std::function<Ref<PopUp>()> show) {
+  Turns().push_back({.Owner = Ref<Component>(&owner), .Show = std::move(show)});
+  if (!TurnsRoutine) TurnsRoutine = Utils::Behaviours::CoroutineManager::StartCoroutine(TakeTurns());
+}
+
+int TurnsWaiting() {
+  return static_cast<int>(std::ranges::count_if(Turns(), [](const Turn& turn) { return bool(turn.Owner); }));
 }
 
 void SetOrder(int order, PopUp& popup) {

@@ -65,6 +65,13 @@ Ref<PopUp> ShowPopUp(const std::string& name, bool force_new = false, int order 
 Ref<InfoPopUp> ShowInfoPopUp(const std::string& title, const std::string& info, const std::string& button);
 Ref<InfoPopUp> ShowInfoPopUp(const std::string& info, const std::string& button);
 
+/// For celebrations, which stand alone: `show` is called once no popup is open and `owner` is active, in the order of
+/// the calls, each after the popup of the one before has closed. It opens its popup and gives it, or nothing when there
+/// is nothing to show any longer. A turn whose owner is destroyed first is dropped.
+void ShowInTurn(Component& owner, std::function<Ref<PopUp>()> show);
+/// Turns that wait; a turn that has been taken no longer counts.
+int TurnsWaiting();
+
 void SetOrder(int order, PopUp& popup);
 void Destroy(const Ref<PopUp>& popup);
 
