@@ -17,6 +17,19 @@ void PopUpsCanvas::OnChildrenChanged() {
   }
 }
 
+void PopUpsCanvas::OnUpdate() {
+  const float step = Clock::UnscaledDelta() / CoverSeconds;
+  bool covered = false;
+  const auto& children = GetNode().ChildList();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    const Ref<PopUp> popup = (*child)->Get<PopUp>();
+    if (!popup || !(*child)->IsActiveSelf()) continue;
+    if (const Ref<Engine::CanvasGroup> group = popup->CanvasGroup())
+      group->Alpha = covered ? std::max(0.0F, group->Alpha - step) : 1.0F;
+    covered |= popup->CoversThoseBehind();
+  }
+}
+
 PELLMAR_REGISTER(PopUpsCanvas)
 
 namespace PopUpsManager {

@@ -10,16 +10,21 @@ namespace CorvaneGames::UI::PopUps {
 class InfoPopUp;
 
 /// Marks the node under which popups are made. Each open popup stands nearer to the camera than the one behind it, so
-/// that the models of one never poke through the next.
+/// that the models of one never poke through the next. A popup behind one with a dark overlay fades out as that
+/// overlay fades in, so that only the front one's frame, title and close button are seen, and is back as soon as the
+/// front one begins to close.
 class PopUpsCanvas : public Component {
   PELLMAR_CLASS(PopUpsCanvas, Component)
 
  public:
   /// The room in front of each popup, in canvas units.
   static constexpr float DepthPerPopUp = 600;
+  /// As long as an overlay takes to fade in.
+  static constexpr float CoverSeconds = 0.2F;
 
  protected:
   void OnChildrenChanged() override;
+  void OnUpdate() override;
 };
 
 /// Shows popups from the templates in "Popups", reusing closed instances. It is no stack: several may be open, and
