@@ -5,8 +5,8 @@
 #include "config/config_controller.h"
 #include "economy/coins/economy_system_vfx.h"
 #include "economy/coins/economy_system_view.h"
-#include "gameplay/powerups/power_up_configs.h"
 #include "engine/canvas/layout.h"
+#include "gameplay/powerups/power_up_configs.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 

@@ -122,8 +122,8 @@ void RandomPrizeView::Refresh() {
   // The tile shows what was won until its effect is over, and only then the next prize.
   if (SimpleRewardVFX && SimpleRewardVFX->GetNode().IsActiveSelf()) {
     if (!waiting_for_effect_)
-      waiting_for_effect_ = DelayedCallsManager::WaitUntil([this] { return !SimpleRewardVFX->GetNode().IsActiveSelf(); },
-                                                           [this] { Refresh(); }, this);
+      waiting_for_effect_ = DelayedCallsManager::WaitUntil(
+          [this] { return !SimpleRewardVFX->GetNode().IsActiveSelf(); }, [this] { Refresh(); }, this);
     return;
   }
   const PrizeKind kind = KindOf(PlayerSave::Instance()->PrizeType());

@@ -122,9 +122,9 @@ void BoxTowerMilestoneProgressView::CheckMilestoneReached() {
 }
 
 void BoxTowerMilestoneProgressView::MilestoneCompleted() {
-  DelayedCallsManager::WaitUntil(
-      [this] { return IsBarDoneAnimating(); },
-      [this] { PopUpsManager::ShowInTurn(*this, [this] { return ShowMilestonePopUp(); }); }, this);
+  DelayedCallsManager::WaitUntil([this] { return IsBarDoneAnimating(); },
+                                 [this] { PopUpsManager::ShowInTurn(*this, [this] { return ShowMilestonePopUp(); }); },
+                                 this);
 }
 
 Ref<PopUp> BoxTowerMilestoneProgressView::ShowMilestonePopUp() {
