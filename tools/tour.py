@@ -142,9 +142,9 @@ ROUTES = {
                    "?click TapToClaim", "wait 3", "?click Continue", "wait 3"],
                   setup=["advance 3", "reach home"],
                   config={**QUIET, "SeasonPassConfigs": {"EventUnlockLevel": 4}}),
-    # A list of one task, finished on the next board.
+    # A list of one task, finished on the next board; its celebration waits its turn behind the tower's milestone.
     "to_do": route(["advance 8", "reach home", "?click BoxTower", "wait 2", "?click Task1", "wait 2", "autoplay 1",
-                    "reach home", "?click BoxTower", "wait 6"],
+                    "reach home", "?click BoxTower", "wait 6", "?click TapToClaim", "wait 4"],
                    config={**QUIET, "BoxTowerConfigs": {"UnlockLevel": 4},
                            "BoxTowerToDoConfig": {"DailyTaskLimit": 1, "ToDoTasks": [
                                {"ID": "ANY_ITEMS", "ToDoType": 2, "Target": {"Min": 3, "Max": 3}}]}}),

@@ -174,6 +174,9 @@ TEST_F(LevelFailTest, AnOfferOfThePassHasItsOwnBannerThatSpeaksOfTheFailureAndKe
   ASSERT_TRUE(pass_banner()) << "the banner stays, to show the pass is bought";
   EXPECT_FALSE(pass_banner()->BannerOfferConfig());
   EXPECT_FALSE(pass_banner()->GetNode().Find("Take")->IsActive());
+  // The fail popup is hidden behind the success popup, and is seen again once that one goes.
+  PopUpsManager::IsOpen(PopUpType::StoreSuccess)->Close();
+  RunSeconds(0.5);
   EXPECT_TRUE(IsOnScreen(*pass_banner()->GetNode().Find("Purchased")));
   EXPECT_FALSE(Offers::BannerOffersController::Instance()->TryGetBannerOffer(BannerOfferPlacement::LevelLose))
       << "a bought pass is not offered again";

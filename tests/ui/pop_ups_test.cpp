@@ -1,4 +1,5 @@
 #include "ui/popups/info_pop_up.h"
+#include "ui/popups/pop_up_buttons.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/ui_test.h"
 
@@ -25,6 +26,7 @@ class PopUpsTest : public UiTest {
 0Many: {extends: UI/PopUp, PopUp: {Type: StoreChest, CanHaveMultiple: true}}
 0Easy: {extends: UI/PopUp, SamplePopUp: {Variant: 1}}
 0Hard: {extends: UI/PopUp, SamplePopUp: {Variant: 2}}
+0Bare: {extends: UI/PopUp, /Black_Overlay: remove}
 )");
     Build(R"(
 Canvas:
@@ -122,6 +124,68 @@ TEST_F(PopUpsTest, AnInfoPopUpIsNotPooledAndAlwaysObeysTheBackKey) {
   RunSeconds(0.3);
   EXPECT_FALSE(info->IsActiveAndEnabled());
   EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(PopUpsTest, APopUpWithAnOverlayHidesThoseBehindItUntilItBeginsToClose) {
+  const Ref<PopUp> below = ShowPopUp(PopUpType::CloudSave);
+  RunSeconds(0.3);
+  const Ref<PopUp> bare = ShowPopUp("0Bare");
+  RunSeconds(0.3);
+  EXPECT_EQ(below->CanvasGroup()->Alpha, 1) << "a popup without an overlay hides nothing";
+  bare->Close();
+  const Ref<PopUp> above = ShowPopUp("0Easy");
+  RunSeconds(0.1);
+  EXPECT_GT(below->CanvasGroup()->Alpha, 0);
+  EXPECT_LT(below->CanvasGroup()->Alpha, 1);
+  RunSeconds(0.2);
+  EXPECT_EQ(below->CanvasGroup()->Alpha, 0);
+  EXPECT_EQ(above->CanvasGroup()->Alpha, 1);
+
+  // One shown behind the others is hidden as well.
+  const Ref<PopUp> behind = ShowPopUp(PopUpType::StoreChest, false, 0);
+  RunSeconds(0.3);
+  EXPECT_EQ(behind->CanvasGroup()->Alpha, 0);
+  above->Close();
+  RunFrames();
+  EXPECT_EQ(below->CanvasGroup()->Alpha, 1);
+  EXPECT_EQ(behind->CanvasGroup()->Alpha, 0);
+}
+
+TEST_F(PopUpsTest, TurnsWaitForNoPopUpAndAShownOwnerAndEndWithTheOwner) {
+  const Ref<Node> opener = root_->FindDeep("Opener");
+  Component& owner = *On<PopUpButton>("Opener");
+  const auto show = [this](std::string name) {
+    return [this, name] {
+      heard_.push_back(name);
+      return ShowPopUp(name);
+    };
+  };
+  const Ref<PopUp> open = ShowPopUp(PopUpType::CloudSave);
+  ShowInTurn(owner, show("0Easy"));
+  ShowInTurn(owner, show("0Hard"));
+  RunSeconds(0.5);
+  EXPECT_EQ(TurnsWaiting(), 2);
+  open->Close();
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsOpen("0Easy"));
+  EXPECT_FALSE(IsOpen("0Hard"));
+
+  opener->SetActive(false);
+  IsOpen("0Easy")->Close();
+  RunSeconds(0.5);
+  EXPECT_FALSE(IsOpen("0Hard")) << "its owner is hidden";
+  opener->SetActive(true);
+  RunFrames(2);
+  EXPECT_TRUE(IsOpen("0Hard"));
+  EXPECT_EQ(TurnsWaiting(), 0);
+
+  ShowInTurn(owner, show("0Bare"));
+  opener->Destroy();
+  IsOpen("0Hard")->Close();
+  RunSeconds(0.5);
+  EXPECT_EQ(TurnsWaiting(), 0);
+  EXPECT_FALSE(IsOpen("0Bare"));
+  EXPECT_EQ(Heard(), "show 0Easy show 0Hard show");
 }
 
 TEST(PopUpUtilsTest, FindsTheLowestTypeThatContainsAText) {

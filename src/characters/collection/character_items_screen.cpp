@@ -9,6 +9,7 @@
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_configs.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {
@@ -37,6 +38,8 @@ void CharacterItemsScreen::OnEnable() {
   Listen(ClosedPackInteractionTrigger->OnSwiped, &CharacterItemsScreen::OnSwiped);
   Listen(ClosedPackInteractionTrigger->OnClicked, &CharacterItemsScreen::OnClicked);
   Listen(OpenPackInteractionTrigger->OnClicked, &CharacterItemsScreen::OnClicked);
+  // The open pack's touch area carries a back handler, which is registered only while the pack is open.
+  Listen(OpenPackInteractionTrigger->Get<SystemBackHandler>()->OnSystemBack, &CharacterItemsScreen::BackPressed);
 }
 
 const std::vector<Ref<CharacterPack>>& CharacterItemsScreen::CharacterPacks() {
@@ -133,6 +136,12 @@ void CharacterItemsScreen::MoveTo(int pack, TabDirection direction, bool hide_cu
 void CharacterItemsScreen::PackChanged(int pack, bool try_show_bars) {
   ScrollDots->SetElement(pack);
   OnPackChanged(CharacterPacks()[std::max(std::min(pack, CharacterCount() - 2), 0)]->PackID(), try_show_bars);
+}
+
+void CharacterItemsScreen::BackPressed() {
+  // A tutorial that points into the pack is closed by its own steps only.
+  if (!input_enabled_ || FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) return;
+  Close(true);
 }
 
 void CharacterItemsScreen::OnSwiped(SwipeDirection direction) {

@@ -2,6 +2,7 @@
 
 #include "core/scene_singleton.h"
 #include "ui/input/corvane_event_trigger.h"
+#include "ui/input/system_back.h"
 #include "ui/scrolling/scroll_dots.h"
 #include "ui/tabs/tab_type.h"
 
@@ -63,6 +64,7 @@ class CharacterItemsScreen : public SceneSingleton<CharacterItemsScreen> {
   void PackChanged(int pack, bool try_show_bars);
   void PackOpened(bool open);
   void OnClicked();
+  void BackPressed();
   void OnSwiped(SwipeDirection direction);
   void PackShown();
   void PackHidden();

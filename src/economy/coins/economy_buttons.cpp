@@ -57,6 +57,8 @@ bool EconomyPurchaseButton::CanPurchase(int multiplier) const {
 }
 
 void EconomyPurchaseButton::SetButtonEnabled(bool enabled, bool /*update*/) {
+  // Grey reads as "not enough coins" at a glance; a tap still offers coins.
+  GetNode().GetOrAdd<Engine::CanvasGroup>()->Greyed = !enabled;
   if (!CurrencyImage) return;
   Tweens::Kill(CurrencyImage);
   Tweens::Fade(CurrencyImage, enabled ? 1 : DimmedAlpha, DimSeconds);

@@ -24,7 +24,7 @@ class EconomyPurchaseButton : public CorvaneButton {
   void CheckCanPurchase(int multiplier) { SetButtonEnabled(CanPurchase(multiplier), true); }
   virtual bool CanPurchase(int multiplier) const;
 
-  /// Only the look: the button always takes taps.
+  /// Only the look, greyed while the price is out of reach: the button always takes taps.
   void SetButtonEnabled(bool enabled, bool update) override;
   void OnButtonClick() override;
 

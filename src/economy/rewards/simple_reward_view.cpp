@@ -16,6 +16,11 @@ void SimpleRewardVFX::Initialize(const Reward& reward) {
   if (AmmountFeedbackEffect) AmmountFeedbackEffect->Init(GetRewardQuantityString(reward));
 }
 
+void SimpleRewardVFX::StartEffect(float time) {
+  Base::StartEffect(time);
+  if (AmmountFeedbackEffect) AmmountFeedbackEffect->Replay();
+}
+
 void SimpleRewardVFX::PlayOneShot(int /*count*/) {
   if (ParticlesController) ParticlesController->PlayOneShot();
 }

@@ -13,6 +13,8 @@ class SimpleRewardVFX : public Effect {
 
  public:
   void Initialize(const Reward& reward);
+  /// The amount is shown afresh each time, even if an earlier one has ended.
+  void StartEffect(float time = 0) override;
   /// One burst, whatever the count.
   void PlayOneShot(int count = 1);
 

@@ -5,6 +5,7 @@
 #include "config/config_controller.h"
 #include "economy/coins/economy_system_vfx.h"
 #include "economy/coins/economy_system_view.h"
+#include "engine/canvas/layout.h"
 #include "gameplay/powerups/power_up_configs.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -55,6 +56,24 @@ void ExtraCoinsPopUp::Initialize() {
 void ExtraCoinsPopUp::OnBundleGranted() {
   PopUpsManager::ShowPopUp(PopUpType::StoreSuccess);
   Close();
+}
+
+void StoreSuccessPopUp::OnEnable() {
+  Base::OnEnable();
+  if (!Contents) return;
+  Contents->DestroyChildren();
+  int shown = 0;
+  if (const auto& bundle = IAPController::Instance()->LastIAPData(); bundle && RewardTile) {
+    for (const IAPReward& line : bundle->Rewards) {
+      const auto reward = Offers::IAPControllerHelper::ToReward(line);
+      if (!reward) continue;
+      RewardTile.Instantiate(Contents)->Initialize(*reward);
+      ++shown;
+    }
+  }
+  Contents->SetActive(shown > 0);
+  if (Box) Box->SetActive(shown == 0);
+  Layout::Rebuild(*Contents);
 }
 
 void StoreSuccessPopUp::ClaimPressed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/simple_reward_view.h"
 #include "effects/particles_controller.h"
 #include "offers/bundles/take_bundle_button.h"
 #include "ui/popups/pop_up.h"
@@ -38,6 +39,17 @@ class StoreSuccessPopUp : public PopUp {
   void OnSystemBackHandler() override;
 
   PELLMAR_OPERATIONS(ClaimPressed)
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  /// One tile for each line of the bundle, in `Contents`; `Box` stands in for a bundle that shows none.
+  Template<Rewards::SimpleRewardView> RewardTile;
+  Ref<Node> Contents;
+  Ref<Node> Box;
+
+  PELLMAR_FIELDS(RewardTile, Contents, Box)
 };
 
 /// Shows a bundle that is already granted bursting out of a chest. Its animation runs by itself, and ends it.

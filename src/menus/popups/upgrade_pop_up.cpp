@@ -77,7 +77,8 @@ void UpgradePopUp::ShowLevels(bool at_last_step) const {
 void UpgradePopUp::OnTapped() {
   const Save::UpgradeData book = *UpgradeData;
   const Progression::UpgradeProgression step = Books().Row(book.NumberOfCollectedUpgrades);
-  if (CanPay(step.Cost)) {
+  const bool bought = CanPay(step.Cost);
+  if (bought) {
     EconomySystemController::Instance()->LoseCoins(step.Cost);
     Books().SetUpgradeData(book.UpgradeID, book.CurrentUpgradeLevel, book.NumberOfCollectedItems - step.TargetCount,
                            book.NumberOfCollectedUpgrades + 1);
@@ -86,6 +87,15 @@ void UpgradePopUp::OnTapped() {
   }
   UpgradeProgressionSystemController::Instance()->CalculateUpgradeProgression();
   RefreshView();
+  if (bought) ShowUpgraded();
+}
+
+void UpgradePopUp::ShowUpgraded() const {
+  // Levels are shown from 1, one above the upgrades bought; the row of the upgrades bought gives each book's score.
+  const int upgrades = UpgradeData->NumberOfCollectedUpgrades;
+  const std::string text =
+      StringExtensions::Replace(Tessiv::GetLocal("BOOK_UPGRADED"), "{X}", std::to_string(upgrades + 1));
+  UpgradeDescription->SetText(StringExtensions::Replace(text, "{Y}", std::to_string(Books().Row(upgrades).XP)));
 }
 
 }  // namespace Pellmar::PopUps

@@ -21,6 +21,8 @@ class UpgradePopUp : public PopUp {
   void OnTapped();
 
  private:
+  /// In place of the hint: the book's new level and what each copy now scores.
+  void ShowUpgraded() const;
   void OnEnable() override;
   void ShowBook() const;
   void ShowProgress(int target_count, bool upgradable) const;

@@ -7,6 +7,7 @@
 #include "menus/overlay/main_menu_play_button.h"
 #include "offers/neighbor/neighbor_help_controller.h"
 #include "services/ads/ad_controller.h"
+#include "services/ads/video_button_look.h"
 
 namespace Pellmar::Offers {
 namespace {
@@ -53,8 +54,8 @@ void NeighborHelpButtonView::TimerUpdate() {
   // Once the wait is over, the text shows only while the video is missing.
   if (!Help().Model().CanClaimHelp())
     return TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(Help().TimeUntilHelpAvailable()));
-  const bool given_up = AdController::RewardedState() == Ads::RewardedAdState::Unavailable;
-  TimerText->SetTextByValue(StringExtensions::ToUpper(Tessiv::GetLocal(given_up ? "NO_VIDEO" : "LOADING")));
+  const std::string_view key = Ads::WaitingVideoKey();
+  TimerText->SetTextByValue(StringExtensions::ToUpper(Tessiv::GetLocal(std::string(key.empty() ? "LOADING" : key))));
 }
 
 void NeighborHelpButtonView::PlayPressed() {

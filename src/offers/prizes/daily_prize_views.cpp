@@ -1,5 +1,6 @@
 #include "offers/prizes/daily_prize_views.h"
 
+#include "core/coroutine_manager.h"
 #include "core/extensions/string_extensions.h"
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_vfx.h"
@@ -73,6 +74,8 @@ void DailyPrizeButtonView::Refresh() {
   const Ref<CorvaneButton> current = Buttons.at(static_cast<std::size_t>(CurrentButton));
   for (const auto& button : Buttons) button->SetActive(button == current);
   current->SetButtonEnabled(Model->ButtonInteractableCondition(), true);
+  // A prize that cannot be claimed now looks so, although a tap still says why.
+  current->GetNode().GetOrAdd<Engine::CanvasGroup>()->Greyed = !Model->GetClaimCondition();
 }
 
 void DailyPrizeButtonView::OnClickButton() {
@@ -116,6 +119,13 @@ void RandomPrizeView::Initialize(Ref<Offers::RandomPrizeController> controller) 
 
 void RandomPrizeView::Refresh() {
   if (!RandomPrizeController) return;
+  // The tile shows what was won until its effect is over, and only then the next prize.
+  if (SimpleRewardVFX && SimpleRewardVFX->GetNode().IsActiveSelf()) {
+    if (!waiting_for_effect_)
+      waiting_for_effect_ = DelayedCallsManager::WaitUntil(
+          [this] { return !SimpleRewardVFX->GetNode().IsActiveSelf(); }, [this] { Refresh(); }, this);
+    return;
+  }
   const PrizeKind kind = KindOf(PlayerSave::Instance()->PrizeType());
   DailyPrizeNotificationView->SetPrize(kind.Type);
   DailyPrizeButtonView->SetPrize(kind.Type);

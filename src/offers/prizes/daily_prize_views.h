@@ -90,6 +90,8 @@ class RandomPrizeView : public Component {
   Ref<Offers::RandomPrizeController> RandomPrizeController;
 
   PELLMAR_FIELDS(DailyPrizeNotificationView, DailyPrizeButtonView, PrizeText, PrizeImage, SimpleRewardVFX)
+
+  RoutineHandle waiting_for_effect_;
 };
 
 }  // namespace Pellmar::Offers

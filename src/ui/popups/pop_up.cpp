@@ -23,6 +23,10 @@ void PopUp::OnEnable() {
   RebuildLayout();
 }
 
+bool PopUp::CoversThoseBehind() const {
+  return BackgroundAnimator && IsActiveAndEnabled() && !closing_ && !VirtuallyClosed;
+}
+
 void PopUp::InputLocked(bool locked) {
   InputEnabled = !locked;
   CanvasGroup()->Interactable = !locked;

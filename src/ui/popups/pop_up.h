@@ -33,6 +33,8 @@ class PopUp : public Component {
   Event<Ref<PopUp>> OnVirtuallyClosed;
 
   Ref<Engine::CanvasGroup> CanvasGroup() const { return Get<Engine::CanvasGroup>(); }
+  /// Open, not on its way out, and with a dark overlay that hides the popups behind it.
+  bool CoversThoseBehind() const;
 
   /// For callers, right after the show.
   virtual void Initialize() {}

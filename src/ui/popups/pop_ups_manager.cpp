@@ -1,7 +1,9 @@
 #include "ui/popups/pop_ups_manager.h"
 
 #include <algorithm>
+#include <deque>
 
+#include "core/coroutine_manager.h"
 #include "ui/popups/info_pop_up.h"
 
 namespace CorvaneGames::UI::PopUps {
@@ -12,6 +14,19 @@ void PopUpsCanvas::OnChildrenChanged() {
     if (!child->IsActiveSelf()) continue;
     depth -= DepthPerPopUp;
     child->SetLocalPosition(Vec3(Vec2(child->LocalPosition()), depth));
+  }
+}
+
+void PopUpsCanvas::OnUpdate() {
+  const float step = Clock::UnscaledDelta() / CoverSeconds;
+  bool covered = false;
+  const auto& children = GetNode().ChildList();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    const Ref<PopUp> popup = (*child)->Get<PopUp>();
+    if (!popup || !(*child)->IsActiveSelf()) continue;
+    if (const Ref<Engine::CanvasGroup> group = popup->CanvasGroup())
+      group->Alpha = covered ? std::max(0.0F, group->Alpha - step) : 1.0F;
+    covered |= popup->CoversThoseBehind();
   }
 }
 
@@ -83,6 +98,33 @@ Ref<InfoPopUp> CreateInfoPopUp() {
   const Ref<InfoPopUp> popup = Create(source);
   Current = popup;
   return popup;
+}
+
+struct Turn {
+  Ref<Component> Owner;
+  std::function<Ref<PopUp>()> Show;
+};
+
+std::deque<Turn>& Turns() {
+  static std::deque<Turn> turns;
+  return turns;
+}
+
+RoutineHandle TurnsRoutine;
+
+/// One turn a frame at most, so that a popup that has just been shown counts as open before the next is asked.
+Routine TakeTurns() {
+  while (true) {
+    std::erase_if(Turns(), [](const Turn& turn) { return !turn.Owner; });
+    if (Turns().empty()) co_return;
+    const auto ready = std::ranges::find_if(Turns(), [](const Turn& turn) { return turn.Owner->IsActiveAndEnabled(); });
+    if (ready != Turns().end() && !PopUpOpen()) {
+      const std::function<Ref<PopUp>()> show = std::move(ready->Show);
+      Turns().erase(ready);
+      show();
+    }
+    co_await NextFrame();
+  }
 }
 
 }  // namespace
@@ -176,6 +218,15 @@ Ref<InfoPopUp> ShowInfoPopUp(const std::string& info, const std::string& button)
   const Ref<InfoPopUp> popup = CreateInfoPopUp();
   if (popup) popup->Initialize(info, button);
   return popup;
+}
+
+void ShowInTurn(Component& owner, std::function<Ref<PopUp>()> show) {
+  Turns().push_back({.Owner = Ref<Component>(&owner), .Show = std::move(show)});
+  if (!TurnsRoutine) TurnsRoutine = Utils::Behaviours::CoroutineManager::StartCoroutine(TakeTurns());
+}
+
+int TurnsWaiting() {
+  return static_cast<int>(std::ranges::count_if(Turns(), [](const Turn& turn) { return bool(turn.Owner); }));
 }
 
 void SetOrder(int order, PopUp& popup) {

@@ -10,16 +10,21 @@ namespace CorvaneGames::UI::PopUps {
 class InfoPopUp;
 
 /// Marks the node under which popups are made. Each open popup stands nearer to the camera than the one behind it, so
-/// that the models of one never poke through the next.
+/// that the models of one never poke through the next. A popup behind one with a dark overlay fades out as that
+/// overlay fades in, so that only the front one's frame, title and close button are seen, and is back as soon as the
+/// front one begins to close.
 class PopUpsCanvas : public Component {
   PELLMAR_CLASS(PopUpsCanvas, Component)
 
  public:
   /// The room in front of each popup, in canvas units.
   static constexpr float DepthPerPopUp = 600;
+  /// As long as an overlay takes to fade in.
+  static constexpr float CoverSeconds = 0.2F;
 
  protected:
   void OnChildrenChanged() override;
+  void OnUpdate() override;
 };
 
 /// Shows popups from the templates in "Popups", reusing closed instances. It is no stack: several may be open, and
@@ -64,6 +69,13 @@ Ref<PopUp> ShowPopUp(const std::string& name, bool force_new = false, int order 
 /// These two are never pooled and raise no event.
 Ref<InfoPopUp> ShowInfoPopUp(const std::string& title, const std::string& info, const std::string& button);
 Ref<InfoPopUp> ShowInfoPopUp(const std::string& info, const std::string& button);
+
+/// For celebrations, which stand alone: `show` is called once no popup is open and `owner` is active, in the order of
+/// the calls, each after the popup of the one before has closed. It opens its popup and gives it, or nothing when there
+/// is nothing to show any longer. A turn whose owner is destroyed first is dropped.
+void ShowInTurn(Component& owner, std::function<Ref<PopUp>()> show);
+/// Turns that wait; a turn that has been taken no longer counts.
+int TurnsWaiting();
 
 void SetOrder(int order, PopUp& popup);
 void Destroy(const Ref<PopUp>& popup);

@@ -1,9 +1,11 @@
 #include "config/config_controller.h"
 #include "core/dispatcher_helper.h"
+#include "engine/canvas/canvas.h"
 #include "engine/time/wall_clock.h"
 #include "platform/ads/house_ad_service.h"
 #include "services/ads/ad_controller.h"
 #include "services/ads/pitchly.h"
+#include "services/ads/video_button_look.h"
 #include "support/analytics_sinks.h"
 
 namespace Pellmar::Testing {
@@ -153,6 +155,29 @@ TEST_F(AdsTest, WithNoAdsRequestsEndAtOnceAndLoadsBackOff) {
   RunSeconds(64);
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(ads_->IsRewardAdLoaded());
+}
+
+TEST_F(AdsTest, AVideoButtonGreysAndSaysWhyWhileThereIsNoVideo) {
+  Tessiv::Init();
+  house_->SetSupply(AdSupply::None);
+  ads_->Initialize();
+  const Ref<Node> button = InstantiateYaml("{VideoButtonLook: {Caption: Wait}, /Wait: {Text: , TessivTmpUiText: }}");
+  const Ref<TessivTmpUiText> caption = button->Find("Wait")->Get<TessivTmpUiText>();
+  const auto greyed = [&] { return button->Get<CanvasGroup>()->Greyed; };
+  const auto words = [&] { return button->Find("Wait")->Get<Text>()->GetText(); };
+  RunFrames();
+  EXPECT_TRUE(greyed());
+  EXPECT_EQ(words(), Tessiv::GetLocal("LOADING"));
+  RunSeconds(Ads::AdController::RewardedAdWaitSeconds + 1);
+  EXPECT_TRUE(caption->GetNode().IsActiveSelf());
+  EXPECT_EQ(words(), Tessiv::GetLocal("NO_VIDEO"));
+
+  house_->SetSupply(AdSupply::Fill);
+  ads_->RequestRewardedAd();
+  RunSeconds(3);
+  ASSERT_TRUE(ads_->IsRewardAdLoaded());
+  EXPECT_FALSE(greyed());
+  EXPECT_FALSE(caption->GetNode().IsActiveSelf());
 }
 
 }  // namespace

@@ -122,18 +122,27 @@ void BoxTowerMilestoneProgressView::CheckMilestoneReached() {
 }
 
 void BoxTowerMilestoneProgressView::MilestoneCompleted() {
-  DelayedCallsManager::WaitUntil([this] { return IsBarDoneAnimating(); }, [this] { ShowMilestonePopUp(); }, this);
+  DelayedCallsManager::WaitUntil([this] { return IsBarDoneAnimating(); },
+                                 [this] { PopUpsManager::ShowInTurn(*this, [this] { return ShowMilestonePopUp(); }); },
+                                 this);
 }
 
-void BoxTowerMilestoneProgressView::ShowMilestonePopUp() {
-  // The week may have ended while the bar celebrated.
-  if (!Rules::MilestoneReached()) return Get<Animator>()->Play("Box_ProgressBar_Hidden");
-  if (PopUpsManager::IsOpen<BoxTowerMilestonePopUp>()) return;
+Ref<PopUp> BoxTowerMilestoneProgressView::ShowMilestonePopUp() {
+  // The week may have ended while the bar celebrated, or the popup waited for its turn.
+  if (!Rules::MilestoneReached()) {
+    Get<Animator>()->Play("Box_ProgressBar_Hidden");
+    return nullptr;
+  }
+  if (PopUpsManager::IsOpen<BoxTowerMilestonePopUp>()) return nullptr;
   AudioManager::PlaySFX(AudioConsts::UI_MILESTONES_ACHIEVED);
   const auto popup = PopUpsManager::ShowPopUp<BoxTowerMilestonePopUp>();
-  if (!popup) return MilestoneRewardPopUpClosed();
+  if (!popup) {
+    MilestoneRewardPopUpClosed();
+    return nullptr;
+  }
   popup->Initialize(Rules::Instance()->TakeRewardsToShow());
   popup->OnClosed.Once(this, [this] { MilestoneRewardPopUpClosed(); });
+  return popup;
 }
 
 void BoxTowerMilestoneProgressView::MilestoneRewardPopUpClosed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/simple_reward_view.h"
+#include "ui/popups/pop_up.h"
 #include "ui/widgets/cv_progress_bar.h"
 
 namespace Pellmar::FTUE {
@@ -60,7 +61,7 @@ class BoxTowerMilestoneProgressView : public CvProgressBar {
   void OnDisable() override;
   void OnBarUpdate() override;
   void CheckMilestoneReached();
-  void ShowMilestonePopUp();
+  Ref<PopUp> ShowMilestonePopUp();
   void MilestoneRewardPopUpClosed();
   void ShowMark(bool crashed) const;
 

@@ -46,12 +46,14 @@ bool HaveBoxesChanged() {
          (Rules().JustFallen && BoxTowerController::TotalSecuredBoxes() > 0);
 }
 
-void ShowContestChange() {
+void ShowContestChange(Component& tab) {
   BoxTowerController& rules = Rules();
   if (std::exchange(rules.JustEndedContest, false) && std::exchange(rules.JustLeveledUp, false)) {
-    const auto popup = PopUpsManager::ShowPopUp<BoxTowerMilestonePopUp>();
-    if (popup) popup->Initialize(rules.LevelUpRewards);
-    rules.LevelUpRewards.clear();
+    PopUpsManager::ShowInTurn(tab, [rewards = std::exchange(rules.LevelUpRewards, {})]() -> Ref<PopUp> {
+      const auto popup = PopUpsManager::ShowPopUp<BoxTowerMilestonePopUp>();
+      if (popup) popup->Initialize(rewards);
+      return popup;
+    });
   } else if (rules.JustStartedContest) {
     NewChallengePopUp::Announce();
   }
@@ -190,7 +192,7 @@ Routine BoxTowerTab::TryShowBoxTowerStartEndPopUps() {
   OnAnimationStarted();
   BoxTowerMilestoneProgressView->ContestEnd();
   co_await Until([this] { return BoxTowerMilestoneProgressView->IsBarDoneAnimating(); });
-  ShowContestChange();
+  ShowContestChange(*this);
   OnAnimationFinished();
 }
 

@@ -72,7 +72,7 @@ void ToDoInfoDropDownButton::OnDisable() {
 
 void ToDoListView::OnEnable() {
   ToDoListController& controller = *ToDoListController::Instance();
-  Listen(ToDoView::OnToDoRewardClaimed, &TryClaimToDoListReward);
+  Listen(ToDoView::OnToDoRewardClaimed, &ToDoListView::TryClaimToDoListReward);
   Listen(ToDoView::OnRefresh, &ToDoListView::RefreshAlpha);
   Listen(ToDoView::OnToDoBoxClicked, &ToDoListView::InfoButtonClicked);
   Listen(controller.OnTaskComplete, &ToDoListView::AnimateCompleted);
@@ -143,7 +143,11 @@ void ToDoListView::TryClaimToDoListReward() {
   const std::vector<Reward> rewards = ToDoListModel::GetTierAReward();
   if (rewards.empty()) return Log::Error("The reward tiers hold nothing for the to-do list");
   Tiers::EvaluateRewards(rewards, "TodoList - Complete");
-  if (const auto popup = PopUpsManager::ShowPopUp<ToDoListCompletePopUp>()) popup->Initialize(rewards);
+  PopUpsManager::ShowInTurn(*this, [rewards]() -> Ref<PopUp> {
+    const auto popup = PopUpsManager::ShowPopUp<ToDoListCompletePopUp>();
+    if (popup) popup->Initialize(rewards);
+    return popup;
+  });
 }
 
 void ToDoListView::InfoButtonClicked() const {

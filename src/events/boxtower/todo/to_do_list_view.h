@@ -56,7 +56,7 @@ class ToDoListView : public Component {
   void Refresh() const;
   void AnimateCompleted();
   bool Animating() const { return completion_.IsRunning(); }
-  static void TryClaimToDoListReward();
+  void TryClaimToDoListReward();
   void InfoButtonClicked() const;
 
  private:

@@ -253,6 +253,8 @@ Routine GarageSalePopUpView::BuyReward(int index) {
   RefreshCounter();
   InputLocked(true);
   if (LampParticlesController) co_await Until([button] { return !button || button->Finished(); });
+  // The bar fills as the lamps land, so that it never shows the purchase before last.
+  RefreshBar();
   SetTrigger("Claimed");
   co_await Seconds(ClaimedWait);
   SetupPopUp();
