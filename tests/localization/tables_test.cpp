@@ -42,11 +42,14 @@ TranslationTable ReadRatingTable(const std::string& language) {
 
 /// Nothing falls back, so every shipped language needs every English key, with the same placeholders, and an empty
 /// text would show nothing without any other sign.
+/// The forms of a counted key (`KEY#few`) are each language's own.
 void ExpectWholeTranslation(const TranslationTable& english, const TranslationTable& table) {
-  const auto keys =
-      std::ranges::count_if(table, [](const auto& entry) { return entry.first.find('#') == std::string::npos; });
-  EXPECT_EQ(static_cast<std::size_t>(keys), english.size());
+  const auto keys = [](const TranslationTable& of) {
+    return std::ranges::count_if(of, [](const auto& entry) { return entry.first.find('#') == std::string::npos; });
+  };
+  EXPECT_EQ(keys(table), keys(english));
   for (const auto& [key, text] : english) {
+    if (key.find('#') != std::string::npos) continue;
     EXPECT_TRUE(table.contains(key) && PlaceholdersIn(table.at(key)) == PlaceholdersIn(text)) << key;
     EXPECT_TRUE(text.empty() || (table.contains(key) && !table.at(key).empty())) << key << " is empty";
   }
