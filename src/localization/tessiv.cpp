@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/extensions/string_extensions.h"
 #include "engine/core/app.h"
 #include "engine/core/frame.h"
+#include "engine/text/numbers.h"
 
 namespace CorvaneFramework::Tessiv::Tessiv {
 
@@ -86,6 +88,22 @@ std::string GetLocal(std::string_view key) {
 
 std::string GetLocal(std::string_view key, const Asset<TessivAddressable>& table) {
   return table.Get() != nullptr ? LookUp(key, table->Translations) : std::string();
+}
+
+std::string CountedKey(std::string_view key, long long count) {
+  for (const std::string& form : {Engine::PluralCategory(GetSelectedUserLanguage(), count), std::string("other")}) {
+    std::string counted = fmt::format("{}#{}", key, form);
+    if (IsKeyExist(counted)) return counted;
+  }
+  return std::string(key);
+}
+
+std::string FormatCount(long long count) {
+  return Engine::GroupedNumber(GetSelectedUserLanguage(), count);
+}
+
+std::string GetLocalCount(std::string_view key, long long count) {
+  return StringExtensions::Replace(GetLocal(CountedKey(key, count)), "{X}", FormatCount(count));
 }
 
 bool IsKeyExist(std::string_view key) {

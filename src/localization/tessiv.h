@@ -24,6 +24,13 @@ std::string DefaultLanguage();
 std::string GetLocal(std::string_view key);
 /// From an event's own texts; empty when there are none.
 std::string GetLocal(std::string_view key, const Asset<TessivAddressable>& table);
+/// The key of the form that agrees with `count` in the selected language: `KEY#one`, `KEY#few`... by the language's
+/// plural rules, else `KEY#other`, else the key itself, which a table that needs no forms for it holds alone.
+std::string CountedKey(std::string_view key, long long count);
+/// `count` as the selected language writes an amount, its digits grouped.
+std::string FormatCount(long long count);
+/// The form that agrees with `count`, with the count written into its "{X}".
+std::string GetLocalCount(std::string_view key, long long count);
 bool IsKeyExist(std::string_view key);
 bool IsKeyExist(std::string_view key, const Asset<TessivAddressable>& table);
 

@@ -99,7 +99,7 @@ void TessivTmpUiText::Initialise() {
 
 void TessivTmpUiText::Refresh() {
   if (tessivKey.empty()) return;
-  SetTextByValue(WithHighlights(Addressable ? Tessiv::GetLocal(tessivKey, Addressable) : Tessiv::GetLocal(tessivKey)),
+  SetTextByValue(WithHighlights(Addressable ? Tessiv::GetLocal(ShownKey(), Addressable) : Tessiv::GetLocal(ShownKey())),
                  StringParams);
 }
 
@@ -147,6 +147,10 @@ void TessivTmpUiText::TestApplyColor() {
 
 void TessivAlphaNumericText::SetTextByValue(std::string value, TextParams /*parameters*/) {
   Base::SetTextByValue(std::move(value), {{"{X}", std::to_string(X)}});
+}
+
+std::string TessivAlphaNumericText::ShownKey() const {
+  return Tessiv::CountedKey(tessivKey, X);
 }
 
 void TessivAlphaNumericText::SetTextByKeyInt(std::string key, int x) {

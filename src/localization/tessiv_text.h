@@ -57,6 +57,9 @@ class TessivTmpUiText : public Component {
  protected:
   void OnStart() override;
 
+  /// The key whose text is shown: `tessivKey`, or the form of it that a number asks for.
+  virtual std::string ShownKey() const { return tessivKey; }
+
   std::string tessivKey;
 
  private:
@@ -87,6 +90,10 @@ class TessivAlphaNumericText : public TessivTmpUiText {
   void SetTextByValue(std::string value, TextParams parameters = {}) override;
   virtual void SetTextByKeyInt(std::string key, int x);
   virtual void SetTextByInt(int x);
+
+ protected:
+  /// The form that agrees with `X`.
+  std::string ShownKey() const override;
 
   PELLMAR_FIELDS(X)
 };

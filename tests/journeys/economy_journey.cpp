@@ -113,13 +113,13 @@ TEST_F(EconomyJourney, ClosingTheGameOnAFailScreenCostsTheCrownAndALifeThatTimeB
   Send("reach home");
   EXPECT_EQ(State()["lives"].AsInt(), 4);
   EXPECT_EQ(Saved("StreakSaveData")["Streak"].AsFloat(), 0);
-  EXPECT_FALSE(Shows("Max"));
+  EXPECT_FALSE(Shows("Full"));
   EXPECT_TRUE(CanTap("Lives"));
 
   Launch({.Now = "2027-03-02T10:31:00Z"});
   Send("reach home");
   EXPECT_EQ(State()["lives"].AsInt(), 5);
-  EXPECT_TRUE(Shows("Max"));
+  EXPECT_TRUE(Shows("Full"));
 }
 
 TEST_F(EconomyJourney, WithNoLivesLeftAVideoGivesOneAndThePlusSellsTheRestForCoinsOnly) {
@@ -157,7 +157,7 @@ TEST_F(EconomyJourney, WithNoLivesLeftAVideoGivesOneAndThePlusSellsTheRestForCoi
   Tap("Refill");
   WaitUntil("a full heart", [&] { return Lives() == 5; });
   EXPECT_EQ(Coins(), 30);
-  WaitForText("Max");
+  WaitForText("Full");
 }
 
 TEST_F(EconomyJourney, QuickMatchesRaiseTheComboWhoseCoinsEndOnTheCounter) {

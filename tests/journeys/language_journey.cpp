@@ -1,4 +1,5 @@
 #include "core/extensions/string_extensions.h"
+#include "engine/text/numbers.h"
 #include "localization/localization_manager.h"
 #include "localization/tessiv.h"
 #include "support/journey.h"
@@ -61,8 +62,11 @@ TEST_F(LanguageJourney, AChosenLanguageLastsUntilARestart) {
 /// The game itself, in each language that it ships, read from the same tables.
 class ShippedLanguageJourney : public Journey {
  protected:
+  /// With the form of the key that agrees with `x`, as the game picks it.
   std::string Say(const char* key, int x = 0) const {
-    return StringExtensions::Replace(table_.at(key), "{X}", std::to_string(x));
+    std::string form = fmt::format("{}#{}", key, Engine::PluralCategory(language_, x));
+    if (!table_.contains(form)) form = fmt::format("{}#other", key);
+    return StringExtensions::Replace(table_.at(table_.contains(form) ? form : key), "{X}", std::to_string(x));
   }
   /// Every text on screen: whole, drawable and none of them a missing key.
   void ExpectWholeTexts() {
@@ -86,6 +90,7 @@ class ShippedLanguageJourney : public Journey {
   }
 
   TranslationTable table_;
+  std::string language_;
 };
 
 TEST_F(ShippedLanguageJourney, EveryLanguageCarriesTheMenusALevelAndALostLife) {
@@ -94,6 +99,7 @@ TEST_F(ShippedLanguageJourney, EveryLanguageCarriesTheMenusALevelAndALostLife) {
   for (const TessivLanguageData& language : settings->TessivLanguageDataList()) {
     SCOPED_TRACE(language.LanguageId);
     table_ = settings->ReadTable(language.LanguageId).value();
+    language_ = language.LanguageId;
     StartOver();
     Launch({.Locale = language.LanguageId + ".UTF-8"});
     Send("advance 2");

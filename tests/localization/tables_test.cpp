@@ -1,10 +1,12 @@
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <sstream>
 
 #include "engine/text/font.h"
+#include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "localization/tessiv.h"
 #include "localization/tessiv_keys.h"
@@ -40,11 +42,52 @@ TranslationTable ReadRatingTable(const std::string& language) {
 
 /// Nothing falls back, so every shipped language needs every English key, with the same placeholders, and an empty
 /// text would show nothing without any other sign.
+/// The forms of a counted key (`KEY#few`) are each language's own.
 void ExpectWholeTranslation(const TranslationTable& english, const TranslationTable& table) {
-  EXPECT_EQ(table.size(), english.size());
+  const auto keys = [](const TranslationTable& of) {
+    return std::ranges::count_if(of, [](const auto& entry) { return entry.first.find('#') == std::string::npos; });
+  };
+  EXPECT_EQ(keys(table), keys(english));
   for (const auto& [key, text] : english) {
+    if (key.find('#') != std::string::npos) continue;
     EXPECT_TRUE(table.contains(key) && PlaceholdersIn(table.at(key)) == PlaceholdersIn(text)) << key;
     EXPECT_TRUE(text.empty() || (table.contains(key) && !table.at(key).empty())) << key << " is empty";
+  }
+}
+
+/// The keys that the game fills with a count of things: every achievement's but the tower level's, the fail screen's
+/// boxes, and the few that code counts into.
+bool Counted(const std::string& key, const std::string& english_text) {
+  const bool achievement =
+      key.starts_with("ACH_") && english_text.find("{X}") != std::string::npos && key != "ACH_THE_ARCHITECT_DESC";
+  return achievement || key == "BOXES" || key == "GOLDEN_PIG_LOCKED" || key == "SHOPPING_RUN_ROUND_DESC" ||
+         key == "TYPE_X_CHARACTERS" || key == "X_HEART_LOST";
+}
+
+/// `KEY#few` is the form of `KEY` for the counts that the language's rules call "few". A key with forms has one for
+/// every form the language tells apart ("other" may be the key itself), and Arabic, whose noun changes from two, three
+/// and eleven on, has them for every counted key.
+void ExpectPluralForms(const std::string& language, const TranslationTable& english, const TranslationTable& table) {
+  const std::vector<std::string> categories = Engine::PluralCategories(language);
+  std::set<std::string> with_forms;
+  for (const auto& [key, text] : table) {
+    const std::size_t hash = key.find('#');
+    if (hash == std::string::npos) continue;
+    const std::string base = key.substr(0, hash);
+    with_forms.insert(base);
+    EXPECT_THAT(categories, ::testing::Contains(key.substr(hash + 1))) << key;
+    ASSERT_TRUE(english.contains(base)) << key << " is the form of no key";
+    for (const std::string& name : PlaceholdersIn(text)) {
+      EXPECT_THAT(PlaceholdersIn(english.at(base)), ::testing::Contains(name)) << key;
+    }
+  }
+  for (const std::string& base : with_forms) {
+    for (const std::string& category : categories) {
+      EXPECT_TRUE(category == "other" || table.contains(base + "#" + category)) << base << " lacks " << category;
+    }
+  }
+  for (const auto& [key, text] : english) {
+    EXPECT_TRUE(language != "ar" || !Counted(key, text) || with_forms.contains(key)) << key << " needs its forms";
   }
 }
 
@@ -117,6 +160,7 @@ TEST_F(ShippedTablesTest, AgreeWithTheCatalogueAndEachOther) {
       EXPECT_TRUE(table) << "has no table";
       if (!table) continue;
       ExpectWholeTranslation(source->ReadTable("en").value(), *table);
+      if (source == settings.get()) ExpectPluralForms(language.LanguageId, source->ReadTable("en").value(), *table);
       for (const char* key : EventKeys) {
         EXPECT_TRUE(source == settings.get() || (table->contains(key) && !table->at(key).empty())) << "lacks " << key;
       }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/canvas/layout.h"
+#include "engine/text/numbers.h"
 #include "localization/hindi_corrector.h"
 #include "localization/tessiv_text.h"
 #include "support/engine_test.h"
@@ -236,6 +237,37 @@ TEST_F(TessivTest, FillsParametersAndHighlights) {
   const auto recoloured = Start<TessivTmpUiText>(
       "{Text: , TessivTmpUiText: {tessivKey: OWN, overrideHighlightColor: true, HighlightColors: [white]}}");
   EXPECT_EQ(recoloured->Text(), "#FFFFFF");
+}
+
+// Arabic tells six forms of a counted noun apart, and says the number only from three on; a table writes the forms that
+// its language needs and the rest fall to the key's "other" form or to the key itself.
+TEST_F(TessivTest, ACountPicksTheFormOfItsNounThatTheLanguageAgreesAndGroupsItsDigits) {
+  WriteAsset("T/ar.json", R"({"LIVES_X": "{X} روح", "LIVES_X#one": "روح واحدة", "LIVES_X#two": "روحان",
+                             "LIVES_X#few": "{X} أرواح", "LIVES_X#many": "{X} روحًا", "LOST_X": "خسرت: {X}"})");
+  Launch("ar_EG");
+  const std::pair<long long, const char*> arabic[] = {{1, "روح واحدة"}, {2, "روحان"},       {3, "3 أرواح"},
+                                                      {10, "10 أرواح"}, {11, "11 روحًا"},    {99, "99 روحًا"},
+                                                      {100, "100 روح"}, {103, "103 أرواح"}, {12000, "12,000 روح"}};
+  for (const auto& [count, text] : arabic) EXPECT_EQ(Tessiv::GetLocalCount("LIVES_X", count), text) << count;
+  EXPECT_EQ(Tessiv::GetLocalCount("LOST_X", 3), "خسرت: 3") << "a key without forms is its own for every count";
+  EXPECT_EQ(Tessiv::CountedKey("LIVES_X", 0), "LIVES_X") << "zero has no form of its own here";
+
+  const auto lost = Start<TessivAlphaNumericText>("{Text: , TessivAlphaNumericText: {tessivKey: LIVES_X, X: 2}}");
+  EXPECT_EQ(lost->Text(), "روحان");
+  lost->SetTextByInt(5);
+  EXPECT_EQ(lost->Text(), "5 أرواح");
+
+  const std::tuple<const char*, long long, const char*> grouped[] = {
+      {"en", 10000, "10,000"},      {"de", 10000, "10.000"}, {"fr", 10000, "10\u202F000"},
+      {"ru", 10000, "10\u00A0000"}, {"hi", 10000, "10,000"}, {"hi", 1000000, "10,00,000"},
+      {"ar", 10000, "10,000"},      {"es", 1000, "1000"},    {"ja", 10000, "10,000"}};
+  for (const auto& [language, number, text] : grouped) {
+    EXPECT_EQ(Engine::GroupedNumber(language, number), text) << language;
+  }
+  EXPECT_EQ(Engine::PluralCategories("ja"), std::vector<std::string>{"other"});
+  EXPECT_EQ(Engine::PluralCategory("ru", 21), "one");
+  EXPECT_EQ(Engine::PluralCategory("ru", 22), "few");
+  EXPECT_EQ(Engine::PluralCategory("ru", 25), "many");
 }
 
 TEST_F(TessivTest, AnEventsTableStaysAttachedAndKeepsItsLanguage) {

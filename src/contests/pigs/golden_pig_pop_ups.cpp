@@ -61,7 +61,8 @@ void GoldenPigInProgressPopUp::OnEnable() {
 
 void GoldenPigInProgressPopUp::Initialize() {
   ProgressBar->SetProgressBarFill(CurrentCoins(), MaxCoins(), false);
-  RequiredCoinsInfoText->SetTextByKey("GOLDEN_PIG_LOCKED", {{"{X}", std::to_string(MaxCoins())}});
+  RequiredCoinsInfoText->SetTextByKey(Tessiv::CountedKey("GOLDEN_PIG_LOCKED", MaxCoins()),
+                                      {{"{X}", Tessiv::FormatCount(MaxCoins())}});
 }
 
 void GoldenPigInProgressPopUp::Close() {

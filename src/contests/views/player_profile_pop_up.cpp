@@ -109,8 +109,7 @@ void PlayerProfilePopUp::SelectButtonPressed() {
   if (DecodeUtf8(PlayerDataView->PlayerName).size() < ShortestName) {
     TextFeedbackcEffect->StartEffect();
     TextFeedbackcEffect->Restart();
-    TextFeedbackcEffect->Init(
-        StringExtensions::Replace(Tessiv::GetLocal("TYPE_X_CHARACTERS"), "{X}", std::to_string(ShortestName)));
+    TextFeedbackcEffect->Init(Tessiv::GetLocalCount("TYPE_X_CHARACTERS", ShortestName));
     return;
   }
   AudioManager::PlaySFX(AudioConsts::UI_AVATAR_SELECT_BUTTON);

@@ -333,7 +333,8 @@ PELLMAR_REGISTER(TowerWillFallPopUp)
 void TowerWillFallPopUp::Refresh() {
   Base::Refresh();
   const int boxes_to_fall = BoxTower::BoxTowerController::GetBoxesToFall();
-  BoxesText->SetTextByValue(fmt::format("{} {}", boxes_to_fall, Tessiv::GetLocal("BOXES")));
+  BoxesText->SetTextByValue(fmt::format("{} {}", Tessiv::FormatCount(boxes_to_fall),
+                                        Tessiv::GetLocal(Tessiv::CountedKey("BOXES", boxes_to_fall))));
 }
 
 }  // namespace Pellmar

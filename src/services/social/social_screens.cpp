@@ -16,13 +16,14 @@ const StoredGameServices& Stored() {
 }
 
 std::string DescriptionOf(const GameServicesItem& item) {
-  return StringExtensions::Replace(Tessiv::GetLocal(item.Id + "_DESC"), "{X}", std::to_string(item.Target));
+  return Tessiv::GetLocalCount(item.Id + "_DESC", item.Target);
 }
 
 /// On a "Kit/ProgressBar".
 void ShowCount(const Node& bar, int count, int total) {
   bar.Find("Fill")->Get<Image>()->FillAmount = static_cast<float>(count) / static_cast<float>(std::max(total, 1));
-  bar.Find("Label")->Get<Text>()->SetText(fmt::format("{} / {}", count, total));
+  bar.Find("Label")->Get<Text>()->SetText(
+      fmt::format("{} / {}", Tessiv::FormatCount(count), Tessiv::FormatCount(total)));
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ class GameServicesRow : public Component {
   void ShowLeaderboard(const GameServicesItem& leaderboard) {
     const std::optional<std::int64_t> score = Stored().ScoreOf(leaderboard);
     Fill(leaderboard, score.has_value());
-    Value->Get<Text>()->SetText(std::to_string(score.value_or(0)));
+    Value->Get<Text>()->SetText(Tessiv::FormatCount(score.value_or(0)));
     // The scores come from the tower, which a new player may not have yet.
     using Tower = BoxTower::BoxTowerController;
     Hint->SetText(Tower::Unlocked() ? Tessiv::GetLocal("LEADERBOARD_NO_SCORE")
