@@ -261,7 +261,7 @@ class EndlessTowerTest : public MenuTest {};
 
 TEST_F(EndlessTowerTest, TheGameOpensOnTheTowerWhoseChapterBarLeadsToTheJournal) {
   Saved().SetBoxTowerFTUE(true);
-  EnterMenu(Gameplay::LevelPacksModel::TOTAL_LEVELS);
+  EnterMenu(Gameplay::LevelPacksModel::Instance()->TotalLevels());
   EXPECT_EQ(CurrentTab(), TabType::BoxTower);
   for (int second = 0; second < 20 && !CanTap("Chapter"); ++second) {
     for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
