@@ -2,6 +2,7 @@
 #include "characters/collection/character_items_screen.h"
 #include "characters/collection/character_pack.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::CharacterItems {
 namespace {

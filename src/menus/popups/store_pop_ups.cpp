@@ -7,6 +7,7 @@
 #include "economy/coins/economy_system_view.h"
 #include "gameplay/powerups/power_up_configs.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::PopUps {

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "core/namespaces.h"
+#include "ui/popups/pop_up_type_fwd.h"
 
 namespace CorvaneGames::UI::PopUps {
 
 /// `ByName` is for the popups that are shown only by name or class. Names are matched as text: the spelling must stay.
-PELLMAR_ENUM(PopUpType, None = -1, Quit = 0, CloudSave = 1, InfoPopUp = 3, LevelBegin = 4, LevelComplete = 5,
+PELLMAR_EXTERN_ENUM(PopUpType, None = -1, Quit = 0, CloudSave = 1, InfoPopUp = 3, LevelBegin = 4, LevelComplete = 5,
              LevelFailOutOfTime = 6, LevelFailOutOfSpace = 7, YouWillLose = 8, LevelFail = 9, Pause = 10, Gift = 11,
              Upgrade = 12, ReffilLives = 13, QuitLevel = 14, Settings = 15, LevelBeginHard = 16, StoreSuccess = 17,
              StoreChest = 19, Purchase_PowerUp_Magnet = 20, Purchase_PowerUp_Undo = 21,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/popups/info_pop_up.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace CorvaneGames::UI::PopUps {
 

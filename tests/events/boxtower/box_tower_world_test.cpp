@@ -14,6 +14,7 @@
 #include "support/menu_test.h"
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::Testing {
 namespace {
