@@ -115,7 +115,7 @@ TEST_F(Carousel, ANeighbourWhoIsKnownAlreadyStillGetsTheirBackpackUnlocked) {
 }
 
 TEST_F(Carousel, TheLastFarewellLeadsToTheTower) {
-  EnterMenu(379);
+  EnterMenu(Packs().TotalLevels() - 1);
   SitThrough(10);
   ComeHomeFromAWin(0);
   EXPECT_EQ(std::ranges::count(SitThrough(20), PopUpType::Character_End), 1);

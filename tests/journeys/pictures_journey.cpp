@@ -1,7 +1,8 @@
 // The pictures of the docs against what their commands in tools/pictures.py draw today.
 #include <filesystem>
-#include <fstream>
+#include <set>
 
+#include "engine/core/plain_file.h"
 #include "engine/gl/texture_decoder.h"
 #include "support/journey.h"
 
@@ -17,19 +18,13 @@ constexpr int LeastDifference = 40;
 /// A heap laid out anew, a goal card or a button more or less changes far more than this.
 constexpr double MostChangedShare = 0.01;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-/// The width and height that a PNG's header gives.
-std::pair<int, int> PictureSize(const std::string& png) {
-  const auto word = [&](std::size_t at) {
-    int value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(png.at(at + i));
-    return value;
-  };
-  return {word(16), word(20)};
+/// The pictures under a folder, as paths from it.
+std::set<fs::path> PicturesUnder(const fs::path& folder) {
+  std::set<fs::path> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".png") found.insert(fs::relative(entry.path(), folder));
+  }
+  return found;
 }
 
 /// The share of the shrunk pixels that differ clearly; 1 for pictures of different sizes.
@@ -63,17 +58,16 @@ TEST(PicturesJourney, EachPictureOfTheDocsIsWhatItsCommandDrawsToday) {
   while (const auto line = tool.ReadLine()) said += *line + '\n';
   ASSERT_EQ(tool.Wait(), 0) << said;
 
-  int pictures = 0;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "docs")) {
-    if (entry.path().extension() != ".png") continue;
-    ++pictures;
-    const fs::path relative = fs::relative(entry.path(), root);
-    const fs::path again = fs::path(drawn.Path()) / relative;
-    ASSERT_TRUE(fs::exists(again)) << relative << " is drawn by no command of tools/pictures.py";
-    EXPECT_LE(ChangedShare(ReadFile(entry.path()), ReadFile(again)), MostChangedShare)
-        << relative << " is no longer what its command draws: run make pictures, and look at what changed";
+  const std::set<fs::path> stored = PicturesUnder(root / "docs");
+  const std::set<fs::path> again = PicturesUnder(fs::path(drawn.Path()) / "docs");
+  EXPECT_EQ(again, stored) << "tools/pictures.py should draw each picture of the docs, and no other";
+  for (const fs::path& picture : stored) {
+    if (!again.contains(picture)) continue;
+    const auto read = [&](const fs::path& folder) { return ReadPlainFile(folder / "docs" / picture).value_or(""); };
+    EXPECT_LE(ChangedShare(read(root), read(drawn.Path())), MostChangedShare)
+        << picture << " is no longer what its command draws: run make pictures, and look at what changed";
   }
-  EXPECT_GT(pictures, 0);
+  EXPECT_FALSE(stored.empty());
 }
 
 }  // namespace
