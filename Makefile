@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: play build test check format sanitize fuzz bench soak tour lint configure
+.PHONY: play build test check format sanitize fuzz bench soak tour pictures lint configure
 
 play: configure
 	cmake --build build -j $(JOBS) --target pellmar
@@ -73,6 +73,12 @@ SIZES ?= 16:9,21:9,4:3
 OUT ?= build/tour
 tour: build
 	tools/tour.py --langs $(LANGS) --sizes $(SIZES) --out $(OUT) --jobs $(JOBS) --check
+
+# Draws every picture of the docs again, from the commands in tools/pictures.py; the pictures journey fails when a
+# stored one no longer matches.
+pictures: build
+	cmake --build build -j $(JOBS) --target pellmar-view
+	tools/pictures.py --jobs $(JOBS)
 
 lint:
 	@tools/install_packages.sh packages/build.txt packages/lint.txt

@@ -26,9 +26,9 @@ from datetime import timedelta
 from pathlib import Path
 from statistics import median
 
+from levels import level_count
 from storm import NOW, Broken, Game, progress
 
-LEVELS = 380
 ENDLESS = 50
 SAMPLE_EVERY = 5
 # Rounds after a launch before its memory counts.
@@ -228,7 +228,7 @@ def play_slice(base, number, options):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--levels", type=int, default=LEVELS)
+    parser.add_argument("--levels", type=int, default=level_count())
     parser.add_argument("--endless", type=int, default=ENDLESS)
     parser.add_argument("--days", type=float, default=60)
     parser.add_argument("--slices", type=int, default=1)

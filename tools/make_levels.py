@@ -207,6 +207,9 @@ def opening_level(number):
 
 
 def point_at(number):
+    if number > CURVE[-1].level:
+        sys.exit(f"Level {number} lies past the curve, which ends at level {CURVE[-1].level}: "
+                 "add a Point to CURVE that reaches it.")
     low, high = next(pair for pair in zip(CURVE, CURVE[1:]) if number <= pair[1].level)
     t = (number - low.level) / (high.level - low.level)
     return Point(*(a + (b - a) * t for a, b in zip(low, high)))

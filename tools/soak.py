@@ -16,6 +16,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from statistics import mean
 
+from levels import level_count
+
 DRIVER = Path(__file__).resolve().parent.parent / "build" / "bin" / "pellmar-drive"
 ALWAYS_WON = 10
 DAY = 86400
@@ -43,7 +45,7 @@ def attempt(level, seed):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("levels", nargs="?", default="1-380", help="such as 1-30,150,100001-100010")
+    parser.add_argument("levels", nargs="?", default=f"1-{level_count()}", help="such as 1-30,150,100001-100010")
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()

@@ -374,7 +374,7 @@ def tour_all(tours, routes, out, jobs):
 
 
 def enum_names(header, enum):
-    body = re.search(rf"PELLMAR_ENUM\({enum},(.*?)\)", (ROOT / header).read_text(), re.S).group(1)
+    body = re.search(rf"PELLMAR_(?:EXTERN_)?ENUM\({enum},(.*?)\)", (ROOT / header).read_text(), re.S).group(1)
     return [re.sub(r"=.*", "", name).strip() for name in body.split(",")]
 
 

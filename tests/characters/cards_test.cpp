@@ -2,6 +2,7 @@
 #include "config/config_controller.h"
 #include "localization/tessiv.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::Testing {
 namespace {

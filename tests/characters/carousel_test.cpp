@@ -3,6 +3,7 @@
 #include "characters/collection/character_pack.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::CharacterItems {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(Carousel, ANeighbourWhoIsKnownAlreadyStillGetsTheirBackpackUnlocked) {
 }
 
 TEST_F(Carousel, TheLastFarewellLeadsToTheTower) {
-  EnterMenu(379);
+  EnterMenu(Packs().TotalLevels() - 1);
   SitThrough(10);
   ComeHomeFromAWin(0);
   EXPECT_EQ(std::ranges::count(SitThrough(20), PopUpType::Character_End), 1);

@@ -8,6 +8,7 @@
 #include "menus/popups/gift_pop_up.h"
 #include "support/analytics_sinks.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::Testing {
 namespace {

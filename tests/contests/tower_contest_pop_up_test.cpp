@@ -6,6 +6,7 @@
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::Testing {
 namespace {

@@ -7,17 +7,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// The width and height that a PNG's header gives.
-std::pair<int, int> PictureSize(const std::string& png) {
-  const auto word = [&](std::size_t at) {
-    int value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(png.at(at + i));
-    return value;
-  };
-  EXPECT_EQ(png.substr(1, 3), "PNG");
-  return {word(16), word(20)};
-}
-
 TEST(ViewTool, DrawsATemplateOrASheetAndRefusesABrokenTemplate) {
   const TemporaryFolder folder;
   folder.Write("Tests/Broken.yaml", "size: [600, 400]\n/Count: {Text: {Valeu: 0}}\n");

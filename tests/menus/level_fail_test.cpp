@@ -12,6 +12,7 @@
 #include "offers/bundles/iap_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::UI {
 namespace {

@@ -5,6 +5,7 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "services/system/system_banner.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/tabs/menu_bottom_bar_button.h"
 #include "ui/tabs/tab_view.h"
 

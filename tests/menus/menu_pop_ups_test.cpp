@@ -13,6 +13,7 @@
 #include "menus/popups/upgrade_pop_up.h"
 #include "offers/package/daily_package_views.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::Testing {
 namespace {

@@ -19,6 +19,7 @@
 #include "support/economy_test.h"
 #include "support/level_test.h"
 #include "support/menu_test.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Testing {

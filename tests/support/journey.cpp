@@ -144,4 +144,15 @@ int Journey::GoalsLeft() {
   return left;
 }
 
+std::pair<int, int> PictureSize(const std::string& png) {
+  constexpr std::size_t HeaderSize = 24;
+  if (png.size() < HeaderSize || png.substr(1, 3) != "PNG") return {0, 0};
+  const auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(png[at + i]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
 }  // namespace Pellmar::Testing

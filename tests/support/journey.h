@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/engine_test.h"
@@ -69,5 +70,8 @@ class Journey : public ::testing::Test {
   TemporaryFolder data_folder_;
   std::unique_ptr<Process> game_;
 };
+
+/// The width and height that a PNG file's header gives; none for other bytes.
+std::pair<int, int> PictureSize(const std::string& png);
 
 }  // namespace Pellmar::Testing

@@ -1,5 +1,6 @@
 #include "ui/popups/info_pop_up.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/ui_test.h"
 

@@ -1,3 +1,4 @@
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/menu_bottom_bar.h"
 #include "ui/tabs/tab_controller.h"

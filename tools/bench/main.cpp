@@ -128,7 +128,7 @@ void LoadLevel() {
   LoadMain();
   TabController::Instance()->ShowTab(TabType::Game, true);
   LevelController& level = *LevelController::Instance();
-  level.LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS));
+  level.LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::Instance()->TotalLevels()));
   for (int i = 0; i < MostFramesToRest && level.Phase() == LevelController::LevelPhase::Loading; ++i) Frame();
 }
 

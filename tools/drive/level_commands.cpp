@@ -11,6 +11,7 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "save/player_save.h"
 #include "ui/loading_screen_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

@@ -1,5 +1,6 @@
 // `monkey`: random input, to find what no journey thought of.
 #include "drive/screen.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Drive {

@@ -6,6 +6,7 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "save/player_save.h"
 #include "save/records/progression_records.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "tutorial/ftue_configs.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {

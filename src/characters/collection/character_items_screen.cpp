@@ -10,6 +10,7 @@
 #include "save/player_save.h"
 #include "tutorial/ftue_configs.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {

@@ -12,6 +12,7 @@
 #include "progression/meta/meta_progression_system_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "tutorial/ftue_configs.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::CharacterItems {

@@ -6,6 +6,7 @@
 #include "menus/home/menu_chain.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "offers/bundles/iap_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {

@@ -6,6 +6,7 @@
 #include "menus/home/menu_chain.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::ShoppingRun {

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/overlay/main_menu_play_button.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

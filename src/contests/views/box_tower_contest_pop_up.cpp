@@ -12,6 +12,7 @@
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/popups/gift_pop_up.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

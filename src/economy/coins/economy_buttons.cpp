@@ -5,6 +5,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "engine/tween/tween.h"
 #include "services/ads/ad_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

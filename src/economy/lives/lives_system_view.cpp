@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "core/time/time_extensions.h"
 #include "economy/lives/lives_system_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Gameplay {

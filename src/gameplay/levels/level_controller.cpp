@@ -34,6 +34,7 @@
 #include "services/ads/ad_controller.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/loading_screen_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

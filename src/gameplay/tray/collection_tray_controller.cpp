@@ -9,6 +9,7 @@
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/board/play_area.h"
 #include "gameplay/levels/level_controller.h"
+#include "gameplay/tray/collection_tray_model.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Gameplay {
@@ -41,12 +42,28 @@ void CollectionTrayController::OnEnable() {
   Listen(TabController::TabShowing, &Self::TabShowing);
 }
 
+CollectionTrayController::CollectionTrayController() : Model(std::make_unique<CollectionTrayModel>()) {}
+
+CollectionTrayController::~CollectionTrayController() = default;
+
+const ItemList& CollectionTrayController::Items() const {
+  return Model->Items();
+}
+
+int CollectionTrayController::VacantItemHolderCount() const {
+  return Model->VacantItemHolderCount();
+}
+
+Ref<ItemHolderView> CollectionTrayController::GetItemHolder(const Ref<Item>& item) const {
+  return Model->HolderOf(item);
+}
+
 void CollectionTrayController::TabShowing(TabType tab) {
   if (tab != TabType::Game) HideTray();
 }
 
 void CollectionTrayController::LoadTheme(const Template<CollectionTrayView>& source) {
-  Model = {};
+  *Model = {};
   if (View) View->GetNode().Destroy();
   View = source.Instantiate(GetNode());
 }
@@ -55,22 +72,22 @@ void CollectionTrayController::Initialize() {
   GameWorld = Scenes::Find<Pellmar::GameWorld>(Search::All)->GetNode();
   StopAllRoutines();
   returning_.clear();
-  Model = {};
-  View->Initialize(Model, ItemHolderCount);
+  *Model = {};
+  View->Initialize(*Model, ItemHolderCount);
   View->SetState(TrayState::Normal);
   StopOutOfSpaceEffect();
 }
 
 Ref<ItemHolderView> CollectionTrayController::GetCenterItemHolder(const std::string& item_id) const {
   const auto first = std::ranges::find(Items(), item_id, &Item::ID);
-  return first != Items().end() ? Model.ItemHolder(static_cast<int>(first - Items().begin()) + 1) : nullptr;
+  return first != Items().end() ? Model->ItemHolder(static_cast<int>(first - Items().begin()) + 1) : nullptr;
 }
 
 bool CollectionTrayController::Collect(const Ref<Item>& item, float tween_time) {
   // Items that still wait to return would stand in its way, and their goal cards have not counted them back yet.
   ReturnClearedItems();
-  if (!Model.AddItem(item)) return false;
-  View->Refresh(Model, tween_time);
+  if (!Model->AddItem(item)) return false;
+  View->Refresh(*Model, tween_time);
   OnItemsChanged();
   item->HideShadow();
   OnCollected(item->ID);
@@ -78,7 +95,7 @@ bool CollectionTrayController::Collect(const Ref<Item>& item, float tween_time) 
 }
 
 bool CollectionTrayController::MatchItems(const std::string& item_id, float tween_time) {
-  const ItemList matched = Model.MatchItems(item_id);
+  const ItemList matched = Model->MatchItems(item_id);
   if (matched.empty()) return false;
   const Ref<ItemHolderView> anchor = GetItemHolder(matched[1]);
   OnItemsMatched(matched);
@@ -93,7 +110,7 @@ bool CollectionTrayController::MatchItems(const std::string& item_id, float twee
 }
 
 ItemList CollectionTrayController::RemoveItems(const std::string& item_id, float tween_time) {
-  ItemList removed = Model.RemoveItems(item_id);
+  ItemList removed = Model->RemoveItems(item_id);
   if (removed.empty()) return removed;
   OnItemsChanged();
   RefreshAfter(MatchItemTweenTime + tween_time, MatchItemTweenTime);
@@ -101,7 +118,7 @@ ItemList CollectionTrayController::RemoveItems(const std::string& item_id, float
 }
 
 ItemList CollectionTrayController::RemoveItemsByBooster(const std::string& id) {
-  ItemList removed = Model.RemoveItems(id);
+  ItemList removed = Model->RemoveItems(id);
   if (!removed.empty()) RefreshAfter(BoosterRefreshDelay, BoosterRefreshSeconds);
   return removed;
 }
@@ -115,18 +132,18 @@ void CollectionTrayController::CollectExtraItem(const Ref<Item>& item, float twe
     CollectionTrayView::PlayCollectEventItem(item, effect);
   };
   DelayedCallsManager::WaitForSeconds(vanish, tween_time, item);
-  Model.RemoveItem(item);
+  Model->RemoveItem(item);
   OnItemsChanged();
   RefreshAfter(tween_time, tween_time);
 }
 
 void CollectionTrayController::UndoLastCollect(float undo_force) {
-  const Ref<Item> item = Model.GetLastItem();
+  const Ref<Item> item = Model->GetLastItem();
   if (!item) return;
   PlayUndoEffects(*GetItemHolder(item));
-  Model.RemoveLastItem();
+  Model->RemoveLastItem();
   OnItemsChanged();
-  View->Refresh(Model, 0);
+  View->Refresh(*Model, 0);
   PutBackOnBoard(item, item->Type == ItemType::Goal);
 
   const Ref<Node> node = item->GetNode();
@@ -137,7 +154,7 @@ void CollectionTrayController::UndoLastCollect(float undo_force) {
 
 void CollectionTrayController::ClearSpace() {
   View->SetState(TrayState::Normal);
-  const ItemList cleared = Model.ClearTray();
+  const ItemList cleared = Model->ClearTray();
   if (cleared.empty()) return;
   returning_.insert(returning_.begin(), cleared.rbegin(), cleared.rend());
   OnItemsChanged();
@@ -188,7 +205,7 @@ void CollectionTrayController::OnItemsChanged() {
 }
 
 void CollectionTrayController::RefreshAfter(float delay, float duration) {
-  After(delay, [this, duration] { View->Refresh(Model, duration); });
+  After(delay, [this, duration] { View->Refresh(*Model, duration); });
 }
 
 void CollectionTrayController::Post(std::function<void(CollectionTrayView&)> change) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/scene_singleton.h"
 #include "gameplay/tray/collection_tray_view.h"
 #include "ui/tabs/tab_type.h"
@@ -19,18 +21,22 @@ class CollectionTrayController : public SceneSingleton<CollectionTrayController>
   /// An item has gone back to the board. An undo raises it for goal items only.
   static inline Event<ItemList> OnItemsCleared;
 
-  CollectionTrayModel Model;
+  CollectionTrayController();
+  ~CollectionTrayController() override;
+
+  /// Never empty; emptied at each `Initialize` and theme, in place, as the view holds it.
+  std::unique_ptr<CollectionTrayModel> Model;
   Ref<CollectionTrayView> View;
 
   void LoadTheme(const Template<CollectionTrayView>& source);
   /// An empty tray for a new level.
   void Initialize();
 
-  const ItemList& Items() const { return Model.Items(); }
-  int VacantItemHolderCount() const { return Model.VacantItemHolderCount(); }
+  const ItemList& Items() const;
+  int VacantItemHolderCount() const;
   bool HasSpace() const { return VacantItemHolderCount() > 0; }
   Ref<Node> UndoForceTarget() const { return View->UndoTarget; }
-  Ref<ItemHolderView> GetItemHolder(const Ref<Item>& item) const { return Model.HolderOf(item); }
+  Ref<ItemHolderView> GetItemHolder(const Ref<Item>& item) const;
   /// The holder after the first one with this id.
   Ref<ItemHolderView> GetCenterItemHolder(const std::string& item_id) const;
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 #include "engine/tween/tween.h"
+#include "gameplay/tray/collection_tray_model.h"
 
 namespace Pellmar::Gameplay {
 

@@ -2,7 +2,7 @@
 
 #include "effects/effect.h"
 #include "engine/tween/curve.h"
-#include "gameplay/tray/collection_tray_model.h"
+#include "gameplay/tray/item_holder_view.h"
 #include "gameplay/tray/tray_transform_controllers.h"
 
 namespace Pellmar::Engine {
@@ -10,6 +10,8 @@ class Animator;
 }  // namespace Pellmar::Engine
 
 namespace Pellmar::Gameplay {
+
+class CollectionTrayModel;
 
 /// The value of the tray animator's "State".
 enum class TrayState { Normal, OneHolderLeft, LevelEnded };

@@ -8,6 +8,7 @@
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_configs.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {

@@ -7,6 +7,7 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "offers/banners/banner_offers_controller.h"
 #include "save/player_save.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::UI {

@@ -2,7 +2,7 @@
 
 #include "core/scene_singleton.h"
 #include "types/level_fail_reason.h"
-#include "ui/popups/pop_up_type.h"
+#include "ui/popups/pop_up_type_fwd.h"
 
 namespace Pellmar::Offers {
 struct BannerOfferConfig;

@@ -33,6 +33,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/input/cv_input_module.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::UI {

@@ -4,6 +4,7 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/level_label.h"
 #include "ui/buttons/corvane_button.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Gameplay {

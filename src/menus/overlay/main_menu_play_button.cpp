@@ -8,6 +8,7 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/level_label.h"
 #include "menus/popups/level_begin_pop_up.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/widgets/cv_multiple_text.h"
 

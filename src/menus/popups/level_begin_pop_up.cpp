@@ -17,6 +17,7 @@
 #include "progression/streak/streak_crown_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

@@ -1,5 +1,6 @@
 #include "menus/popups/settings_buttons.h"
 
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {

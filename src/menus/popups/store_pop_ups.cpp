@@ -8,6 +8,7 @@
 #include "engine/canvas/layout.h"
 #include "gameplay/powerups/power_up_configs.h"
 #include "menus/overlay/menu_overlay_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::PopUps {

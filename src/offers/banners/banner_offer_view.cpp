@@ -1,6 +1,7 @@
 #include "offers/banners/banner_offer_view.h"
 
 #include "audio/audio_manager.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Offers {

@@ -9,6 +9,7 @@
 #include "offers/chains/chain_offer_pop_ups.h"
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::ChainOffers {

@@ -5,6 +5,7 @@
 #include "menus/home/menu_chain.h"
 #include "offers/bundles/iap_controller.h"
 #include "offers/starter/starter_pack_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Offers {

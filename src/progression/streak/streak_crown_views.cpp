@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "progression/streak/streak_crown_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Progression {

@@ -1,6 +1,7 @@
 #include "progression/upgrades/upgrade_views.h"
 
 #include "menus/popups/upgrade_pop_up.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::Progression {

@@ -9,6 +9,7 @@
 #include "save/player_save.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/local_notification_controller.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {

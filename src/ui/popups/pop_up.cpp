@@ -4,8 +4,11 @@
 #include "engine/canvas/layout.h"
 #include "ui/input/system_back.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace CorvaneGames::UI::PopUps {
+
+PopUp::PopUp() : Type(PopUpType::ByName) {}
 
 void PopUp::OnCreate() {
   PopUpAnimator = Get<Animator>();

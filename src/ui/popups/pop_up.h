@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
-#include "ui/popups/pop_up_type.h"
+#include "ui/popups/pop_up_type_fwd.h"
 
 namespace CorvaneGames::UI::PopUps {
 
@@ -13,7 +13,10 @@ class PopUp : public Component {
   PELLMAR_CLASS(PopUp, Component)
 
  public:
-  PopUpType Type = PopUpType::ByName;
+  PopUp();
+
+  /// `ByName` unless the template gives one.
+  PopUpType Type;
   /// A further instance may be shown while one is open.
   bool CanHaveMultiple = false;
   /// Laid out at once when the popup is enabled and when it has opened.

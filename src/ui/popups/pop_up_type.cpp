@@ -2,6 +2,8 @@
 
 namespace CorvaneGames::UI::PopUps {
 
+PELLMAR_EXTERN_ENUM_NAMES(PopUpType)
+
 PopUpType PopUpUtils::ToPopUpType(std::string_view value) {
   for (const PopUpType type : EnumValues<PopUpType>()) {
     if (type != PopUpType::None && EnumName(type).find(value) != std::string::npos) return type;

@@ -5,6 +5,7 @@
 
 #include "core/coroutine_manager.h"
 #include "ui/popups/info_pop_up.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace CorvaneGames::UI::PopUps {
 

@@ -3,6 +3,7 @@
 #include "core/coroutine_manager.h"
 #include "core/device_detector.h"
 #include "ui/input/system_back.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

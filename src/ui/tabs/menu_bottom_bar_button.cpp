@@ -1,5 +1,6 @@
 #include "ui/tabs/menu_bottom_bar_button.h"
 
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/menu_bottom_bar.h"
 #include "ui/tabs/tab_controller.h"

@@ -4,6 +4,7 @@
 
 #include "core/coroutine_manager.h"
 #include "engine/tween/tween.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/transition_screen_pop_up.h"
 

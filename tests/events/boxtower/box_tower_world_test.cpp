@@ -14,6 +14,7 @@
 #include "support/menu_test.h"
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar::Testing {
 namespace {
@@ -261,7 +262,7 @@ class EndlessTowerTest : public MenuTest {};
 
 TEST_F(EndlessTowerTest, TheGameOpensOnTheTowerWhoseChapterBarLeadsToTheJournal) {
   Saved().SetBoxTowerFTUE(true);
-  EnterMenu(Gameplay::LevelPacksModel::TOTAL_LEVELS);
+  EnterMenu(Gameplay::LevelPacksModel::Instance()->TotalLevels());
   EXPECT_EQ(CurrentTab(), TabType::BoxTower);
   for (int second = 0; second < 20 && !CanTap("Chapter"); ++second) {
     for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();

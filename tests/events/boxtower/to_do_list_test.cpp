@@ -44,7 +44,7 @@ class ToDoListTest : public MenuTest {
 
 TEST_F(ToDoListTest, EveryDayGetsItsTasksWithOneLevelTaskAtMost) {
   for (const bool endless : {false, true}) {
-    if (endless) WinLevels(380);
+    if (endless) WinLevels(Gameplay::LevelPacksModel::Instance()->TotalLevels());
     std::set<ToDoType> drawn;
     for (int day = 0; day < 60; ++day) {
       WallClock::Skip(TimeSpan::FromDays(1));
@@ -73,7 +73,7 @@ TEST_F(ToDoListTest, FinishedTasksCountTowardsTheLimitAndASmallPoolEndsTheDraw) 
 }
 
 TEST_F(ToDoListTest, AFailedSwapLosesNothing) {
-  WinLevels(380);
+  WinLevels(Gameplay::LevelPacksModel::Instance()->TotalLevels());
   Add(ToDoType::Chapter, 2);
   Add(ToDoType::Milestone, 1);
   Add(ToDoType::EasyLevel, 2);

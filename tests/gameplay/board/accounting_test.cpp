@@ -6,6 +6,7 @@
 #include "gameplay/powerups/effects/magnet_controller.h"
 #include "gameplay/powerups/effects/shuffle_controller.h"
 #include "gameplay/powerups/effects/undo_controller.h"
+#include "gameplay/tray/collection_tray_model.h"
 #include "support/main_scene_test.h"
 
 namespace Pellmar::Gameplay {
@@ -46,7 +47,7 @@ class Accounting : public Testing::MainSceneTest, public ::testing::WithParamInt
   Ref<Item> ChooseItem() {
     ItemList choice = Items();
     std::erase_if(choice, [this](const Ref<Item>& item) {
-      const int held = Tray().Model.GetItemCountByID(item->ID);
+      const int held = Tray().Model->GetItemCountByID(item->ID);
       return (careless_ ? held == 2 : held == 0) || Board().SelectableAt(PointOf(item)).As<Item>() != item;
     });
     if (choice.empty()) choice = Items();
@@ -107,7 +108,7 @@ class Accounting : public Testing::MainSceneTest, public ::testing::WithParamInt
 
     const ItemList& tray = Tray().Items();
     for (int i = 0; i < std::ssize(tray); ++i) {
-      ASSERT_EQ(tray[i]->Holder, Tray().Model.ItemHolder(i));
+      ASSERT_EQ(tray[i]->Holder, Tray().Model->ItemHolder(i));
       const auto first = std::ranges::find(tray, tray[i]->ID, &Item::ID) - tray.begin();
       ASSERT_LE(i - first, 1) << "a group is split, or has not matched";
     }

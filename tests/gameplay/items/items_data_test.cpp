@@ -82,7 +82,8 @@ TEST_F(ItemsDataTest, EveryItemOfTheGameIsFitForTheBoardAndAGoalCard) {
       EXPECT_LE(model->Mesh().TriangleCount(), 800);
       const Vec3 size = model->LocalBounds().Size();
       EXPECT_NEAR(std::max({size.x, size.y, size.z}), 2.3, 0.6);
-      EXPECT_NEAR(std::max(size.x, size.z) * item.ScaleMultiplier2D, 2.15, 0.2);
+      EXPECT_NEAR(std::max(size.x, size.z) * item.ScaleMultiplier2D, 2.15, 0.2)
+          << "a ScaleMultiplier2D of " << 2.15F / std::max(size.x, size.z) << " fits it";
     }
   }
 }

@@ -50,8 +50,8 @@ class LevelContent : public Testing::LevelTest {
 };
 
 TEST_F(LevelContent, EveryLevelCanBeWonAtEverySkill) {
-  ASSERT_EQ(Packs().TotalLevels(), LevelPacksModel::TOTAL_LEVELS);
-  for (int number = 1; number <= LevelPacksModel::TOTAL_LEVELS; ++number) {
+  ASSERT_EQ(Packs().TotalLevels(), LevelPacksModel::TOTAL_LEVELS) << "TOTAL_LEVELS must count the packs' levels";
+  for (int number = 1; number <= Packs().TotalLevels(); ++number) {
     SCOPED_TRACE(number);
     const LevelKey key = *Packs().LevelWithNumber(number);
     for (const PlayerSkill skill : EnumValues<PlayerSkill>())

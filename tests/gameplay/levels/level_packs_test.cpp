@@ -13,7 +13,8 @@ using LevelPacks = Testing::LevelTest;
 
 TEST_F(LevelPacks, WinningLeadsThroughEveryLevelAndOnToEndlessRounds) {
   EXPECT_TRUE(Packs().IsFirstLevel(Packs().CurrentLevel()));
-  for (int number = 1; number <= LevelPacksModel::TOTAL_LEVELS; ++number) {
+  const int levels = Packs().TotalLevels();
+  for (int number = 1; number <= levels; ++number) {
     ASSERT_EQ(Packs().GetCurrentLevelNumber(), number);
     ASSERT_EQ(Packs().LevelWithNumber(number), Packs().CurrentLevel());
     ASSERT_FALSE(Meta().IsMetaCollectionCompleted());
@@ -25,7 +26,7 @@ TEST_F(LevelPacks, WinningLeadsThroughEveryLevelAndOnToEndlessRounds) {
   WinLevels(3);
   Relaunch();
   EXPECT_EQ(Packs().CurrentLevel(), (LevelKey{"INFINITE", 4}));
-  EXPECT_EQ(Packs().NumCompletedLevels(), 383);
+  EXPECT_EQ(Packs().NumCompletedLevels(), levels + 3);
 }
 
 TEST_F(LevelPacks, StepsCrossPacksAndStopAtTheEnds) {
@@ -34,9 +35,10 @@ TEST_F(LevelPacks, StepsCrossPacksAndStopAtTheEnds) {
     EXPECT_EQ(Packs().NextLevel(earlier), later);
     EXPECT_EQ(Packs().PreviousLevel(later), earlier);
   }
-  for (const LevelKey& last : {LevelKey{"Tom", 100}, LevelKey{"INFINITE", 2}}) EXPECT_EQ(Packs().NextLevel(last), last);
+  const LevelKey last_listed = *Packs().LevelWithNumber(Packs().TotalLevels());
+  for (const LevelKey& last : {last_listed, LevelKey{"INFINITE", 2}}) EXPECT_EQ(Packs().NextLevel(last), last);
   EXPECT_EQ(Packs().PreviousLevel({"Audrey", 1}), (LevelKey{"Audrey", 1}));
-  EXPECT_EQ(Packs().GetLevelNumber({"Audrey", 31}), 380);
+  EXPECT_EQ(Packs().GetLevelNumber({"Audrey", Packs().NumLevels("Audrey") + 1}), Packs().TotalLevels());
 }
 
 TEST_F(LevelPacks, TestersCompletionsKeepStarsAndLevelsInStep) {

@@ -141,7 +141,7 @@ TEST_F(LookAlikes, PaintsPassWhenEveryoneTellsThemApart) {
 
 TEST_F(LookAlikes, NoLevelHoldsAGoalAndALookAlikeThatSomePlayersConfuse) {
   int pairs = 0;
-  for (int number = 1; number <= LevelPacksModel::TOTAL_LEVELS; ++number) {
+  for (int number = 1; number <= Packs().TotalLevels(); ++number) {
     const LevelKey key = *Packs().LevelWithNumber(number);
     const std::vector<ItemsData::Item>& records = Packs().GetLevel(key.PackID, key.LevelID)->Items;
     for (auto one = records.begin(); one != records.end(); ++one) {

@@ -9,6 +9,7 @@
 #include "menus/overlay/main_menu_play_button.h"
 #include "save/player_save.h"
 #include "ui/popups/pop_up_buttons.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 

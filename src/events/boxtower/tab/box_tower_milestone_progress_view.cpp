@@ -9,6 +9,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "tutorial/ftue_controller.h"
 #include "tutorial/ftue_view.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::BoxTower {

@@ -4,6 +4,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "localization/tessiv_keys.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::BoxTower {

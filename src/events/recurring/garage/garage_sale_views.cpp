@@ -9,6 +9,7 @@
 #include "localization/tessiv_keys.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/popups/gift_pop_up.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::RecurringEvents::GarageSale {

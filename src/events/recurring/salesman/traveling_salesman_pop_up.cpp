@@ -8,6 +8,7 @@
 #include "offers/bundles/iap_controller.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::RecurringEvents {

@@ -6,6 +6,7 @@
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/popups/gift_pop_up.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar::RecurringEvents {

@@ -4,6 +4,7 @@
 #include "core/extensions/vector_extensions.h"
 #include "effects/effects_controller.h"
 #include "gameplay/board/play_area.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {

@@ -10,6 +10,7 @@
 #include "menus/overlay/menu_overlay_controller.h"
 #include "offers/banners/banner_offer_view.h"
 #include "offers/banners/banner_offers_controller.h"
+#include "ui/popups/pop_up_type.h"
 
 namespace Pellmar {
 

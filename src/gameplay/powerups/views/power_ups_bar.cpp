@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_up.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {
