@@ -199,7 +199,8 @@ TEST_F(RoughHandlingJourney, OnAFullDiskThePlayerIsToldUntilTheSaveHoldsAgain) {
   const std::string notice = "Your progress is not being saved";
   const auto won = [this] {
     int count = 0;
-    for (const Data& pack : Send("save")["cloud"]["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"].Items()) {
+    const Data cloud = Send("save")["cloud"];
+    for (const Data& pack : cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"].Items()) {
       for (const Data& level : pack["Levels"].Items()) count += level["IsCompleted"].AsBool() ? 1 : 0;
     }
     return count;
