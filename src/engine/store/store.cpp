@@ -32,7 +32,7 @@ constexpr double RetryInterval = 5;
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder)
-      : descriptor_(open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+      : descriptor_(open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR)) {
     if (descriptor_ < 0) ThrowUnwritable(folder, std::strerror(errno));
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
