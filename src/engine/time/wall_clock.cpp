@@ -28,8 +28,8 @@ constexpr int64_t CalendarTurnTicks = int64_t{146'097} * TimeSpan::TicksPerDay;
 DateTime WithinReckonedYears(int64_t ticks) {
   static const int64_t earliest = DateTime(FirstYear, 1, 1).Ticks();
   static const int64_t after_latest = DateTime(LastYear + 1, 1, 1).Ticks();
-  if (ticks < earliest) ticks += (earliest - ticks + CalendarTurnTicks - 1) / CalendarTurnTicks * CalendarTurnTicks;
-  if (ticks >= after_latest) ticks -= (ticks - after_latest) / CalendarTurnTicks * CalendarTurnTicks + CalendarTurnTicks;
+  if (ticks < earliest) ticks += ((earliest - ticks - 1) / CalendarTurnTicks + 1) * CalendarTurnTicks;
+  if (ticks >= after_latest) ticks -= ((ticks - after_latest) / CalendarTurnTicks + 1) * CalendarTurnTicks;
   return DateTime::FromTicks(ticks);
 }
 
@@ -57,9 +57,8 @@ DateTime UtcNow() {
   // The game reckons years ahead and back of today, which near the ends of the calendar would leave it. A clock set
   // that far reads as the same date and weekday some turns of the calendar nearer, and goes on: one held at an end
   // would stand still, and a window that ends at that instant would end for good.
-  const int64_t now = state.SimulatedStart ? state.SimulatedStart->Ticks() +
-                                                 TimeSpan::FromSeconds(Clock::RealTime() - state.RealTimeAtStart).Ticks()
-                                           : SystemNow().Ticks();
+  const TimeSpan since_start = TimeSpan::FromSeconds(Clock::RealTime() - state.RealTimeAtStart);
+  const int64_t now = state.SimulatedStart ? state.SimulatedStart->Ticks() + since_start.Ticks() : SystemNow().Ticks();
   return WithinReckonedYears(now + state.Skipped.Ticks());
 }
 
