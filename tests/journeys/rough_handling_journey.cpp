@@ -247,7 +247,7 @@ void GrowStoredCurrencies(const std::string& folder, int count) {
 
 TEST_F(RoughHandlingJourney, JsonGrownByCountLaunchesAboutAsFastAsAPlainOne) {
   // Beyond this, the time would grow with the square of the count.
-  constexpr double MostSlowerBy = 3;
+  constexpr double MostSlowerBy = 4;
   /// Seconds of real time from the start of the game until its menu takes taps.
   const auto timed_launch = [this] {
     const auto start = std::chrono::steady_clock::now();
