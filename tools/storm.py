@@ -21,12 +21,19 @@ refusal that does not say which folder it is.
 
 growth: grows the remote config, the save and the services' settings by many small objects, up to millions. Fails when
 a launch takes more than four times as long as one without, or the save grown loses the levels won or keeps no copy.
+
+boxes: damages one of the game's own files in a copy of them (a config left unclosed; the translation table or a level
+file cut short, unclosed, deleted or a pipe), or the data folder (its lock a folder, or under a file), and launches the real
+window under Xvfb; once the message box is up, confirms it or ends the game with SIGTERM, SIGINT or SIGKILL. Fails when
+no box comes, the game outlives the box by ten seconds, a window stays after it, or the game says other than one line
+that names what is wrong.
 """
 import argparse
 import functools
 import http.server
 import json
 import os
+import queue
 import random
 import re
 import shutil
@@ -266,6 +273,128 @@ def damaged_launches(run, kind, count):
             raise Broken(f"{kind}: the launch after the damage set {sorted(again)} aside too")
         run.done += 1
     return f"level {state['level']}, {state['coins']} coins, {state['lives']} lives"
+
+
+GAME = ROOT / "build" / "bin" / "pellmar"
+XVFB_SECONDS = 10
+# What is damaged, and a part of what the game must say of it.
+BOXES = {
+    "config": ("Configs/Economy/LivesSystemConfigs.config.yaml", "LivesSystemConfigs.config.yaml is damaged"),
+    "table": ("Localization/en.json", "en.json is damaged"),
+    "levels": ("Levels/Audrey.json", "Audrey.json is damaged"),
+}
+# A config that is gone leaves its values to the code, which goes on without them.
+FILE_HARM = {"config": ["unclosed"], "table": ["cut", "unclosed", "deleted", "pipe"],
+             "levels": ["cut", "unclosed", "deleted", "pipe"]}
+FOLDER_HARM = {"lock": "holds a folder named store.lock", "below": "cannot write to its data folder"}
+ENDINGS = ["confirm", "SIGTERM", "SIGINT", "SIGKILL"]
+
+
+class Screen:
+    """An Xvfb server of its own, on a display number given or the first free one."""
+
+    def __init__(self, number=None):
+        command = ["Xvfb", "-screen", "0", "800x1100x24", "-nolisten", "tcp"]
+        command += [f":{number}"] if number is not None else ["-displayfd", "1"]
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        if number is None:
+            number = self.process.stdout.readline().strip()
+        self.display = f":{number}"
+        if not wait_for(lambda: self.process.poll() is None and self.windows("--name", ".") is not None, XVFB_SECONDS):
+            raise SystemExit(f"Xvfb did not start on {self.display}")
+
+    def windows(self, *search):
+        """The top windows that the search finds; None while the server does not answer."""
+        found = subprocess.run(["xdotool", "search", "--maxdepth", "1", *search], capture_output=True, text=True,
+                               env={**os.environ, "DISPLAY": self.display})
+        return None if "Can't open display" in found.stderr else found.stdout.split()
+
+    def boxes(self):
+        # A box has no class of its own, unlike the game's window; the root answers every search.
+        return len(self.windows("--classname", "^$") or [""]) - 1
+
+    def games(self):
+        return self.boxes() + len(self.windows("--name", "Pellmar") or [])
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def wait_for(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.1)
+    return True
+
+
+def harm_file(path, harm):
+    if harm == "cut":
+        path.write_text(path.read_text()[:path.stat().st_size // 2])
+    elif harm == "unclosed":
+        with path.open("a") as file:
+            file.write("\n  : [unclosed")
+    else:
+        path.unlink()
+        if harm == "pipe":
+            os.mkfifo(path)
+
+
+def box_launches(run, harm, ending, screens):
+    """Damages, launches the window, and ends the game at its box."""
+    folder = Path(run.folder)
+    assets = Path(run.folder + "-assets")
+    shutil.copytree(ROOT / "assets", assets)
+    kind = harm
+    if harm in FOLDER_HARM:
+        expected = FOLDER_HARM[harm]
+        (folder / "store.lock").unlink(missing_ok=True)
+        if harm == "lock":
+            (folder / "store.lock").mkdir()
+        else:
+            (folder / "file").write_text("")
+            folder = folder / "file" / "below"
+    else:
+        which = run.random.choice(list(BOXES))
+        file, expected = BOXES[which]
+        kind = run.random.choice(FILE_HARM[which])
+        harm_file(assets / file, kind)
+        if kind in ("deleted", "pipe"):
+            expected = expected.replace("is damaged", "is missing")
+    screen = screens.get()
+    try:
+        environment = {**os.environ, "DISPLAY": screen.display, "PELLMAR_ASSETS": str(assets), "WAYLAND_DISPLAY": "",
+                       "ALSOFT_DRIVERS": "none", "LANG": "en_US.UTF-8", "LC_ALL": ""}
+        game = subprocess.Popen([str(GAME), "--data-dir", str(folder), "--size", "540x960"], stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment)
+        try:
+            if not wait_for(lambda: screen.boxes() > 0 or game.poll() is not None, 60) or game.poll() is not None:
+                game.kill()
+                raise Broken(f"{kind}: no message box came; the game said {game.communicate()[0].strip()!r}")
+            if ending == "confirm":
+                subprocess.run(["xdotool", "search", "--maxdepth", "1", "--classname", "^$", "key", "--window", "%@",
+                                "Return"], env={**os.environ, "DISPLAY": screen.display}, capture_output=True)
+            else:
+                game.send_signal(getattr(signal, ending))
+            try:
+                said = game.communicate(timeout=10)[0].splitlines()
+            except subprocess.TimeoutExpired:
+                raise Broken(f"{kind}: the game or its box outlived {ending} by ten seconds")
+            if not wait_for(lambda: screen.games() == 0, 5):
+                raise Broken(f"{kind}: {screen.games()} windows stayed after {ending}, {screen.boxes()} of them boxes")
+            if ending != "SIGKILL" and (len(said) != 1 or expected not in said[0]):
+                raise Broken(f"{kind}: the game said {said} after {ending}, not one line with \"{expected}\"")
+        finally:
+            if game.poll() is None:
+                game.kill()
+                game.wait()
+    finally:
+        screens.put(screen)
+        shutil.rmtree(assets, ignore_errors=True)
+    run.done += 1
+    return f"{kind}: {expected}, ended by {ending}"
 
 
 def make_save(base, name, levels):
@@ -569,9 +698,10 @@ def grown_launches(run, target, count):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("test", choices=["inputs", "kills", "damage", "entries", "growth"])
-    parser.add_argument("--total", type=int, help="inputs, kills, damaged, entries' or grown launches in all (200000, "
-                                                  "200, 240, 63 or 27)")
+    parser.add_argument("test", choices=["inputs", "kills", "damage", "entries", "growth", "boxes"])
+    parser.add_argument("--total", type=int, help="inputs, kills, damaged, entries', grown launches or boxes in all "
+                                                  "(200000, 200, 240, 63, 27 or 48)")
+    parser.add_argument("--displays", help="the Xvfb display numbers for boxes, one for each job, as in 42,52")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--first", type=int, default=0, help="the number of the first run, to share out a long test")
     options = parser.parse_args()
@@ -580,13 +710,16 @@ def main():
         base = Path(folder)
         level_server = LevelServer(base / "server")
         files = level_files()
-        saves = dict(zip(SAVES, pool.map(lambda name: make_save(base, name, SAVES[name]), SAVES)))
+        wanted_saves = ["early"] if options.test == "boxes" else list(SAVES)
+        saves = dict(zip(wanted_saves, pool.map(lambda name: make_save(base, name, SAVES[name]), wanted_saves)))
         inputs = options.test == "inputs"
         entry_cases = list(product(ENTRIES, ENTRY_KINDS))
-        per_run = {"inputs": 2000, "kills": 10, "damage": 4, "entries": len(entry_cases), "growth": 1}[options.test]
+        per_run = {"inputs": 2000, "kills": 10, "damage": 4, "entries": len(entry_cases), "growth": 1,
+                   "boxes": 1}[options.test]
         wanted = options.total or {"inputs": 200_000, "kills": 200, "damage": 240, "entries": 3 * len(entry_cases),
-                                   "growth": 27}[options.test]
+                                   "growth": 27, "boxes": 48}[options.test]
         numbers = range(options.first, options.first + max(1, wanted // per_run))
+        screens = queue.Queue()
         if options.test == "entries":
             runs = [(run, list(SAVES)[run % len(SAVES)]) for run in numbers]
             futures = [pool.submit(attempt, unusable_entries, saves, save, base, run, entry_cases) for run, save in runs]
@@ -597,6 +730,15 @@ def main():
             futures = [pool.submit(attempt, grown_launches, saves, save, base, run, target, count)
                        for run, save, target, count in runs]
             labels = [f"{save:6} {target:18} {count:8}" for _, save, target, count in runs]
+        elif options.test == "boxes":
+            numbers_given = [int(number) for number in options.displays.split(",")] if options.displays else []
+            for number in numbers_given or [None] * options.jobs:
+                screens.put(Screen(number))
+            cases = list(product(["file", "file", "lock", "below"], ENDINGS))
+            runs = [(run, *cases[run % len(cases)]) for run in numbers]
+            futures = [pool.submit(attempt, box_launches, saves, "early", base, run, harm, ending, screens)
+                       for run, harm, ending in runs]
+            labels = [f"{harm:6} {ending:8}" for _, harm, ending in runs]
         elif options.test == "damage":
             cases = list(product(SAVES, RECORD_DAMAGE + FILE_DAMAGE))
             runs = [(run, *cases[run % len(cases)]) for run in numbers]
@@ -622,6 +764,8 @@ def main():
             print(f"{run:4} {label}  {done:6} {options.test}  {problem or outcome}", flush=True)
             if problem:
                 problems.append(f"run {run} ({label}): {problem}")
+        while not screens.empty():
+            screens.get().close()
     print(f"{total} {options.test} in {len(futures)} runs, {len(problems)} broken")
     return "\n".join(problems) or 0
 

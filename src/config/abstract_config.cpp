@@ -32,13 +32,18 @@ PELLMAR_REGISTER(AbstractConfig)
 PELLMAR_ASSET_KIND(AbstractConfig)
 
 std::shared_ptr<AbstractConfig> AbstractConfig::Load(const AssetFile& file) {
-  Data data = file.Yaml();
-  if (data.IsNull()) data = Data::Map().At(data);
-  if (data.IsMap() && data.Find("type") == nullptr) data.Set("type", Data(file.Name()).At(data));
+  try {
+    Data data = file.Yaml();
+    if (data.IsNull()) data = Data::Map().At(data);
+    if (data.IsMap() && data.Find("type") == nullptr) data.Set("type", Data(file.Name()).At(data));
 
-  auto config = data.As<std::shared_ptr<AbstractConfig>>();
-  if (config->_ConfigID.empty()) config->_ConfigID = config->ClassName();
-  return config;
+    auto config = data.As<std::shared_ptr<AbstractConfig>>();
+    if (config->_ConfigID.empty()) config->_ConfigID = config->ClassName();
+    return config;
+  } catch (const DataError& error) {
+    // The game's tunable values are its own: without one, a part of it would stand still.
+    throw DamagedFile(file.Path, file.Extension, error.what());
+  }
 }
 
 void AbstractConfig::ApplyJson(const std::string& json) {

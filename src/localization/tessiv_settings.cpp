@@ -56,10 +56,11 @@ std::optional<TranslationTable> TessivLanguages::ReadTable(std::string_view id) 
     Log::Error("[Tessiv] : Language data in settings is null. LanguageId:{})", id);
     return std::nullopt;
   }
-  if (Assets::Find(language->LanguageTranslations, TableExtension) == nullptr) {
+  if (language->LanguageTranslations.empty()) {
     Log::Error("[Tessiv] : Translation text asset is null.");
     return std::nullopt;
   }
+  // A table that is named but gone, or is no plain file, is as damaged as one cut short.
   return ParseTable(language->LanguageTranslations);
 }
 

@@ -41,7 +41,8 @@ class TessivLanguages {
   const std::vector<TessivLanguageData>& TessivLanguageDataList() const { return tessivLanguageDataList; }
   /// Null when there is none.
   const TessivLanguageData* GetTessivLanguageData(std::string_view id) const;
-  /// Logs why and gives nothing when the language has no table; throws `DamagedFile` when its table cannot be read.
+  /// Logs why and gives nothing when the language is unknown or names no table; throws `DamagedFile` when its table is
+  /// missing or cannot be read.
   std::optional<TranslationTable> ReadTable(std::string_view id) const;
   /// For the check of all assets.
   void Check() const;

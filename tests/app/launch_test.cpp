@@ -100,7 +100,10 @@ TEST_P(DamagedAssetLaunch, StopsWithASentenceThatNamesTheFile) {
   WriteAsset(GetParam().File, GetParam().Text);
   Scenes::LoadNow(FirstScene);
   EXPECT_LT(SecondsUntil(App::IsQuitRequested), 10);
-  EXPECT_THAT(App::StopReason(), testing::ContainsRegex("The game's file .*" + GetParam().File + " is damaged"));
+  // In the player's words alone: what the reader said is for standard error.
+  EXPECT_THAT(App::StopReason(), testing::MatchesRegex("The game's file .*" + GetParam().File +
+                                                       " is damaged. Installing the game again mends it."));
+  EXPECT_THAT(App::StopLine(), testing::StartsWith(App::StopReason() + " ("));
   TakeFaults();
 }
 
@@ -113,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // Read first by a view rather than by the start-up.
                     DamagedAsset{"ALaterPacksLevelFile", "Levels/Molly.json",
                                  R"({"levelsData": {"PackID": "Molly", "Levels": [{"LevelNo": 1, "Ti)"},
-                    DamagedAsset{"ATruncatedTranslationTable", "Localization/en.json", R"({"PLAY": "Pl)"}),
+                    DamagedAsset{"ATruncatedTranslationTable", "Localization/en.json", R"({"PLAY": "Pl)"},
+                    DamagedAsset{"AnUnclosedConfig", "Configs/Economy/LivesSystemConfigs.config.yaml",
+                                 "_ConfigID: LivesSystemConfigs\n  : [unclosed"},
+                    DamagedAsset{"AConfigOfWrongTypes", "Configs/Economy/LivesSystemConfigs.config.yaml",
+                                 "{_IsRemote: [true]}"}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The real program: in a window, with a mouse, and when it cannot start.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -40,25 +43,48 @@ class WindowJourney : public Journey {
     return {command, environment, true};
   }
 
+  /// The game's message boxes, or with a key a command for them all. A box has no class of its own, unlike the game's
+  /// window.
+  static std::vector<std::string> MessageBoxSearch(const std::vector<std::string>& then = {}) {
+    std::vector<std::string> search{"xdotool", "search", "--maxdepth", "1", "--classname", "^$"};
+    search.insert(search.end(), then.begin(), then.end());
+    return search;
+  }
+
+  std::size_t MessageBoxes() const {
+    Process boxes(MessageBoxSearch(), {display_});
+    return LinesOf(boxes).size() - 1;  // The root window always answers.
+  }
+
+  /// The game's own and its boxes.
+  std::size_t Windows() const {
+    Process games({"xdotool", "search", "--maxdepth", "1", "--name", "Pellmar"}, {display_});
+    return MessageBoxes() + LinesOf(games).size();
+  }
+
   /// Confirms the game's message boxes with the Return key, as a player would, until the game has ended; whether one
-  /// came. A box has no class of its own, unlike the game's window.
+  /// came.
   std::future<bool> ConfirmMessageBoxes(const std::atomic<bool>& ended) const {
     return std::async(std::launch::async, [this, &ended] {
       bool seen = false;
       for (int tries = 0; tries < 100 && !ended; ++tries) {
-        const std::vector<std::string> search{"xdotool", "search", "--maxdepth", "1", "--classname", "^$"};
-        Process boxes(search, {display_});
-        // The root window always answers.
-        if (LinesOf(boxes).size() > 1) {
+        if (MessageBoxes() > 0) {
           seen = true;
-          std::vector<std::string> confirm = search;
-          confirm.insert(confirm.end(), {"key", "--window", "%@", "Return"});
-          Process(confirm, {display_}).Wait();
+          Process(MessageBoxSearch({"key", "--window", "%@", "Return"}), {display_}).Wait();
         }
         std::this_thread::sleep_for(100ms);
       }
       return seen;
     });
+  }
+
+  /// Whether the condition held within the time.
+  static bool Within(std::chrono::seconds limit, const std::function<bool()>& condition) {
+    for (const auto deadline = std::chrono::steady_clock::now() + limit; !condition();) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(100ms);
+    }
+    return true;
   }
 
   /// At logical pixels from the top left.
@@ -192,9 +218,29 @@ TEST_F(WindowJourney, AClosedTerminalQuitsAsTheCloseButtonDoes) {
   }
 }
 
+/// A copy of the game's files in which one is changed.
+std::string DamagedGameFiles(const TemporaryFolder& into, const std::string& file,
+                             const std::function<void(const std::string&)>& damage) {
+  const std::string copy = into.Path() + "/assets";
+  std::filesystem::copy(Assets::DefaultRoot(), copy, std::filesystem::copy_options::recursive);
+  damage(copy + "/" + file);
+  return copy;
+}
+
 TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
+  std::filesystem::create_directories(DataFolder().Path() + "/locked/store.lock");
   const std::string folder = DataFolder().Path();
+  const TemporaryFolder copies[3];
+  const std::string damaged_config =
+      DamagedGameFiles(copies[0], "Configs/Economy/LivesSystemConfigs.config.yaml",
+                       [](const std::string& path) { std::ofstream(path, std::ios::app) << "\n  : [unclosed"; });
+  const std::string no_table = DamagedGameFiles(copies[1], "Localization/en.json",
+                                                [](const std::string& path) { std::filesystem::remove(path); });
+  const std::string piped_table = DamagedGameFiles(copies[2], "Localization/en.json", [](const std::string& path) {
+    std::filesystem::remove(path);
+    mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
+  });
   // A later game's store, which numbers its layout.
   DataFolder().Write("later/store.db", "");
   sqlite3* later = nullptr;
@@ -212,6 +258,11 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
       {folder, {"DISPLAY="}, {}, "display"},
       {folder + "/file/below", {}, {}, "file/below", 1, true},
       {folder + "/later", {}, {}, "written by another version of the game", 1, true},
+      {folder + "/locked", {}, {}, "holds a folder named store.lock", 1, true},
+      {folder + "/1", {"PELLMAR_ASSETS=" + damaged_config}, {}, "LivesSystemConfigs.config.yaml is damaged", 1, true},
+      {folder + "/2", {"PELLMAR_ASSETS=" + no_table, "LANG=en_US.UTF-8"}, {}, "en.json is missing", 1, true},
+      {folder + "/3", {"PELLMAR_ASSETS=" + piped_table, "LANG=en_US.UTF-8"}, {}, "en.json is missing", 1, true},
+      {folder, {}, {"--scene", "Foo"}, "The game has no scene Foo; --scene takes one of LoadingScene, Main", 1},
       {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
       {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},
       {folder, {}, {"--size", "12x"}, "--size takes a size such as 540x960"},
@@ -228,6 +279,23 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
     EXPECT_EQ(game.Wait(), exit_code) << reason;
     ASSERT_THAT(lines, SizeIs(1)) << reason;
     EXPECT_THAT(lines.front(), HasSubstr(reason));
+  }
+}
+
+TEST_F(WindowJourney, AMessageBoxEndsWithTheGameWhateverEndsIt) {
+  DataFolder().Write("file", "");
+  for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    Process game = Play(DataFolder().Path() + "/file/below");
+    auto output = std::async(std::launch::async, [&] { return LinesOf(game); });
+    ASSERT_TRUE(Within(30s, [&] { return MessageBoxes() > 0; })) << "no message box came";
+    game.Signal(signal);
+    // The box's own process holds the game's output too, until it has ended.
+    ASSERT_EQ(output.wait_for(10s), std::future_status::ready) << "the box outlived the game";
+    const std::vector<std::string> lines = output.get();
+    if (signal != SIGKILL) EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("file/below")));
+    EXPECT_EQ(game.Wait(), signal == SIGKILL ? 128 + SIGKILL : 1);
+    EXPECT_TRUE(Within(5s, [&] { return Windows() == 0; })) << "a window stayed";
   }
 }
 

@@ -26,7 +26,7 @@ class TessivTest : public EngineTest {
         - {LanguageId: pt_PT, LanguageTranslations: T/en}
         - {LanguageId: fi, LanguageTranslations: T/en}
         - {LanguageId: es, LanguageTranslations: T/broken}
-        - {LanguageId: de, LanguageTranslations: T/absent}
+        - {LanguageId: de}
       tessivFontDataList:
         - {LanguageId: en, TmpFontAsset: M PLUS 2}
         - {LanguageId: ar, TmpFontAsset: Noto Sans Arabic}

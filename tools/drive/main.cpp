@@ -49,7 +49,7 @@ void Main(const CommandLine& arguments) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::cout << Command::Execute(driver, line).ToJson(Data::EnumStyle::Names) << '\n' << std::flush;
   }
-  if (!App::StopReason().empty()) throw std::runtime_error(App::StopReason());
+  if (!App::StopReason().empty()) throw std::runtime_error(App::StopLine());
 }
 
 }  // namespace

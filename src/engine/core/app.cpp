@@ -11,6 +11,7 @@ namespace {
 bool is_in_background = false;
 bool quit_requested = false;
 std::string stop_reason;
+std::string stop_detail;
 bool quitting = false;
 
 }  // namespace
@@ -46,13 +47,20 @@ void RequestQuit() {
   quit_requested = true;
 }
 
-void Stop(std::string reason) {
-  if (stop_reason.empty()) stop_reason = std::move(reason);
+void Stop(std::string reason, std::string detail) {
+  if (stop_reason.empty()) {
+    stop_reason = std::move(reason);
+    stop_detail = std::move(detail);
+  }
   RequestQuit();
 }
 
 const std::string& StopReason() {
   return stop_reason;
+}
+
+std::string StopLine() {
+  return stop_detail.empty() ? stop_reason : fmt::format("{} ({})", stop_reason, stop_detail);
 }
 
 bool IsQuitRequested() {
@@ -74,6 +82,7 @@ void Quit() {
   Clock::Reset();
   quitting = quit_requested = is_in_background = false;
   stop_reason.clear();
+  stop_detail.clear();
 }
 
 Event<>& OnShutdown() {

@@ -31,10 +31,12 @@ void SetInBackground(bool in_background);
 /// Asks the host to quit after this frame.
 void RequestQuit();
 /// Quits for a reason that the player must hear, in a sentence for them: the host shows it and ends with a failure.
-/// The first reason stands.
-void Stop(std::string reason);
+/// The detail (what a reader of a file said) goes to standard error alone. The first reason stands.
+void Stop(std::string reason, std::string detail = {});
 /// Empty unless `Stop` was called since the last `Quit`.
 const std::string& StopReason();
+/// The reason and its detail, for standard error.
+std::string StopLine();
 bool IsQuitRequested();
 bool IsQuitting();
 /// For the host: tells every component, destroys every node, raises `OnShutdown` and resets the engine.

@@ -243,10 +243,12 @@ Color Theme::ColorOf(std::string_view text) {
   return color.value_or(Color::White());
 }
 
-DamagedFile::DamagedFile(std::string_view path, std::string_view extension, std::string_view reason)
-    : DataError(fmt::format("The game's file {} is damaged ({}). Installing the game again mends it.",
-                            Assets::Find(path, extension) != nullptr ? Assets::Find(path, extension)->File
-                                                                     : fmt::format("{}{}", path, extension),
-                            reason)) {}
+DamagedFile::DamagedFile(std::string_view path, std::string_view extension, std::string_view detail)
+    : DataError(Assets::Find(path, extension) != nullptr
+                    ? fmt::format("The game's file {} is damaged. Installing the game again mends it.",
+                                  Assets::Find(path, extension)->File)
+                    : fmt::format("The game's file {}/{}{} is missing. Installing the game again mends it.",
+                                  Assets::DefaultRoot(), path, extension)),
+      detail_(detail) {}
 
 }  // namespace Pellmar::Engine

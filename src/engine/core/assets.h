@@ -12,11 +12,17 @@
 
 namespace Pellmar::Engine {
 
-/// One of the game's own files that cannot be read; the game cannot go on without it. Its message names the file.
+/// One of the game's own files that is missing or cannot be read; the game cannot go on without it. Its message names
+/// the file in the player's words; what the reader said is the detail.
 class DamagedFile : public DataError {
  public:
   /// The asset by its resource path and extension, as `Assets::Find` takes them.
-  DamagedFile(std::string_view path, std::string_view extension, std::string_view reason);
+  DamagedFile(std::string_view path, std::string_view extension, std::string_view detail);
+
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  std::string detail_;
 };
 
 /// One asset's source: a file, or an entry of a set. A file `<Any>.set<extension>` is a YAML map of many small assets,

@@ -80,20 +80,27 @@ void Log::Write(Level level, std::string_view line) {
   if (State().Held.size() < MostHeldLines) State().Held.push_back({level, std::string(line)});
 }
 
-void Fault(std::string_view what) {
+namespace {
+
+void Count(std::string_view what, bool shown) {
   const std::scoped_lock lock(State().Lock);
   ++State().FaultCount;
   State().LastFault = what;
-  if (Log::IsEnabled() || State().AlwaysShowFaults) Emit(Log::Level::Error, "fault: ", what);
+  if (shown && (Log::IsEnabled() || State().AlwaysShowFaults)) Emit(Log::Level::Error, "fault: ", what);
+}
+
+}  // namespace
+
+void Fault(std::string_view what) {
+  Count(what, true);
 }
 
 void Fault(const std::exception& error, std::string_view where) {
-  if (where.empty()) {
-    Fault(std::string_view(error.what()));
-  } else {
-    Fault(fmt::format("{}: {}", where, error.what()));
-  }
-  if (dynamic_cast<const DamagedFile*>(&error) != nullptr) App::Stop(error.what());
+  const auto* damaged = dynamic_cast<const DamagedFile*>(&error);
+  const std::string what = damaged != nullptr ? fmt::format("{} ({})", error.what(), damaged->Detail()) : error.what();
+  // The host says why a damaged file stops the game, in one line.
+  Count(where.empty() ? what : fmt::format("{}: {}", where, what), damaged == nullptr);
+  if (damaged != nullptr) App::Stop(error.what(), damaged->Detail());
 }
 
 int Faults::Count() {

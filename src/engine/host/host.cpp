@@ -1,12 +1,16 @@
 #include "engine/host/host.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <pwd.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/mixer.h"
@@ -166,11 +170,62 @@ std::string BrokenIntoLines(std::string_view text) {
 
 /// Where the player sees it when the game was not started from a terminal. Not on a display of no screen, as the
 /// driver's: nobody could close the box.
-void ShowMessage(const std::string& title, const std::string& message) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
-}
+///
+/// The toolkit shows the box in a process that it forks, and waits for it through any signal. So the fork is told to
+/// end with the game, even a killed one, and SIGTERM or SIGINT ends the box, after which the game ends as when the box
+/// was confirmed.
+class MessageBox {
+ public:
+  static void Show(const std::string& title, const std::string& message) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return;
+    static pid_t* const shower = Shared();
+    shower_ = shower;
+    if (shower_ != nullptr) __atomic_store_n(shower_, 0, __ATOMIC_SEQ_CST);
+    owner_ = getpid();
+    struct sigaction ending{};
+    ending.sa_handler = End;
+    sigemptyset(&ending.sa_mask);
+    struct sigaction terminate_before{};
+    struct sigaction interrupt_before{};
+    sigaction(SIGTERM, &ending, &terminate_before);
+    sigaction(SIGINT, &ending, &interrupt_before);
+    is_up_ = 1;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
+    is_up_ = 0;
+    sigaction(SIGTERM, &terminate_before, nullptr);
+    sigaction(SIGINT, &interrupt_before, nullptr);
+  }
+
+ private:
+  /// Where the fork writes its process id; null when there is no such memory, and the game then ends at a signal.
+  static pid_t* Shared() {
+    void* shared = mmap(nullptr, sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    pthread_atfork(nullptr, nullptr, OnForked);
+    return shared == MAP_FAILED ? nullptr : static_cast<pid_t*>(shared);
+  }
+
+  static void OnForked() {
+    if (is_up_ == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the line above.
+    if (getppid() != owner_) _exit(EXIT_FAILURE);
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+    if (shower_ != nullptr) __atomic_store_n(shower_, getpid(), __ATOMIC_SEQ_CST);
+  }
+
+  static void End(int /*signal*/) {
+    const pid_t shower = shower_ != nullptr ? __atomic_load_n(shower_, __ATOMIC_SEQ_CST) : 0;
+    // A box shown in this process itself, or one whose fork has not started yet.
+    if (shower <= 0) _exit(EXIT_FAILURE);
+    kill(shower, SIGKILL);
+  }
+
+  static inline pid_t* shower_ = nullptr;
+  static inline pid_t owner_ = 0;
+  static inline volatile std::sig_atomic_t is_up_ = 0;
+};
 
 void Present(Display& display) {
   Guarded([] { Renderer::Draw(); });
@@ -200,7 +255,13 @@ std::string DefaultDataFolder(const std::string& program) {
 void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::optional<PixelSize> size,
                   const std::string& first_scene) {
   if (Assets::Find("Scenes/" + first_scene, ".yaml") == nullptr) {
-    throw std::runtime_error(fmt::format("The game's files are missing from {}", Assets::DefaultRoot()));
+    if (!std::filesystem::is_directory(Assets::DefaultRoot() + "/Scenes"))
+      throw std::runtime_error(fmt::format("The game's files are missing from {}", Assets::DefaultRoot()));
+    std::vector<std::string> names;
+    for (const std::string& scene : Assets::List("Scenes", ".yaml"))
+      names.push_back(scene.substr(scene.rfind('/') + 1));
+    throw std::runtime_error(
+        fmt::format("The game has no scene {}; --scene takes one of {}.", first_scene, fmt::join(names, ", ")));
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -210,7 +271,7 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
   try {
     run.emplace(std::move(settings));
   } catch (const StoreError& error) {
-    ShowMessage(title, error.what());
+    MessageBox::Show(title, error.what());
     throw;
   }
   Mixer::OpenDevice();
@@ -231,8 +292,8 @@ void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::o
     std::this_thread::sleep_until(now + (App::IsInBackground() ? BackgroundFrame : shortest_frame));
   }
   if (const std::string reason = App::StopReason(); !reason.empty()) {
-    ShowMessage(title, reason);
-    throw std::runtime_error(reason);
+    MessageBox::Show(title, reason);
+    throw std::runtime_error(App::StopLine());
   }
 }
 

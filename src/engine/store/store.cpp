@@ -5,7 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -24,8 +26,10 @@ constexpr const char* AsideSuffix = ".Unreadable";
 /// Seconds of real time between two tries of a save that failed.
 constexpr double RetryInterval = 5;
 
+constexpr auto LockTryInterval = std::chrono::milliseconds(50);
+
 [[noreturn]] void ThrowUnwritable(const fs::path& folder, std::string_view reason) {
-  throw StoreError(fmt::format("Cannot write to the data folder {}: {}", folder.string(), reason));
+  throw StoreError(CannotWriteTo(folder, reason));
 }
 
 /// Keeps other processes out of a folder. The system releases it even when we are killed.
@@ -33,10 +37,20 @@ class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder)
       : descriptor_(open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR)) {
+    if (descriptor_ < 0 && (errno == EISDIR || errno == ELOOP)) {
+      throw StoreError(fmt::format("The data folder {} holds a {} named {}, where the game keeps a file of its "
+                                   "own. Move that {} out of the way, and start again.",
+                                   folder.string(), errno == EISDIR ? "folder" : "link", LockName,
+                                   errno == EISDIR ? "folder" : "link"));
+    }
     if (descriptor_ < 0) ThrowUnwritable(folder, std::strerror(errno));
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    for (const auto until = std::chrono::steady_clock::now() + ClosingCopyWait;;) {
+      if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+      if (std::chrono::steady_clock::now() >= until) break;
+      std::this_thread::sleep_for(LockTryInterval);
+    }
     close(descriptor_);
-    throw StoreError(fmt::format("The data folder {} is in use by another copy of the game.", folder.string()));
+    throw StoreError(InUseByAnotherCopy(folder));
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -5,6 +5,18 @@
 
 namespace Pellmar::Engine {
 
+std::string InUseByAnotherCopy(const std::filesystem::path& folder) {
+  return fmt::format("The data folder {} is in use by another copy of the game. Close that copy, and start again.",
+                     folder.string());
+}
+
+std::string CannotWriteTo(const std::filesystem::path& folder, std::string_view reason) {
+  return fmt::format(
+      "The game cannot write to its data folder {} ({}). Make the folder writable, or name another one "
+      "with --data-dir.",
+      folder.string(), reason);
+}
+
 class StoreFile::Statement {
  public:
   Statement(const StoreFile& file, const char* sql) : file_(file) {
@@ -55,6 +67,8 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), datab
   database_.reset(database);
   Check(result);
   if (sqlite3_db_readonly(database, "main") == 1) Check(SQLITE_READONLY);
+  // Another copy that still has the file is closing, or keeps it for good.
+  sqlite3_busy_timeout(database, static_cast<int>(ClosingCopyWait.count()));
   // The folder is ours alone, so the log needs no shared-memory index.
   Execute("PRAGMA locking_mode = EXCLUSIVE");
   if (!IsSound()) Check(SQLITE_CORRUPT);
@@ -68,6 +82,8 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), datab
   // At NORMAL a commit outlives a killed process and does not stall the frame on the disk.
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)");
+  // The file is ours now; a save never waits.
+  sqlite3_busy_timeout(database, 0);
 }
 
 bool StoreFile::IsSound() const {
@@ -135,6 +151,10 @@ void StoreFile::Execute(const char* sql) {
 
 int StoreFile::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  const std::filesystem::path folder = path_.parent_path();
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw StoreError(InUseByAnotherCopy(folder));
+  if (result == SQLITE_READONLY || result == SQLITE_PERM || result == SQLITE_CANTOPEN)
+    throw StoreError(CannotWriteTo(folder, "it or its save is read-only"));
   const std::string message = fmt::format("Cannot write {}: {}", path_.string(), sqlite3_errstr(result));
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw StoreDamaged(message);
   throw StoreError(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,6 +23,13 @@ class StoreDamaged : public StoreError {
  public:
   using StoreError::StoreError;
 };
+
+/// How long the folder and the file are waited for: long enough for a copy that was just closed to let go of them.
+inline constexpr std::chrono::milliseconds ClosingCopyWait(3'000);
+
+/// The sentences for the player when the data folder cannot be used.
+std::string InUseByAnotherCopy(const std::filesystem::path& folder);
+std::string CannotWriteTo(const std::filesystem::path& folder, std::string_view reason);
 
 /// The database file behind `Store`. Every failure is a `StoreError`.
 class StoreFile {

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "support/engine_test.h"
 
@@ -152,12 +154,30 @@ TEST_F(StoreTest, APipeADeviceOrALinkInThePlaceOfTheFileOrItsLogIsSetAsideRather
 TEST_F(StoreTest, AFolderThatIsUnwritableOrInUseIsRefused) {
   DataFolder().Write("file", "");
   EXPECT_THAT([this] { Store::Open(DataFolder().Path() + "/file/data"); },
-              ThrowsMessage<StoreError>(HasSubstr("Cannot write to the data folder")));
+              ThrowsMessage<StoreError>(HasSubstr("The game cannot write to its data folder")));
+  std::filesystem::create_directories(DataFolder().Path() + "/locked/store.lock");
+  EXPECT_THAT([this] { Store::Open(DataFolder().Path() + "/locked"); },
+              ThrowsMessage<StoreError>(HasSubstr("holds a folder named store.lock")));
 
   const int other_copy = open((DataFolder().Path() + "/store.lock").c_str(), O_RDWR | O_CREAT, S_IRWXU);
   flock(other_copy, LOCK_EX);
   EXPECT_THAT([this] { Open(); }, ThrowsMessage<StoreError>(HasSubstr("in use by another copy")));
-  close(other_copy);
+  // A copy that is closing is waited for.
+  std::thread closing([other_copy] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    close(other_copy);
+  });
+  EXPECT_NO_THROW(Open());
+  closing.join();
+  Store::Close();
+
+  // One whose lock file was deleted still holds the database.
+  std::filesystem::remove(DataFolder().Path() + "/store.lock");
+  sqlite3* database = nullptr;
+  sqlite3_open((DataFolder().Path() + "/store.db").c_str(), &database);
+  sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+  EXPECT_THAT([this] { Open(); }, ThrowsMessage<StoreError>(HasSubstr("in use by another copy of the game")));
+  sqlite3_close(database);
   EXPECT_NO_THROW(Open());
 }
 
