@@ -56,14 +56,16 @@ bench: configure
 	cmake --build build -j $(JOBS) --target pellmar-bench
 	build/bin/pellmar-bench
 
-# make soak LEVELS=1-30,150 SEEDS=2 INPUTS=20000 KILLS=20 DAMAGE=24 BOXES=16 SLICES=4 (SLICES shares the one player's
-# campaign out)
+# make soak LEVELS=1-30,150 SEEDS=2 INPUTS=20000 KILLS=20 DAMAGE=24 ENTRIES=21 GROWTH=9 BOXES=16 SLICES=4 (SLICES shares
+# the one player's campaign out)
 soak: build
 	tools/campaign.py --slices $(or $(SLICES),1)
 	tools/soak.py $(LEVELS) --seeds $(or $(SEEDS),5) --jobs $(JOBS)
 	tools/storm.py inputs --total $(or $(INPUTS),200000) --jobs $(JOBS)
 	tools/storm.py kills --total $(or $(KILLS),200) --jobs $(JOBS)
 	tools/storm.py damage --total $(or $(DAMAGE),240) --jobs $(JOBS)
+	tools/storm.py entries --total $(or $(ENTRIES),63) --jobs $(JOBS)
+	tools/storm.py growth --total $(or $(GROWTH),27) --jobs $(JOBS)
 	tools/storm.py boxes --total $(or $(BOXES),48) --jobs $(JOBS)
 
 # make tour LANGS=de,ru SIZES=16:9,4:3 OUT=build/tour (LANGS=all for every shipped language). The defaults are set

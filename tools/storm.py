@@ -15,6 +15,13 @@ Fails on a crash, a fault, a dead end, negative coins or lives, a list emptied b
 not kept, levels won that are lost with no copy of the record or file kept, or a copy that is kept again at the next
 launch.
 
+entries: puts a link to a file elsewhere, a folder or a pipe in the place of each file and folder of the data folder,
+then launches and plays. Fails on a crash, a fault, a launch that hangs, a file elsewhere that was written or cut, or a
+refusal that does not say which folder it is.
+
+growth: grows the remote config, the save and the services' settings by many small objects, up to millions. Fails when
+a launch takes more than four times as long as one without, or the save grown loses the levels won or keeps no copy.
+
 boxes: damages one of the game's own files in a copy of them (a config left unclosed; the translation table or a level
 file cut short, unclosed, deleted or a pipe), or the data folder (its lock a folder, or under a file), and launches the real
 window under Xvfb; once the message box is up, confirms it or ends the game with SIGTERM, SIGINT or SIGKILL. Fails when
@@ -67,12 +74,12 @@ class Broken(Exception):
 class Game:
     """One pellmar-drive process."""
 
-    def __init__(self, folder, seed, zone="UTC0", ads="none", now=NOW):
+    def __init__(self, folder, seed, zone="UTC0", ads="none", now=NOW, errors=subprocess.DEVNULL):
         command = [str(DRIVER), "--data-dir", folder, "--seed", str(seed), "--ads", ads,
                    "--now", now.strftime("%Y-%m-%dT%H:%M:%SZ")]
         environment = {**os.environ, "TZ": zone, "LANG": "en_US.UTF-8", "LC_ALL": ""}
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, env=environment)
+                                        stderr=errors, text=True, env=environment)
 
     def start(self, command):
         self.process.stdin.write(command + "\n")
@@ -548,11 +555,152 @@ def kills(run, count):
     return f"{after['won']} levels won"
 
 
+# The files and folders of the data folder. The game sets the store's files aside when it cannot use them, may refuse
+# the folder while its lock is no file of its own, and passes over the rest.
+ENTRIES = ["store.db", "store.db-wal", "store.lock", "remote-config.json", "services.json", "analytics/game.jsonl",
+           "analytics"]
+SET_ASIDE_ENTRIES = ["store.db", "store.db-wal"]
+REFUSABLE_ENTRIES = ["store.lock"]
+# A link elsewhere, a folder in the place of a file or a file in the place of a folder, and a pipe.
+ENTRY_KINDS = ["link", "swapped", "pipe"]
+# Over the cap of an analytics file, so that a file followed to would be cut.
+ELSEWHERE_BYTES = 600 * 1024
+LAUNCH_SECONDS = 120
+
+
+def clear_entry(path):
+    if path.is_symlink() or path.is_fifo() or path.is_file():
+        path.unlink()
+    elif path.is_dir():
+        shutil.rmtree(path)
+
+
+def put_entry(folder, entry, kind, elsewhere):
+    """Puts something unusable where the entry goes, and gives what lies elsewhere that must stay as it is."""
+    path = Path(folder) / entry
+    clear_entry(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if kind == "swapped":
+        if entry == "analytics":
+            path.write_text("")
+        else:
+            path.mkdir()
+        return {}
+    if kind == "pipe":
+        os.mkfifo(path)
+        return {}
+    target = elsewhere / entry.replace("/", "-")
+    if entry == "analytics":
+        target.mkdir()
+    else:
+        # An empty store would be taken for a new one and written; a long file would be cut.
+        target.write_bytes(b"" if entry.startswith("store") else b"{}\n" * (ELSEWHERE_BYTES // 3))
+    path.symlink_to(target)
+    return {target: snapshot(target)}
+
+
+def snapshot(path):
+    return sorted(p.name for p in path.iterdir()) if path.is_dir() else path.read_bytes()
+
+
+def unusable_entries(run, cases):
+    """Launches once for each case on the run's own save, the entry in place, and plays a little."""
+    elsewhere = Path(run.folder + "-elsewhere")
+    elsewhere.mkdir()
+    errors_path = Path(run.folder + "-errors")
+    for entry, kind in cases:
+        case = f"{entry} as a {kind}"
+        kept = put_entry(run.folder, entry, kind, elsewhere)
+        aside_before = set(Path(run.folder).glob("store-damaged-*"))
+        with open(errors_path, "w") as errors:
+            game = run.launch(seed=run.number * 100 + run.done, errors=errors)
+            hung = []
+            watchdog = threading.Timer(LAUNCH_SECONDS, lambda: (hung.append(True), game.kill()))
+            watchdog.start()
+            try:
+                game.ready()
+                game.send(f"monkey {BURST}")
+                game.quit()
+            except Broken as problem:
+                code = game.process.wait()
+                said = errors_path.read_text().strip()
+                if hung:
+                    raise Broken(f"{case}: the game hung") from None
+                if entry not in REFUSABLE_ENTRIES or code != 1 or run.folder not in said:
+                    raise Broken(f"{case}: {problem}, saying {said[-200:]!r}") from None
+            finally:
+                watchdog.cancel()
+        for target, before in kept.items():
+            if snapshot(target) != before:
+                raise Broken(f"{case}: the game changed {target.name} elsewhere")
+        if entry in SET_ASIDE_ENTRIES and not set(Path(run.folder).glob("store-damaged-*")) - aside_before:
+            raise Broken(f"{case}: nothing was set aside")
+        # What the game made in its place is left for the next launch.
+        path = Path(run.folder) / entry
+        if path.is_symlink() or path.is_fifo() or path.is_dir() != (entry == "analytics"):
+            clear_entry(path)
+        run.done += 1
+    return f"{run.done} launches"
+
+
+# The save's largest is some 9 MB; a million of its entries would be twice what any file of the data folder may hold.
+GROWN = {"remote-config.json": [10_000, 100_000, 1_000_000], "services.json": [10_000, 100_000, 1_000_000],
+         "save": [10_000, 100_000, 300_000]}
+MOST_SLOWER_BY = 4
+
+
+def grow(folder, target, count):
+    if target == "remote-config.json":
+        Path(folder, target).write_text('{"Junk":[' + ",".join(["{}"] * count) + "]}")
+    elif target == "services.json":
+        Path(folder, target).write_text(json.dumps({f"key{number}": {} for number in range(count)}))
+    else:
+        with Store(folder) as store:
+            cloud = store.cloud()
+            cloud["EconomySaveData"]["Currencies"] += [{"Type": number + 1, "Value": 1} for number in range(count)]
+            store.set_cloud(cloud)
+
+
+def timed_launch(run):
+    start = time.monotonic()
+    game = run.launch(seed=run.number + 1)
+    watchdog = threading.Timer(LAUNCH_SECONDS, game.kill)
+    watchdog.start()
+    try:
+        game.send("advance 0")
+    finally:
+        watchdog.cancel()
+    return game, time.monotonic() - start
+
+
+def grown_launches(run, target, count):
+    """Launches plain, then with one file or record grown by `count` small objects."""
+    plain = None
+    for _ in range(2):
+        game, seconds = timed_launch(run)
+        plain = min(seconds, plain or seconds)
+        won = levels_won(game.send("save")["cloud"])
+        game.quit()
+    aside_before = set_aside(run.folder)
+    grow(run.folder, target, count)
+    game, grown = timed_launch(run)
+    if grown > plain * MOST_SLOWER_BY:
+        raise Broken(f"{target} of {count}: the launch took {grown:.2f} s against {plain:.2f} s")
+    if levels_won(game.send("save")["cloud"]) < won:
+        raise Broken(f"{target} of {count}: {won} levels won became fewer")
+    game.state()
+    game.quit()
+    if target == "save" and not set_aside(run.folder) - aside_before:
+        raise Broken(f"{target} of {count}: the record grown was not kept")
+    run.done += 1
+    return f"{grown:.2f} s against {plain:.2f} s"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("test", choices=["inputs", "kills", "damage", "boxes"])
-    parser.add_argument("--total", type=int,
-                        help="inputs, kills, damaged launches or boxes in all (200000, 200, 240 or 48)")
+    parser.add_argument("test", choices=["inputs", "kills", "damage", "entries", "growth", "boxes"])
+    parser.add_argument("--total", type=int, help="inputs, kills, damaged, entries', grown launches or boxes in all "
+                                                  "(200000, 200, 240, 63, 27 or 48)")
     parser.add_argument("--displays", help="the Xvfb display numbers for boxes, one for each job, as in 42,52")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--first", type=int, default=0, help="the number of the first run, to share out a long test")
@@ -565,11 +713,24 @@ def main():
         wanted_saves = ["early"] if options.test == "boxes" else list(SAVES)
         saves = dict(zip(wanted_saves, pool.map(lambda name: make_save(base, name, SAVES[name]), wanted_saves)))
         inputs = options.test == "inputs"
-        per_run = {"inputs": 2000, "kills": 10, "damage": 4, "boxes": 1}[options.test]
-        wanted = options.total or {"inputs": 200_000, "kills": 200, "damage": 240, "boxes": 48}[options.test]
-        numbers = range(options.first, options.first + wanted // per_run)
+        entry_cases = list(product(ENTRIES, ENTRY_KINDS))
+        per_run = {"inputs": 2000, "kills": 10, "damage": 4, "entries": len(entry_cases), "growth": 1,
+                   "boxes": 1}[options.test]
+        wanted = options.total or {"inputs": 200_000, "kills": 200, "damage": 240, "entries": 3 * len(entry_cases),
+                                   "growth": 27, "boxes": 48}[options.test]
+        numbers = range(options.first, options.first + max(1, wanted // per_run))
         screens = queue.Queue()
-        if options.test == "boxes":
+        if options.test == "entries":
+            runs = [(run, list(SAVES)[run % len(SAVES)]) for run in numbers]
+            futures = [pool.submit(attempt, unusable_entries, saves, save, base, run, entry_cases) for run, save in runs]
+            labels = [f"{save:6}" for _, save in runs]
+        elif options.test == "growth":
+            cases = [(save, target, count) for save in SAVES for target, counts in GROWN.items() for count in counts]
+            runs = [(run, *cases[run % len(cases)]) for run in numbers]
+            futures = [pool.submit(attempt, grown_launches, saves, save, base, run, target, count)
+                       for run, save, target, count in runs]
+            labels = [f"{save:6} {target:18} {count:8}" for _, save, target, count in runs]
+        elif options.test == "boxes":
             numbers_given = [int(number) for number in options.displays.split(",")] if options.displays else []
             for number in numbers_given or [None] * options.jobs:
                 screens.put(Screen(number))

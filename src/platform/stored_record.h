@@ -15,7 +15,8 @@ T ReadStoredRecord(std::string_view key) {
   const std::string stored = Engine::Store::GetText(key);
   std::vector<std::string> unread;
   try {
-    Engine::ReadData(Engine::Data::ParseJson(stored), record, {.Lenient = true, .Unread = &unread});
+    Engine::ReadData(Engine::Data::ParseJson(stored, {.LeftOut = &unread}), record,
+                     {.Lenient = true, .Unread = &unread});
   } catch (const Engine::DataError& error) {
     record = T();
     unread.emplace_back(error.what());

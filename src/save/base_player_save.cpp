@@ -82,9 +82,9 @@ bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& r
   if (data.empty()) return true;
   const std::string json = StringEncrypt::Decrypt(data);
   try {
-    const Data stored = Data::ParseJson(json);
-    if (!stored.IsMap()) throw JsonError("The record is no JSON object.", "", 1, 1);
     std::vector<std::string> unread;
+    const Data stored = Data::ParseJson(json, {.LeftOut = &unread});
+    if (!stored.IsMap()) throw JsonError("The record is no JSON object.", "", 1, 1);
     ReadData<Object>(stored, record, {.Lenient = true, .Unread = &unread});
     for (const std::string& problem : unread) Log::Warning("A value of the player save is left out: {}", problem);
     return unread.empty();

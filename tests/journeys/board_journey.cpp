@@ -131,7 +131,8 @@ TEST_P(HeapOnScreenJourney, EveryItemOfALargeHeapStaysClearOfTheEdgesTheCardsAnd
   // Both levels bring crates, whose tutorial lifts one over the heap until it is broken open.
   WaitUntil("the crate's tutorial to end", [this] {
     if (State()["tutorial"].IsNull()) return true;
-    for (const Data& crate : Send("board")["crates"].Items()) {
+    const Data board = Send("board");
+    for (const Data& crate : board["crates"].Items()) {
       if (!crate["x"].IsNull()) Send(fmt::format("tap {} {}", crate["x"].As<int>(), crate["y"].As<int>()));
     }
     Wait(0.5);

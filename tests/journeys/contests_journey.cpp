@@ -206,5 +206,17 @@ TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
   EXPECT_EQ(SavedRun().Get("RoundAttempts", -1), 0);
 }
 
+TEST_F(ContestsJourney, TheRacesGoOnWithTheClockAtTheEndOfTheCalendar) {
+  Launch();
+  Send("advance 16");
+  // A race ends at the last midnight that the game reckons with, and a clock set beyond the calendar reads as near it:
+  // a clock that stood still there would start a race that has ended, again and again.
+  for (const char* now : {"9000-12-31T00:00:00Z", "9999-12-31T23:59:00Z"}) {
+    SCOPED_TRACE(now);
+    Launch({.Now = now});
+    Send("advance 2");
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <random>
 
+#include "engine/store/store.h"
+#include "save/player_save.h"
+#include "save/string_encrypt.h"
 #include "support/journey.h"
 
 namespace Pellmar::Testing {
@@ -196,7 +199,8 @@ TEST_F(RoughHandlingJourney, OnAFullDiskThePlayerIsToldUntilTheSaveHoldsAgain) {
   const std::string notice = "Your progress is not being saved";
   const auto won = [this] {
     int count = 0;
-    for (const Data& pack : Send("save")["cloud"]["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"].Items()) {
+    const Data cloud = Send("save")["cloud"];
+    for (const Data& pack : cloud["CharacterLevelPacksSave"]["CharacterLevelPacksSaveData"].Items()) {
       for (const Data& level : pack["Levels"].Items()) count += level["IsCompleted"].AsBool() ? 1 : 0;
     }
     return count;
@@ -224,6 +228,57 @@ TEST_F(RoughHandlingJourney, OnAFullDiskThePlayerIsToldUntilTheSaveHoldsAgain) {
   WaitFor("scene", "Main");
   EXPECT_EQ(won(), unsaved);
   Quit();
+}
+
+/// Adds currencies of made-up types to the stored cloud record while the game is not running.
+void GrowStoredCurrencies(const std::string& folder, int count) {
+  using CorvaneGames::Save::StringEncrypt::Decrypt;
+  using CorvaneGames::Save::StringEncrypt::Encrypt;
+  Store::Open(folder);
+  Data cloud = Data::ParseJson(Decrypt(Store::GetString(PlayerSave::CloudKey)));
+  Data economy = cloud["EconomySaveData"];
+  Data currencies = economy["Currencies"];
+  for (int type = 1; type <= count; ++type) currencies.Push(Data::Map({{"Type", type}, {"Value", 1}}));
+  economy.Set("Currencies", std::move(currencies));
+  cloud.Set("EconomySaveData", std::move(economy));
+  Store::SetString(PlayerSave::CloudKey, Encrypt(cloud.ToJson()));
+  Store::Close();
+}
+
+TEST_F(RoughHandlingJourney, JsonGrownByCountLaunchesAboutAsFastAsAPlainOne) {
+  // Beyond this, the time would grow with the square of the count.
+  constexpr double MostSlowerBy = 4;
+  /// Seconds of real time from the start of the game until its menu takes taps.
+  const auto timed_launch = [this] {
+    const auto start = std::chrono::steady_clock::now();
+    Launch();
+    Send("advance 0");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  Launch();
+  Send("advance 3");
+  Quit();
+  const double plain = timed_launch();
+  Quit();
+
+  std::string junk = R"({"Junk":[{})";
+  for (int object = 1; object < 100'000; ++object) junk += ",{}";
+  DataFolder().Write("remote-config.json", junk + "]}");
+  const double remote = timed_launch();
+  Quit();
+  std::filesystem::remove(DataFolder().Path() + "/remote-config.json");
+
+  GrowStoredCurrencies(DataFolder().Path(), 300'000);
+  const double save = timed_launch();
+  EXPECT_LT(remote / plain, MostSlowerBy) << remote << " s against " << plain << " s";
+  EXPECT_LT(save / plain, MostSlowerBy) << save << " s against " << plain << " s";
+  // What the game can use of the record is kept, and the record as stored is set aside and the player told.
+  WaitForPopUp("SaveSetAsideDialog");
+  EXPECT_EQ(State()["level"].AsInt(), 4);
+  Tap("Continue");
+  Quit();
+  EXPECT_LT(timed_launch() / plain, MostSlowerBy);
+  EXPECT_FALSE(Shows("Your save was damaged"));
 }
 
 }  // namespace

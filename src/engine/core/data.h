@@ -17,6 +17,18 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What one JSON text may hold. JSON comes from outside: more than the game can use would cost time and memory for
+/// nothing, and a deep nesting would overflow the stack.
+struct JsonLimits {
+  int MostDepth = 64;
+  /// Entries of one list or map. More refuse the text, or are left out when `LeftOut` is given.
+  std::size_t MostEntries = 10'000;
+  /// Values of the whole text, lists and maps included.
+  std::size_t MostValues = 200'000;
+  /// Says where entries were left out, once for each list or map.
+  std::vector<std::string>* LeftOut = nullptr;
+};
+
 /// A YAML or JSON value that knows where it was written. Maps keep their order. An `As...` of the wrong kind throws.
 class Data {
  public:
@@ -48,7 +60,8 @@ class Data {
 
   /// Both throw `DataError`.
   static Data ParseYaml(const std::string& text, const std::string& file = {});
-  static Data ParseJson(std::string_view text);
+  /// Takes time in proportion to the text's length.
+  static Data ParseJson(std::string_view text, const JsonLimits& limits = {});
 
   enum class EnumStyle { Numbers, Names };
   /// On one line unless `indent` is 0 or more.
@@ -104,6 +117,7 @@ class Data {
 
  private:
   friend struct JsonWriter;
+  friend class JsonReader;
 
   Kind kind_ = Kind::Null;
   int line_ = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/data.h"
 #include "engine/core/json_error.h"
@@ -17,8 +18,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// JSON can come from outside, and must not be able to overflow the stack.
-constexpr int MaxJsonDepth = 64;
+/// A map looks up a repeated key by walking its members until it has this many.
+constexpr std::size_t SmallMap = 16;
 
 class YamlBuilder : public YAML::EventHandler {
  public:
@@ -93,22 +94,6 @@ class YamlBuilder : public YAML::EventHandler {
   Data result_;
 };
 
-Data FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) return json.get<double>();
-  if (json.is_number_integer()) return json.get<std::int64_t>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_null()) return {};
-  Data data = json.is_array() ? Data::List() : Data::Map();
-  if (json.is_array()) {
-    for (const Json& item : json) data.Push(FromJson(item));
-  } else {
-    for (const auto& [key, value] : json.items()) data.Set(key, FromJson(value));
-  }
-  return data;
-}
-
 }  // namespace
 
 struct JsonWriter {
@@ -138,27 +123,152 @@ Data Data::ParseYaml(const std::string& text, const std::string& file) {
   }
 }
 
-Data Data::ParseJson(std::string_view text) {
-  std::vector<std::string> keys;  // By depth; empty for a list.
-  const auto path = [&keys] {
-    std::erase(keys, "");
-    return fmt::to_string(fmt::join(keys, "."));
-  };
-  const auto follow = [&](int depth, Json::parse_event_t event, Json& value) {
-    if (depth > MaxJsonDepth) throw JsonError("The JSON is nested too deeply", path(), 0, 0);
-    keys.resize(depth);
-    if (event == Json::parse_event_t::key) keys.back() = value.get<std::string>();
-    return true;
-  };
-  try {
-    return FromJson(Json::parse(text, follow));
-  } catch (const Json::parse_error& error) {
-    const std::string_view read = text.substr(0, error.byte);
-    throw JsonError(error.what(), path(), static_cast<int>(std::ranges::count(read, '\n')) + 1,
-                    static_cast<int>(read.size() - (read.rfind('\n') + 1)));
-  } catch (const Json::exception& error) {
-    throw JsonError(error.what(), path(), 0, 0);
+/// Builds `Data` from the parser's events as they come, in time and memory that grow with the text alone, and keeps
+/// to the limits.
+class JsonReader {
+ public:
+  JsonReader(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
+
+  Data TakeResult() { return std::move(result_); }
+
+  bool null() { return Add({}); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Json::number_integer_t value) { return Add(std::int64_t{value}); }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value)) : Add(static_cast<double>(value));
   }
+  bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Add(double{value}); }
+  bool string(Json::string_t& value) { return Add(std::move(value)); }
+  bool binary(Json::binary_t& /*value*/) { return Add({}); }
+  bool start_object(std::size_t /*size*/) { return Open(Data::Map()); }
+  bool start_array(std::size_t /*size*/) { return Open(Data::List()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(Json::string_t& key) {
+    if (skipped_depth_ == 0) open_.back().Key = std::move(key);
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+    const std::string_view read = text_.substr(0, position);
+    throw JsonError(error.what(), Path(open_.size()), static_cast<int>(std::ranges::count(read, '\n')) + 1,
+                    static_cast<int>(read.size() - (read.rfind('\n') + 1)));
+  }
+
+ private:
+  struct Container {
+    Data Value;
+    /// Of the member being read.
+    std::string Key;
+    /// The members' positions, once the map has grown past `SmallMap`.
+    std::unordered_map<std::string, std::size_t> Index;
+    /// Entries beyond the limit came, and were left out.
+    bool Full = false;
+  };
+
+  /// The keys that lead into the first `depth` open containers.
+  std::string Path(std::size_t depth) const {
+    std::vector<std::string_view> keys;
+    for (std::size_t i = 0; i < depth; ++i) {
+      if (!open_[i].Key.empty()) keys.emplace_back(open_[i].Key);
+    }
+    return fmt::to_string(fmt::join(keys, "."));
+  }
+
+  bool Open(Data container) {
+    if (std::ssize(open_) + skipped_depth_ >= limits_.MostDepth)
+      throw JsonError("The JSON is nested too deeply", Path(open_.size()), 0, 0);
+    if (skipped_depth_ > 0 || !Accept()) {
+      ++skipped_depth_;
+      return true;
+    }
+    open_.push_back({.Value = std::move(container)});
+    return true;
+  }
+
+  bool Close() {
+    if (skipped_depth_ > 0) {
+      --skipped_depth_;
+      return true;
+    }
+    Container closed = std::move(open_.back());
+    open_.pop_back();
+    return Place(std::move(closed.Value));
+  }
+
+  bool Add(Data value) {
+    if (skipped_depth_ > 0 || !Accept()) return true;
+    return Place(std::move(value));
+  }
+
+  /// Whether the next value is kept: it is counted, unless its list or map is full.
+  bool Accept() {
+    if (!open_.empty() && open_.back().Value.Size() >= limits_.MostEntries) return LeaveOut(open_.back());
+    if (++values_ > limits_.MostValues)
+      throw JsonError(fmt::format("The JSON holds more than {} values", limits_.MostValues), Path(open_.size()), 0, 0);
+    return true;
+  }
+
+  bool LeaveOut(Container& full) {
+    if (full.Full) return false;
+    const std::string where = Path(open_.size() - 1);
+    const std::string what =
+        fmt::format("{} holds more than {} entries", where.empty() ? "The JSON" : where, limits_.MostEntries);
+    if (limits_.LeftOut == nullptr) throw JsonError(what, where, 0, 0);
+    limits_.LeftOut->push_back(what + "; the rest is left out");
+    full.Full = true;
+    return false;
+  }
+
+  bool Place(Data value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+      return true;
+    }
+    Container& into = open_.back();
+    if (into.Value.IsList()) {
+      into.Value.items_.push_back(std::move(value));
+      return true;
+    }
+    std::vector<Data::Entry>& entries = into.Value.entries_;
+    if (const std::optional<std::size_t> found = Position(into)) {
+      // As in a map of the game's own, the last of a repeated key counts and the first keeps its place.
+      entries[*found].Value = std::move(value);
+      return true;
+    }
+    if (entries.size() >= SmallMap) {
+      if (into.Index.empty()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) into.Index.emplace(entries[i].Key, i);
+      }
+      into.Index.emplace(into.Key, entries.size());
+    }
+    entries.push_back({std::move(into.Key), std::move(value)});
+    into.Key.clear();
+    return true;
+  }
+
+  static std::optional<std::size_t> Position(const Container& map) {
+    if (!map.Index.empty()) {
+      const auto found = map.Index.find(map.Key);
+      return found == map.Index.end() ? std::nullopt : std::optional(found->second);
+    }
+    const auto found = std::ranges::find(map.Value.entries_, map.Key, &Data::Entry::Key);
+    if (found == map.Value.entries_.end()) return std::nullopt;
+    return found - map.Value.entries_.begin();
+  }
+
+  std::string_view text_;
+  const JsonLimits& limits_;
+  std::vector<Container> open_;
+  /// How deep the reader is inside a value that is left out.
+  int skipped_depth_ = 0;
+  std::size_t values_ = 0;
+  Data result_;
+};
+
+Data Data::ParseJson(std::string_view text, const JsonLimits& limits) {
+  JsonReader reader(text, limits);
+  Json::sax_parse(text.begin(), text.end(), &reader);
+  return reader.TakeResult();
 }
 
 std::string Data::ToJson(EnumStyle enums, int indent) const {

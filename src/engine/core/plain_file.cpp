@@ -31,10 +31,14 @@ class Descriptor {
 }  // namespace
 
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std::size_t most_bytes) {
-  // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  // Without O_NONBLOCK, opening a pipe waits for a writer that may never come; a link may lead anywhere.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
   if (file.Get() < 0) {
-    if (errno != ENOENT) Log::Warning("{}: {}", path.string(), std::strerror(errno));
+    if (errno == ELOOP) {
+      Log::Warning("{}: is a link, and is passed over", path.string());
+    } else if (errno != ENOENT) {
+      Log::Warning("{}: {}", path.string(), std::strerror(errno));
+    }
     return std::nullopt;
   }
   struct stat status{};

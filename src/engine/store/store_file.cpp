@@ -53,15 +53,17 @@ class StoreFile::Statement {
 };
 
 StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {
-  // A pipe in the place of the database or its log would hold the launch for good, and a device would swallow the save.
+  // A pipe in the place of the database or its log would hold the launch for good, a device would swallow the save,
+  // and a link would have it written over a file anywhere.
   for (const std::filesystem::path& file : {path_, std::filesystem::path(path_.string() + "-wal")}) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
       throw StoreDamaged(fmt::format("{} is no regular file", file.string()));
   }
   sqlite3* database = nullptr;
-  const int result = sqlite3_open(path_.c_str(), &database);
+  const int result = sqlite3_open_v2(path_.c_str(), &database,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   database_.reset(database);
   Check(result);
   if (sqlite3_db_readonly(database, "main") == 1) Check(SQLITE_READONLY);

@@ -20,6 +20,18 @@ State state;
 
 constexpr int FirstYear = 1000;
 constexpr int LastYear = 9000;
+/// The Gregorian calendar repeats its dates and weekdays every 400 years.
+constexpr int64_t CalendarTurnTicks = int64_t{146'097} * TimeSpan::TicksPerDay;
+
+/// The instant `ticks` from the calendar's start, moved by whole turns of the calendar into the years that the game
+/// reckons with.
+DateTime WithinReckonedYears(int64_t ticks) {
+  static const int64_t earliest = DateTime(FirstYear, 1, 1).Ticks();
+  static const int64_t after_latest = DateTime(LastYear + 1, 1, 1).Ticks();
+  if (ticks < earliest) ticks += ((earliest - ticks - 1) / CalendarTurnTicks + 1) * CalendarTurnTicks;
+  if (ticks >= after_latest) ticks -= ((ticks - after_latest) / CalendarTurnTicks + 1) * CalendarTurnTicks;
+  return DateTime::FromTicks(ticks);
+}
 
 DateTime SystemNow() {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
@@ -42,15 +54,12 @@ const FrameHook ForgetLastSeen(Phase::Reset, [] { last_seen.reset(); });
 }  // namespace
 
 DateTime UtcNow() {
-  // The game reckons years ahead and back of today, which near the ends of the calendar would leave it; a clock set
-  // that far reads as the nearest of these.
-  static const DateTime earliest(FirstYear, 1, 1);
-  static const DateTime latest(LastYear, 12, 31);
-  const DateTime now =
-      state.SimulatedStart
-          ? state.SimulatedStart->AddClamped(TimeSpan::FromSeconds(Clock::RealTime() - state.RealTimeAtStart))
-          : SystemNow();
-  return std::clamp(now.AddClamped(state.Skipped), earliest, latest);
+  // The game reckons years ahead and back of today, which near the ends of the calendar would leave it. A clock set
+  // that far reads as the same date and weekday some turns of the calendar nearer, and goes on: one held at an end
+  // would stand still, and a window that ends at that instant would end for good.
+  const TimeSpan since_start = TimeSpan::FromSeconds(Clock::RealTime() - state.RealTimeAtStart);
+  const int64_t now = state.SimulatedStart ? state.SimulatedStart->Ticks() + since_start.Ticks() : SystemNow().Ticks();
+  return WithinReckonedYears(now + state.Skipped.Ticks());
 }
 
 DateTime LocalNow() {

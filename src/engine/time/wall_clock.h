@@ -6,7 +6,8 @@
 /// The calendar clock and the device's zone: the only source of dates in the game.
 namespace Pellmar::Engine::WallClock {
 
-/// Within the years 1000 to 9000, whatever the device's clock says.
+/// Within the years 1000 to 9000, whatever the device's clock says: a date beyond reads as the same date some 400 years
+/// nearer, when the calendar repeats.
 DateTime UtcNow();
 DateTime LocalNow();
 /// The local midnight at which today began.

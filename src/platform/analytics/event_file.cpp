@@ -40,9 +40,11 @@ void EventFile::Append(std::string_view type, const EventTable& fields, const Ev
   const std::string line = record.ToJson() + '\n';
 
   std::error_code error;
-  // A pipe would hold the game until something reads it, and a device would take the lines for nothing.
-  const std::filesystem::file_status status = std::filesystem::status(path_, error);
+  // A pipe would hold the game until something reads it, a device would take the lines for nothing, and a link, of
+  // the file or of its folder, would have a file anywhere grown and cut.
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path_, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(path_.parent_path(), error))) return;
   const std::uintmax_t found_size = std::filesystem::file_size(path_, error);
   const std::uintmax_t size = error ? 0 : found_size;
   std::ofstream file(path_, std::ios::app | std::ios::binary);

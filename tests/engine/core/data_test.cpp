@@ -1,3 +1,4 @@
+#include "engine/core/json_error.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
@@ -65,6 +66,56 @@ TEST(DataTest, ASavesReadLeavesOutOnlyWhatItCannotReadAndSaysSo) {
     ReadData(Data::ParseJson(salvage.Json), parcel, {.Lenient = true, .Unread = &unread});
     EXPECT_THAT(ToJson(parcel), testing::HasSubstr(salvage.Read)) << salvage.Json;
     EXPECT_EQ(unread.size(), salvage.Unread) << salvage.Json;
+  }
+}
+
+TEST(DataTest, JsonKeepsToItsLimitsAndLeavesOutOnlyTheEntriesBeyondThemWhenAsked) {
+  struct Case {
+    std::string Json;
+    /// What is read when entries may be left out; empty when the text is refused even so.
+    std::string Read;
+    std::size_t LeftOut;
+  };
+  const JsonLimits limits{.MostDepth = 3, .MostEntries = 3, .MostValues = 12};
+  for (const Case& text : {
+           Case{R"([1,[2,[3]],{"a":{}}])", R"([1,[2,[3]],{"a":{}}])", 0},
+           Case{R"([1,2,3,[4,5,6,7],8,9])", "[1,2,3]", 1},
+           Case{R"({"a":{"b":1,"c":2,"d":3,"e":[4]},"f":[5,6,7,8]})", R"({"a":{"b":1,"c":2,"d":3},"f":[5,6,7]})", 2},
+           Case{R"([[[[]]]])", "", 0},
+           Case{R"([[1,2,3],[4,5,6],[7,8,9]])", "", 0},
+       }) {
+    SCOPED_TRACE(text.Json);
+    const auto refuses = [&text](const JsonLimits& given) {
+      try {
+        Data::ParseJson(text.Json, given);
+        return false;
+      } catch (const JsonError&) {
+        return true;
+      }
+    };
+    EXPECT_EQ(refuses(limits), text.Read.empty() || text.LeftOut > 0);
+    if (text.Read.empty()) continue;
+    std::vector<std::string> left_out;
+    JsonLimits salvaging = limits;
+    salvaging.LeftOut = &left_out;
+    EXPECT_EQ(Data::ParseJson(text.Json, salvaging).ToJson(), text.Read);
+    EXPECT_EQ(left_out.size(), text.LeftOut);
+  }
+  std::vector<std::string> left_out;
+  Data::ParseJson(R"({"Economy":{"Currencies":[1,2,3,4]}})", {.MostEntries = 3, .LeftOut = &left_out});
+  EXPECT_THAT(left_out, testing::ElementsAre("Economy.Currencies holds more than 3 entries; the rest is left out"));
+}
+
+TEST(DataTest, InJsonTheLastOfARepeatedKeyCountsAndTheFirstKeepsItsPlace) {
+  for (const int keys : {3, 40}) {
+    std::string json = "{";
+    std::string read = "{";
+    for (int key = 0; key < keys; ++key) {
+      json += fmt::format(R"("k{}":{},)", key, key);
+      read += fmt::format(R"("k{}":{}{})", key, key == 1 ? -1 : key, key + 1 < keys ? "," : "}");
+    }
+    json += R"("k1":-1})";
+    EXPECT_EQ(Data::ParseJson(json).ToJson(), read) << keys << " keys";
   }
 }
 

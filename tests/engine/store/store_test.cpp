@@ -119,15 +119,22 @@ TEST_F(StoreTest, ADamagedFileIsSetAside) {
   EXPECT_EQ(DataFolder().Read("store-damaged-4.db"), wrong_index);
 }
 
-TEST_F(StoreTest, APipeOrADeviceInThePlaceOfTheFileOrItsLogIsSetAsideRatherThanWaitedOn) {
+TEST_F(StoreTest, APipeADeviceOrALinkInThePlaceOfTheFileOrItsLogIsSetAsideRatherThanWaitedOnOrFollowed) {
   const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); };
   const auto zeros = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
+  // An empty file, which the database would take for a new one and write.
+  const std::string elsewhere = DataFolder().Path() + "/elsewhere";
+  DataFolder().Write("elsewhere", "");
+  const auto link = [&elsewhere](const std::string& path) { std::filesystem::create_symlink(elsewhere, path); };
   const struct {
     std::string Name;
     std::string File;
     std::function<void(const std::string&)> Make;
-  } cases[] = {
-      {"a pipe", "store.db", pipe}, {"a device", "store.db", zeros}, {"a pipe for the log", "store.db-wal", pipe}};
+  } cases[] = {{"a pipe", "store.db", pipe},
+               {"a device", "store.db", zeros},
+               {"a pipe for the log", "store.db-wal", pipe},
+               {"a link to a file elsewhere", "store.db", link},
+               {"a link for the log", "store.db-wal", link}};
   int number = 0;
   for (const auto& [name, file, make] : cases) {
     SCOPED_TRACE(name);
@@ -140,6 +147,7 @@ TEST_F(StoreTest, APipeOrADeviceInThePlaceOfTheFileOrItsLogIsSetAsideRatherThanW
     EXPECT_EQ(Store::GetInt("coins"), 1);
     const std::string aside = folder + "/" + std::string(file).replace(0, 5, "store-damaged-1");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << aside;
+    EXPECT_EQ(std::filesystem::file_size(elsewhere), 0);
   }
 }
 

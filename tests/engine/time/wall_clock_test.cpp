@@ -24,5 +24,27 @@ TEST_F(WallClockTest, ASimulatedDateFollowsRealTimeAndSkipsBothWays) {
   EXPECT_EQ(WallClock::LocalToday(), DateTime(2030, 5, 3));
 }
 
+TEST_F(WallClockTest, AClockBeyondTheReckonedYearsReadsAsTheSameDateNearerAndGoesOn) {
+  struct Case {
+    DateTime Set;
+    DateTime Read;
+  };
+  for (const Case& clock : {
+           Case{{9999, 12, 31, 23, 59, 0}, {8799, 12, 31, 23, 59, 0}},
+           Case{{9001, 1, 1}, {8601, 1, 1}},
+           Case{{9000, 12, 31}, {9000, 12, 31}},
+           Case{{999, 6, 1, 10, 0, 0}, {1399, 6, 1, 10, 0, 0}},
+           Case{{}, {1201, 1, 1}},
+       }) {
+    SCOPED_TRACE(clock.Set.ToString());
+    WallClock::Simulate(clock.Set);
+    EXPECT_EQ(WallClock::UtcNow(), clock.Read);
+    EXPECT_EQ(WallClock::UtcNow().DayOfWeek(), clock.Set.DayOfWeek());
+    // Past the last instant of the calendar too.
+    RunSeconds(90);
+    EXPECT_EQ(WallClock::UtcNow(), clock.Read.AddSeconds(90));
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

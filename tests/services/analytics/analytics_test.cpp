@@ -1,5 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "platform/ads/ad_service.h"
@@ -108,13 +110,23 @@ TEST_F(AnalyticsTest, AFileStaysUnderItsCapAndAFullDiskIsHarmless) {
   EXPECT_LE(DataFolder().Read("analytics/small.jsonl").size(), 1000);
   ExpectLast("small", "{type: count, n: 99}");
 
-  std::filesystem::create_symlink("/dev/full", DataFolder().Path() + "/analytics/app.jsonl");
+  // The disk is full for this file alone: no file may grow past the size that it has.
+  const std::string lines(4096, '\n');
+  DataFolder().Write("analytics/app.jsonl", lines);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{lines.size(), before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
   Start();
   AnalyticsManager::LogGarageSaleBonus();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_EQ(DataFolder().Read("analytics/app.jsonl"), lines);
   ExpectLast("social", "{type: event, name: garage_sale_bonus}");
 }
 
-TEST_F(AnalyticsTest, APipeOrAnOverlargeFileInTheFilesPlaceNeitherHoldsTheGameNorIsReadWhole) {
+TEST_F(AnalyticsTest, APipeOrAnOverlargeFileInTheFilesPlaceNeitherHoldsTheGameNorIsReadWholeAndNoLinkIsFollowed) {
   const std::string folder = DataFolder().Path() + "/analytics/";
   const EventFile piped("piped");
   ASSERT_EQ(mkfifo((folder + "piped.jsonl").c_str(), S_IRUSR | S_IWUSR), 0);
@@ -129,6 +141,18 @@ TEST_F(AnalyticsTest, APipeOrAnOverlargeFileInTheFilesPlaceNeitherHoldsTheGameNo
   grown.Append("count", {{"n", 2}});
   EXPECT_LE(std::filesystem::file_size(folder + "grown.jsonl"), 1000);
   ExpectLast("grown", "{type: count, n: 2}");
+
+  // A link to a file elsewhere that is over the cap, which would be cut, and then the folder a link to elsewhere.
+  const TemporaryFolder elsewhere;
+  const std::string lines(2000, '\n');
+  elsewhere.Write("linked.jsonl", lines);
+  std::filesystem::create_symlink(elsewhere.Path() + "/linked.jsonl", folder + "linked.jsonl");
+  EventFile("linked", 1000).Append("count");
+  std::filesystem::rename(folder, DataFolder().Path() + "/moved");
+  std::filesystem::create_directory_symlink(elsewhere.Path(), DataFolder().Path() + "/analytics");
+  EventFile("new", 1000).Append("count");
+  EXPECT_EQ(elsewhere.Read("linked.jsonl"), lines);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() + "/new.jsonl"));
 }
 
 }  // namespace
