@@ -25,6 +25,7 @@
 #include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/themes/background_controller.h"
 #include "menus/overlay/floating_buttons.h"
 #include "save/base_player_save.h"
 #include "save/cloud_save_data.h"
@@ -286,18 +287,21 @@ void HomeAgainstLevel(benchmark::State& state) {
 }
 
 /// Frames, updated and drawn, from the tap that opens the largest level until its heap has fallen; the slowest of them.
+/// The level is opened from Home, which shows the room of the level's pack as it does when that level is next.
 void LevelLoad(benchmark::State& state) {
   using namespace Gameplay;
   LoadMain();
-  TabController::Instance()->ShowTab(TabType::Game, true);
-  WholeFrame();
+  const LevelKey largest = *LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS);
+  BackgroundController::Instance()->Initialize(largest, true);
+  for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
   LevelController& level = *LevelController::Instance();
   double slowest = 0;
   double slowest_processor = 0;
   int frames = 0;
   for ([[maybe_unused]] const auto round : state) {
-    level.LoadLevel(*LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS));
-    for (; frames < MostFramesToRest && level.Phase() == LevelController::LevelPhase::Loading; ++frames) {
+    TabController::Instance()->ShowTab(TabType::Game, true);
+    level.LoadLevel(largest);
+    for (; frames < FallingFrames && level.Phase() == LevelController::LevelPhase::Loading; ++frames) {
       Stopwatch frame;
       frame.Time(WholeFrame);
       slowest = std::max(slowest, frame.Milliseconds);
