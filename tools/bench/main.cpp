@@ -157,12 +157,19 @@ void UpdateWhileMoving(benchmark::State& state, Loader load) {
   Compare(state, sample, bare, 1.5);
 }
 
+/// From the heap's first sleep, with no taps: the hints that come then must not wake it.
 void UpdateAtRest(benchmark::State& state, Loader load) {
   load();
   state.counters["seconds_to_rest"] = RunUntilAtRest();
   Stopwatch sample;
-  for ([[maybe_unused]] const auto frame : state) sample.Time(Frame);
+  int woken_frames = 0;
+  for ([[maybe_unused]] const auto frame : state) {
+    sample.Time(Frame);
+    if (Physics::AwakeCount() > 0) ++woken_frames;
+  }
   state.counters["sample_ms"] = sample.Mean();
+  state.counters["processor_ms"] = sample.Processor * 1000 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
+  state.counters["woken_frames"] = woken_frames;
   state.counters["limit_ms"] = 0.5;
 }
 
