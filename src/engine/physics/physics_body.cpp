@@ -224,8 +224,7 @@ void PhysicsBody::MoveNode(float blend) {
   shown_ = current_;
   if (previous_ != current_)
     shown_ = {Lerp(previous_.Position, current_.Position, blend), Lerp(previous_.Rotation, current_.Rotation, blend)};
-  node_.SetPosition(shown_.Position);
-  node_.SetRotation(shown_.Rotation);
+  node_.SetPositionAndRotation(shown_.Position, shown_.Rotation);
   NoteNodePose();
 }
 
