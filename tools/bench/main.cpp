@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <future>
 
 #include "bench/bare_loop.h"
 #include "config/config_controller.h"
@@ -322,8 +323,8 @@ void LevelLoad(benchmark::State& state) {
 }
 
 /// The record of a player late in the game, written as the game writes it: the frame takes a snapshot, which another
-/// thread turns into the stored text while the frame goes on. Before the texts are made off the frame, `main_ms` held
-/// the whole of `GetEncryptedString`.
+/// thread turns into the stored text while the frame goes on. `main_ms` is the frame's share, the copy and the start of
+/// the other thread; `text_ms` is the other thread's.
 void SaveWrite(benchmark::State& state) {
   LoadMain();
   for (int character = 0; character < LateCharacter; ++character) {
@@ -339,10 +340,13 @@ void SaveWrite(benchmark::State& state) {
   for ([[maybe_unused]] const auto write : state) {
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const CorvaneGames::Save::BaseSaveData> snapshot = record.Snapshot();
+    std::future<double> making = std::async(std::launch::async, [&bytes, &since, snapshot = std::move(snapshot)] {
+      const auto begun = std::chrono::steady_clock::now();
+      bytes = CorvaneGames::Save::BasePlayerSave::GetEncryptedString(snapshot.get()).size();
+      return since(begun);
+    });
     on_frame.push_back(since(start));
-    const auto making = std::chrono::steady_clock::now();
-    bytes = CorvaneGames::Save::BasePlayerSave::GetEncryptedString(snapshot.get()).size();
-    off_frame.push_back(since(making));
+    off_frame.push_back(making.get());
   }
   std::ranges::sort(on_frame);
   std::ranges::sort(off_frame);
