@@ -1,5 +1,9 @@
+#include "config/config_controller.h"
 #include "config/remote_config_controller.h"
 #include "engine/core/read_ahead.h"
+#include "engine/store/store.h"
+#include "gameplay/themes/game_background.h"
+#include "save/player_save.h"
 #include "services/ads/pitchly.h"
 #include "ui/loading_screen_controller.h"
 
@@ -17,7 +21,18 @@ class SplashController : public Component {
     RemoteConfigController::Instance()->Initialize();
     // The loading screen then finds the templates read.
     Scenes::ReadAhead();
+    if (!Store::HasKey(PlayerSave::CloudKey)) PaintFirstPack();
     After(SplashSeconds, [] { Scenes::Load("LoadingScene"); });
+  }
+
+  /// A new player's first screens are the first level, on the first pack's floor, and then its room: their pictures,
+  /// the largest of the launch, are painted on other threads while the splash shows.
+  static void PaintFirstPack() {
+    const std::vector<PackBackgroundData>& packs = Config<BackgroundReferencesConfig>().PackBackgrounds;
+    if (packs.empty()) return;
+    for (const BackgroundData& theme : packs.front().Themes) {
+      if (theme.HasTexture()) theme.Background->Prepare();
+    }
   }
 };
 

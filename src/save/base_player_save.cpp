@@ -1,5 +1,7 @@
 #include "save/base_player_save.h"
 
+#include <future>
+
 #include "core/time/time_extensions.h"
 #include "engine/core/json_error.h"
 #include "save/base_save_data.h"
@@ -9,15 +11,46 @@
 namespace CorvaneGames::Save {
 namespace {
 
-void Write(ISaveService& service, const BaseSaveData& record) {
-  service.SetSave(BasePlayerSave::GetEncryptedString(&record));
+void Stored(ISaveService& service, const std::string& text) {
+  service.SetSave(text);
   Log::Info("[BasePlayerSave] OnChange");
   BasePlayerSave::OnChange.Raise();
 }
 
-void StampAndWrite(ISaveService& service, BaseSaveData& record) {
+/// A record's text, being made on another thread from a snapshot taken on the frame, and where it goes.
+struct PendingWrite {
+  std::shared_ptr<ISaveService> Service;
+  std::future<std::string> Text;
+};
+
+std::vector<PendingWrite> pending_writes;
+
+/// Stores, in the order they were asked for, the texts of the writes that the frame began. By the end of the frame the
+/// other thread has mostly finished, so a write reaches the disk within the frame that asked for it, as it would if
+/// it were made here, and the frame itself only copies the record.
+void FinishWrites() {
+  for (PendingWrite& write : std::exchange(pending_writes, {})) {
+    Guarded([&] { Stored(*write.Service, write.Text.get()); });
+  }
+}
+
+const FrameHook Finishing(Phase::EndOfFrame, &FinishWrites);
+
+void Write(const std::shared_ptr<ISaveService>& service, const BaseSaveData& record) {
+  std::shared_ptr<const BaseSaveData> snapshot = record.Snapshot();
+  pending_writes.push_back({service, std::async(std::launch::async, [snapshot = std::move(snapshot)] {
+                              return BasePlayerSave::GetEncryptedString(snapshot.get());
+                            })});
+}
+
+/// At once, after what the frame began: the game may end before another frame.
+void WriteNow(ISaveService& service, const BaseSaveData& record) {
+  FinishWrites();
+  Stored(service, BasePlayerSave::GetEncryptedString(&record));
+}
+
+void Stamp(BaseSaveData& record) {
   record.SaveTime = TimeExtensions::ToStringInvariant(WallClock::UtcNow());
-  Write(service, record);
 }
 
 /// A clock set back while the game was closed would give every timed window its whole length again from the launch.
@@ -110,16 +143,22 @@ void BasePlayerSave::OnUpdate() {
 void BasePlayerSave::OnBackground() {
   // A phone may end a game in the background without giving it another frame.
   if (!Initialized()) return;
-  if (IsLocalSaveScheduled) WriteLocal();
-  if (IsCloudSaveScheduled) WriteCloud();
+  if (std::exchange(IsLocalSaveScheduled, false)) WriteNow(*LocalSaveService, *local_record_);
+  if (std::exchange(IsCloudSaveScheduled, false)) {
+    CloudSaveTime = Clock::RealTime();
+    Stamp(*cloud_record_);
+    WriteNow(*CloudSaveService, *cloud_record_);
+  }
+  FinishWrites();
 }
 
 void BasePlayerSave::OnDestroy() {
   if (!Initialized()) return;
   const auto flush = [local_service = LocalSaveService, local = local_record_, cloud_service = CloudSaveService,
                       cloud = cloud_record_] {
-    Write(*local_service, *local);
-    StampAndWrite(*cloud_service, *cloud);
+    WriteNow(*local_service, *local);
+    Stamp(*cloud);
+    WriteNow(*cloud_service, *cloud);
   };
   // Components that are destroyed after this one may still change the records.
   if (App::IsQuitting()) {
@@ -131,13 +170,14 @@ void BasePlayerSave::OnDestroy() {
 
 void BasePlayerSave::WriteLocal() {
   IsLocalSaveScheduled = false;
-  Write(*LocalSaveService, *local_record_);
+  Write(LocalSaveService, *local_record_);
 }
 
 void BasePlayerSave::WriteCloud() {
   IsCloudSaveScheduled = false;
   CloudSaveTime = Clock::RealTime();
-  StampAndWrite(*CloudSaveService, *cloud_record_);
+  Stamp(*cloud_record_);
+  Write(CloudSaveService, *cloud_record_);
 }
 
 }  // namespace CorvaneGames::Save

@@ -20,6 +20,8 @@ struct BaseSaveData : Object {
   virtual bool FixSaveVersion(BaseSaveData& data) = 0;
   /// The record as it is stored.
   virtual Data Stored() const = 0;
+  /// A copy whose `Stored` another thread may call while this record goes on changing.
+  virtual std::unique_ptr<BaseSaveData> Snapshot() const = 0;
   /// Brings a stored copy's values that the game itself never stores (negative coins) back into range; true when
   /// there were any.
   virtual bool ClampStoredValues() { return false; }

@@ -39,8 +39,14 @@ int CloudSaveData::Day() const {
 
 Data CloudSaveData::Stored() const {
   Data stored = ToData<Object>(*this);
-  stored.Set("Day", Day());
+  stored.Set("Day", snapshot_day_.value_or(Day()));
   return stored;
+}
+
+std::unique_ptr<BaseSaveData> CloudSaveData::Snapshot() const {
+  auto copy = std::make_unique<CloudSaveData>(*this);
+  copy->snapshot_day_ = Day();
+  return copy;
 }
 
 bool CloudSaveData::Merge(BaseSaveData& data) {

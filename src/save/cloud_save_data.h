@@ -87,10 +87,14 @@ struct CloudSaveData : BaseSaveData {
   bool Merge(BaseSaveData& data) override;
   bool FixSaveVersion(BaseSaveData& data) override;
   Data Stored() const override;
+  std::unique_ptr<BaseSaveData> Snapshot() const override;
   bool ClampStoredValues() override;
   void MoveWindowsBack(TimeSpan span) override;
 
  private:
+  /// The day of a snapshot, taken where the clock is read.
+  std::optional<int> snapshot_day_;
+
   /// Visits the features' records in the order of the merge, each with its stored key and, where that differs, its
   /// label in the log. A record has `Merge(other)` or `Merge(other, cloud_newer)`, and may have `FixDateTimes()`,
   /// `ClampStoredValues()` and `MoveWindowsBack(span)`.

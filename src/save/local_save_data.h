@@ -37,6 +37,7 @@ struct LocalSaveData : BaseSaveData {
   bool Merge(BaseSaveData& data) override;
   bool FixSaveVersion(BaseSaveData& data) override { return data.SaveVersion <= 0; }
   Data Stored() const override;
+  std::unique_ptr<BaseSaveData> Snapshot() const override { return std::make_unique<LocalSaveData>(*this); }
 
  private:
   std::vector<std::string> CrossPromoClicked;

@@ -11,15 +11,20 @@ constexpr int PrintableCount = '~' - ' ' + 1;
 constexpr int FirstOffset = 47;
 constexpr int OffsetGrowth = 29;
 
-/// Rotates the printable ASCII characters among themselves, so that the result is still valid UTF-8.
+/// Rotates the printable ASCII characters among themselves, so that the result is still valid UTF-8. Each character
+/// moves by the offset at its place, which grows by `growth` from one place to the next.
 std::string Crypt(std::string_view text, OffsetMode mode, int growth) {
   std::string result(text);
   int offset = FirstOffset;
   for (char& c : result) {
     const int index = c - FirstPrintable;
-    const int shift = mode == OffsetMode::Encrypt ? offset : PrintableCount - offset;
-    if (index >= 0 && index < PrintableCount) c = static_cast<char>(FirstPrintable + (index + shift) % PrintableCount);
-    offset = (offset + growth) % PrintableCount;
+    if (index >= 0 && index < PrintableCount) {
+      int moved = index + (mode == OffsetMode::Encrypt ? offset : PrintableCount - offset);
+      if (moved >= PrintableCount) moved -= PrintableCount;
+      c = static_cast<char>(FirstPrintable + moved);
+    }
+    offset += growth;
+    if (offset >= PrintableCount) offset -= PrintableCount;
   }
   return result;
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <future>
 
 #include "bench/bare_loop.h"
 #include "config/config_controller.h"
@@ -25,7 +26,10 @@
 #include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/themes/background_controller.h"
 #include "menus/overlay/floating_buttons.h"
+#include "save/base_player_save.h"
+#include "save/cloud_save_data.h"
 #include "save/player_save.h"
 #include "ui/buttons/corvane_button.h"
 #include "ui/popups/pop_up.h"
@@ -154,12 +158,19 @@ void UpdateWhileMoving(benchmark::State& state, Loader load) {
   Compare(state, sample, bare, 1.5);
 }
 
+/// From the heap's first sleep, with no taps: the hints that come then must not wake it.
 void UpdateAtRest(benchmark::State& state, Loader load) {
   load();
   state.counters["seconds_to_rest"] = RunUntilAtRest();
   Stopwatch sample;
-  for ([[maybe_unused]] const auto frame : state) sample.Time(Frame);
+  int woken_frames = 0;
+  for ([[maybe_unused]] const auto frame : state) {
+    sample.Time(Frame);
+    if (Physics::AwakeCount() > 0) ++woken_frames;
+  }
   state.counters["sample_ms"] = sample.Mean();
+  state.counters["processor_ms"] = sample.Processor * 1000 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
+  state.counters["woken_frames"] = woken_frames;
   state.counters["limit_ms"] = 0.5;
 }
 
@@ -283,6 +294,69 @@ void HomeAgainstLevel(benchmark::State& state) {
       static_cast<double>(std::ranges::count_if(Scenes::FindAll<FloatingButtonPlace>(Search::All), showing));
 }
 
+/// Frames, updated and drawn, from the tap that opens the largest level until its heap has fallen; the slowest of them.
+/// The level is opened from Home, which shows the room of the level's pack as it does when that level is next.
+void LevelLoad(benchmark::State& state) {
+  using namespace Gameplay;
+  LoadMain();
+  const LevelKey largest = *LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS);
+  BackgroundController::Instance()->Initialize(largest, true);
+  for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
+  LevelController& level = *LevelController::Instance();
+  double slowest = 0;
+  double slowest_processor = 0;
+  int frames = 0;
+  for ([[maybe_unused]] const auto round : state) {
+    TabController::Instance()->ShowTab(TabType::Game, true);
+    level.LoadLevel(largest);
+    for (; frames < FallingFrames && level.Phase() == LevelController::LevelPhase::Loading; ++frames) {
+      Stopwatch frame;
+      frame.Time(WholeFrame);
+      slowest = std::max(slowest, frame.Milliseconds);
+      slowest_processor = std::max(slowest_processor, frame.Processor * 1000 / CLOCKS_PER_SEC);
+    }
+  }
+  state.counters["frames"] = frames;
+  state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_processor_ms"] = slowest_processor;
+  state.counters["limit_ms"] = 50;
+}
+
+/// The record of a player late in the game, written as the game writes it: the frame takes a snapshot, which another
+/// thread turns into the stored text while the frame goes on. `main_ms` is the frame's share, the copy and the start of
+/// the other thread; `text_ms` is the other thread's.
+void SaveWrite(benchmark::State& state) {
+  LoadMain();
+  for (int character = 0; character < LateCharacter; ++character) {
+    Gameplay::LevelPacksModel::Instance()->CompleteCurrentCharacter(false);
+  }
+  const CorvaneGames::Save::BaseSaveData& record = PlayerSave::Instance()->Cloud();
+  std::vector<double> on_frame;
+  std::vector<double> off_frame;
+  std::size_t bytes = 0;
+  const auto since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for ([[maybe_unused]] const auto write : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<const CorvaneGames::Save::BaseSaveData> snapshot = record.Snapshot();
+    std::future<double> making = std::async(std::launch::async, [&bytes, &since, snapshot = std::move(snapshot)] {
+      const auto begun = std::chrono::steady_clock::now();
+      bytes = CorvaneGames::Save::BasePlayerSave::GetEncryptedString(snapshot.get()).size();
+      return since(begun);
+    });
+    on_frame.push_back(since(start));
+    off_frame.push_back(making.get());
+  }
+  std::ranges::sort(on_frame);
+  std::ranges::sort(off_frame);
+  state.counters["main_ms"] = on_frame[on_frame.size() / 2];
+  state.counters["main_worst_ms"] = on_frame.back();
+  state.counters["text_ms"] = off_frame[off_frame.size() / 2];
+  state.counters["record_bytes"] = static_cast<double>(bytes);
+  state.counters["limit_ms"] = 0.5;
+}
+
 BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample)->Iterations(FallingFrames);
 BENCHMARK_CAPTURE(UpdateAtRest, Sample, LoadSample)->Iterations(RestingFrames);
 BENCHMARK_CAPTURE(Draw, SampleMoving, LoadSample, Moment::Moving)->Iterations(DrawnFrames);
@@ -294,6 +368,8 @@ BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(Draw
 BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
 BENCHMARK(TowerAgainstLevel)->Iterations(DrawnFrames);
 BENCHMARK(HomeAgainstLevel)->Iterations(DrawnFrames);
+BENCHMARK(LevelLoad)->Iterations(1);
+BENCHMARK(SaveWrite)->Iterations(RestingFrames / 10);
 
 void RunAll() {
   const std::filesystem::path assets = Assets::DefaultRoot();

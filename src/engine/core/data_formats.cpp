@@ -4,6 +4,9 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -108,6 +111,66 @@ struct JsonWriter {
     for (const Data& item : data.items_) json.push_back(Convert(item, enums));
     for (const auto& [key, value] : data.entries_) json[key] = Convert(value, enums);
     return json;
+  }
+
+  /// The same text as `Convert(...).dump()` on one line, written straight from the data: a player's record is written
+  /// often and is large. A map's keys are unique, as `Set` keeps them.
+  static void Write(const Data& data, Data::EnumStyle enums, std::string& out) {
+    const bool named = enums == Data::EnumStyle::Names && !data.text_.empty() && !data.file_;
+    switch (data.kind_) {
+      case Data::Kind::Null:
+        out += "null";
+        return;
+      case Data::Kind::Bool:
+        out += data.AsBool() ? "true" : "false";
+        return;
+      case Data::Kind::Int:
+        if (named) return WriteString(data.text_, out);
+        out += fmt::format_int(data.integer_).c_str();
+        return;
+      case Data::Kind::Float: {
+        if (!std::isfinite(data.number_)) {
+          out += "null";
+          return;
+        }
+        std::array<char, 64> digits{};
+        const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), data.number_);
+        out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        return;
+      }
+      case Data::Kind::String:
+        return WriteString(data.text_, out);
+      case Data::Kind::List:
+        out += '[';
+        for (std::size_t i = 0; i < data.items_.size(); ++i) {
+          if (i > 0) out += ',';
+          Write(data.items_[i], enums, out);
+        }
+        out += ']';
+        return;
+      case Data::Kind::Map:
+        out += '{';
+        for (std::size_t i = 0; i < data.entries_.size(); ++i) {
+          if (i > 0) out += ',';
+          WriteString(data.entries_[i].Key, out);
+          out += ':';
+          Write(data.entries_[i].Value, enums, out);
+        }
+        out += '}';
+        return;
+    }
+  }
+
+  /// Plain printable text goes as it is; anything to escape or check as UTF-8 goes through the library.
+  static void WriteString(const std::string& text, std::string& out) {
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain) {
+      out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
   }
 };
 
@@ -272,7 +335,10 @@ Data Data::ParseJson(std::string_view text, const JsonLimits& limits) {
 }
 
 std::string Data::ToJson(EnumStyle enums, int indent) const {
-  return JsonWriter::Convert(*this, enums).dump(indent, ' ', false, Json::error_handler_t::replace);
+  if (indent >= 0) return JsonWriter::Convert(*this, enums).dump(indent, ' ', false, Json::error_handler_t::replace);
+  std::string text;
+  JsonWriter::Write(*this, enums, text);
+  return text;
 }
 
 }  // namespace Pellmar::Engine

@@ -183,6 +183,18 @@ void Node::SetRotation(Quat rotation) {
   SetLocalRotation(glm::normalize(parent_ != nullptr ? glm::conjugate(parent_->Rotation()) * rotation : rotation));
 }
 
+void Node::SetPositionAndRotation(Vec3 position, Quat rotation) {
+  if (parent_ != nullptr) {
+    position = parent_->WorldToLocal(position);
+    rotation = glm::conjugate(parent_->Rotation()) * rotation;
+  }
+  rotation = glm::normalize(rotation);
+  const bool moved = std::exchange(position_, position) != position;
+  const bool turned = std::exchange(rotation_, rotation) != rotation;
+  if (moved && box_) box_->FollowNode();
+  if (moved || turned) MarkPoseStale();
+}
+
 Vec3 Node::WorldScale() const {
   return parent_ != nullptr ? parent_->WorldScale() * scale_ : scale_;
 }

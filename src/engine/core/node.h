@@ -96,6 +96,8 @@ class Node final : public Object {
   void SetPosition(Vec3 position);
   Quat Rotation() const;
   void SetRotation(Quat rotation);
+  /// Both at once, which dirties the pose once: what physics does to every moving body each frame.
+  void SetPositionAndRotation(Vec3 position, Quat rotation);
   Vec3 Euler() const { return ToEuler(Rotation()); }
   void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
   /// The product of the local scales, which is exact unless an uneven scale lies above a rotation.

@@ -18,7 +18,7 @@ struct AssetFile;
 /// are kept when nothing shows them.
 class Model {
  public:
-  static constexpr int MaxHullPoints = 24;
+  static constexpr int MaxHullPoints = 16;
   static constexpr std::string_view Extension = ".model.yaml";
   static constexpr int KeptUnused = 64;
 

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <unordered_map>
+
 #include "engine/core/frame.h"
 #include "engine/physics/physics_body.h"
 
@@ -28,27 +30,36 @@ void Step() {
   for (PhysicsBody* body : the_world->Bodies) body->AfterStep();
 }
 
-std::vector<Ref<Node>> NodesTouching(const btCollisionObject& body) {
-  std::vector<Ref<Node>> touched;
+/// What each body of the pairs touches, other bodies in the order of their pairs, each once: one pass over the pairs,
+/// which in a large heap are many more than the bodies that listen.
+std::unordered_map<const btCollisionObject*, std::vector<Ref<Node>>> NodesTouching() {
+  std::unordered_map<const btCollisionObject*, std::vector<Ref<Node>>> touching;
+  const auto note = [&](const btCollisionObject* body, const btCollisionObject* other) {
+    std::vector<Ref<Node>>& touched = touching[body];
+    const Ref<Node> node = static_cast<Node*>(other->getUserPointer());
+    if (std::ranges::count(touched, node) == 0) touched.push_back(node);
+  };
   for (int i = 0; i < the_world->Dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& pair = *the_world->Dispatcher.getManifoldByIndexInternal(i);
-    if (pair.getBody0() != &body && pair.getBody1() != &body) continue;
-    const Ref<Node> other =
-        static_cast<Node*>((pair.getBody0() == &body ? pair.getBody1() : pair.getBody0())->getUserPointer());
     for (int point = 0; point < pair.getNumContacts(); ++point) {
-      if (pair.getContactPoint(point).getDistance() < TouchDistance && std::ranges::count(touched, other) == 0)
-        touched.push_back(other);
+      if (pair.getContactPoint(point).getDistance() >= TouchDistance) continue;
+      note(pair.getBody0(), pair.getBody1());
+      note(pair.getBody1(), pair.getBody0());
+      break;
     }
   }
-  return touched;
+  return touching;
 }
 
 void ReportContacts() {
   if (the_world == nullptr) return;
+  std::unordered_map<const btCollisionObject*, std::vector<Ref<Node>>> touching = NodesTouching();
   // By index, since handlers may add and remove bodies.
   for (std::size_t i = 0; i < the_world->Bodies.size(); ++i) {
     PhysicsBody& body = *the_world->Bodies[i];
-    if (body.IsDynamic() && body.Owner()->OnContact.HasSubscribers()) body.ReportContacts(NodesTouching(body.Native()));
+    if (!body.IsDynamic() || !body.Owner()->OnContact.HasSubscribers()) continue;
+    const auto touched = touching.find(&body.Native());
+    body.ReportContacts(touched == touching.end() ? std::vector<Ref<Node>>{} : std::move(touched->second));
   }
 }
 

@@ -6,6 +6,8 @@ namespace {
 constexpr float SleepSpeed = 0.6F;
 constexpr float SleepSpin = 0.7F;
 constexpr float WakeReach = 0.2F;
+/// Of its longest side: a body that grows further than this into another wakes to get out of it.
+constexpr float DeepShare = 0.15F;
 
 }  // namespace
 
@@ -74,8 +76,14 @@ void PhysicsBody::FollowNode() {
   if (in_world_ && version == seen_version_) return;
 
   const bool moved = Pose{node_.Position(), node_.Rotation()} != seen_;
-  if (!in_world_ || ShapeSignature() != shape_signature_) {
+  if (!in_world_) {
     Rebuild();
+  } else if (ShapeSignature() != shape_signature_) {
+    if (!moved && IsDynamic() && !native_.isActive()) {
+      Reshape();
+    } else {
+      Rebuild();
+    }
   } else if (moved) {
     WakeNeighbours();
     Teleport();
@@ -105,6 +113,35 @@ void PhysicsBody::Rebuild() {
   if (dynamic) native_.forceActivationState(ACTIVE_TAG);
   native_.setDeactivationTime(0);
   WakeNeighbours();
+}
+
+/// A sleeping body that only changed size keeps sleeping, and so do its neighbours, unless it has grown deep into
+/// something: an item that swells a little to be noticed does not stir the heap it lies in.
+void PhysicsBody::Reshape() {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  // The pairs' contact algorithms know the old shape.
+  world.Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(native_.getBroadphaseHandle(), &world.Dispatcher);
+  shape_signature_ = ShapeSignature();
+  BuildShape();
+  ApplySettings();
+  Place();
+  world.Native.updateSingleAabb(&native_);
+
+  struct Deepest : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* /*a*/, int /*part_a*/,
+                             int /*index_a*/, const btCollisionObjectWrapper* /*b*/, int /*part_b*/,
+                             int /*index_b*/) override {
+      Depth = std::max(Depth, -point.getDistance());
+      return 0;
+    }
+    btScalar Depth = 0;
+  } deepest;
+  world.Native.contactTest(&native_, deepest);
+  btVector3 low;
+  btVector3 high;
+  native_.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 size = high - low;
+  if (deepest.Depth > DeepShare * std::max({size.x(), size.y(), size.z()})) native_.activate();
 }
 
 void PhysicsBody::BuildShape() {
@@ -147,11 +184,15 @@ void PhysicsBody::ApplySettings() {
   native_.setCcdSweptSphereRadius(thinnest / 4);
 }
 
-void PhysicsBody::Teleport() {
+void PhysicsBody::Place() {
   previous_ = current_ = shown_ = {node_.Position(), node_.Rotation()};
   native_.setWorldTransform(ToBullet(current_.Position, current_.Rotation) * offset_);
   native_.setInterpolationWorldTransform(native_.getWorldTransform());
   native_.updateInertiaTensor();
+}
+
+void PhysicsBody::Teleport() {
+  Place();
   native_.activate();
 }
 
@@ -183,8 +224,7 @@ void PhysicsBody::MoveNode(float blend) {
   shown_ = current_;
   if (previous_ != current_)
     shown_ = {Lerp(previous_.Position, current_.Position, blend), Lerp(previous_.Rotation, current_.Rotation, blend)};
-  node_.SetPosition(shown_.Position);
-  node_.SetRotation(shown_.Rotation);
+  node_.SetPositionAndRotation(shown_.Position, shown_.Rotation);
   NoteNodePose();
 }
 

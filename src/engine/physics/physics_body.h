@@ -58,8 +58,11 @@ class PhysicsBody {
 
   std::vector<Vec3> ShapeSignature() const;
   void Rebuild();
+  void Reshape();
   void BuildShape();
   void ApplySettings();
+  /// Puts the body where its node is.
+  void Place();
   void Teleport();
   void WakeNeighbours() const;
   void NoteNodePose();

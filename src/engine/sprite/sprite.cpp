@@ -27,7 +27,7 @@ std::shared_ptr<Sprite> FromSvg(const AssetFile& file, std::string_view tint) {
   const Svg svg(file.Text(), tint, file.File);
   return std::make_shared<Sprite>(
       file.Name(), svg.Size(), svg.Border(), [svg](int width, int height) { return svg.Draw(width, height); },
-      svg.MostPixels());
+      svg.MostPixels(), /*any_thread=*/true);
 }
 
 Bitmap DrawEmoji(const FontFace& face, std::uint32_t glyph, int side) {
@@ -60,14 +60,19 @@ float PixelsPerUnit(float scale, float longest_side, float most_pixels) {
 
 PELLMAR_ASSET_KIND(Sprite)
 
-Sprite::Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter, float most_pixels)
-    : name_(std::move(name)), size_(size), border_(border), painter_(std::move(painter)), most_pixels_(most_pixels) {}
+Sprite::Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter, float most_pixels, bool any_thread)
+    : name_(std::move(name)),
+      size_(size),
+      border_(border),
+      painter_(std::move(painter)),
+      most_pixels_(most_pixels),
+      any_thread_(any_thread) {}
 
 std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
   if (!file.SetEntry) return FromSvg(file, {});
   const auto original = file.SetEntry->As<Asset<Sprite>>();
   return std::make_shared<Sprite>(file.Name(), original->size_, original->border_, original->painter_,
-                                  original->most_pixels_);
+                                  original->most_pixels_, original->any_thread_);
 }
 
 std::shared_ptr<Sprite> Sprite::Generate(std::string_view path) {
@@ -86,13 +91,29 @@ Asset<Sprite> Sprite::Find(std::string_view folder, std::string_view name) {
   return {};
 }
 
-SpriteRegion Sprite::Region(float scale) const {
+glm::ivec2 Sprite::PixelsAt(float scale) const {
   if (std::exchange(generation_, Atlas::Generation()) != Atlas::Generation()) regions_by_width_.clear();
   const Vec2 pixels = size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y), most_pixels_);
-  const int width = std::max(1, RoundToInt(pixels.x));
-  SpriteRegion& region = regions_by_width_[width];
-  if (region.Page == nullptr) region = Atlas::Add(painter_(width, std::max(1, RoundToInt(pixels.y))));
+  return {std::max(1, RoundToInt(pixels.x)), std::max(1, RoundToInt(pixels.y))};
+}
+
+SpriteRegion Sprite::Region(float scale) const {
+  const glm::ivec2 pixels = PixelsAt(scale);
+  SpriteRegion& region = regions_by_width_[pixels.x];
+  if (region.Page != nullptr) return region;
+  auto prepared = preparing_by_width_.extract(pixels.x);
+  region = Atlas::Add(prepared ? prepared.mapped().get() : painter_(pixels.x, pixels.y));
   return region;
+}
+
+void Sprite::Prepare(float scale) const {
+  if (!any_thread_) return;
+  const glm::ivec2 pixels = PixelsAt(scale);
+  const auto painted = regions_by_width_.find(pixels.x);
+  if ((painted != regions_by_width_.end() && painted->second.Page != nullptr) || preparing_by_width_.contains(pixels.x))
+    return;
+  preparing_by_width_.emplace(
+      pixels.x, std::async(std::launch::async, [painter = painter_, pixels] { return painter(pixels.x, pixels.y); }));
 }
 
 SpriteRegion Sprite::White() {

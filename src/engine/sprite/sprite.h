@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,8 +38,9 @@ class Sprite {
   /// Draws the picture at about this many pixels.
   using Painter = std::function<Bitmap(int width, int height)>;
   /// `most_pixels` limits the longest side of what is painted, for a soft picture that looks the same stretched; 0 is
-  /// no limit of its own.
-  Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter, float most_pixels = 0);
+  /// no limit of its own. `any_thread` tells that the painter may run on another thread.
+  Sprite(std::string name, Vec2 size, SpriteBorder border, Painter painter, float most_pixels = 0,
+         bool any_thread = false);
 
   /// The file's name without folder, extension or tint.
   const std::string& Name() const { return name_; }
@@ -49,18 +51,26 @@ class Sprite {
   /// Call only when drawing. `scale` is the drawn size over `Size()` (1 for a nine-slice; leave out animated scale);
   /// the window's density is allowed for here.
   SpriteRegion Region(float scale = 1) const;
+  /// Starts painting, on another thread, what `Region(scale)` will want, so that the frame which first draws a large
+  /// picture only puts it in the atlas. Nothing happens when it is there already, or the painter must stay on this one.
+  void Prepare(float scale = 1) const;
   /// Draws the picture at this size in pixels, outside the atlas.
   Bitmap Paint(int width, int height) const { return painter_(std::max(1, width), std::max(1, height)); }
   /// A white texel in the shared atlas, for plain rectangles.
   static SpriteRegion White();
 
  private:
+  /// Forgets the regions of an atlas that was emptied.
+  glm::ivec2 PixelsAt(float scale) const;
+
   std::string name_;
   Vec2 size_;
   SpriteBorder border_;
   Painter painter_;
   float most_pixels_;
+  bool any_thread_;
   mutable std::map<int, SpriteRegion> regions_by_width_;
+  mutable std::map<int, std::shared_future<Bitmap>> preparing_by_width_;
   mutable int generation_ = 0;
 };
 

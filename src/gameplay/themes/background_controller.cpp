@@ -1,5 +1,6 @@
 #include "gameplay/themes/background_controller.h"
 
+#include "config/config_controller.h"
 #include "gameplay/themes/game_background.h"
 
 namespace Pellmar {
@@ -21,6 +22,11 @@ void BackgroundController::Initialize(const std::string& pack_id, bool ui, int s
   GameplayBackground->SetActive(!ui);
   const BackgroundTheme& theme = ui ? CurrentBGTheme.UIBackground : CurrentBGTheme.GameplayBackground;
   (ui ? UIBackground : GameplayBackground)->Initialize(pack_id, seed, theme.BackgroundThemeIndex);
+  // The floor of a level is painted as the room shows, so that the level opens without waiting for it.
+  if (!ui) return;
+  const BackgroundData* floor = Config<BackgroundReferencesConfig>().GetBackgroundData(
+      pack_id, CurrentBGTheme.GameplayBackground.BackgroundThemeIndex);
+  if (floor != nullptr && floor->HasTexture()) floor->Background->Prepare();
 }
 
 }  // namespace Pellmar

@@ -35,11 +35,12 @@ void SystemBanner::Tap() {
 }
 
 bool SystemBanners::InPlayOrTutorial() {
-  // Looked up rather than asked for: before the main scene neither exists, and asking would make one.
-  const Ref<TabController> tabs = Scenes::Find<TabController>();
-  if (tabs && tabs->CurrentTabType() == TabType::Game) return true;
-  const Ref<FTUE::FTUEController> tutorial = Scenes::Find<FTUE::FTUEController>();
-  return tutorial && tutorial->IsAnyFTUEShowing();
+  // Looked up rather than asked for: before the main scene neither exists, and asking would make one. Kept until the
+  // scene that holds them goes.
+  if (!tabs_) tabs_ = Scenes::Find<TabController>();
+  if (tabs_ && tabs_->CurrentTabType() == TabType::Game) return true;
+  if (!tutorial_) tutorial_ = Scenes::Find<FTUE::FTUEController>();
+  return tutorial_ && tutorial_->IsAnyFTUEShowing();
 }
 
 void SystemBanners::OnUpdate() {

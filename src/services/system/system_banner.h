@@ -7,6 +7,13 @@
 #include "engine/text/text.h"
 #include "services/system/system_canvas.h"
 
+namespace CorvaneGames::Tab {
+class TabController;
+}
+namespace Pellmar::FTUE {
+class FTUEController;
+}
+
 namespace Pellmar::SystemUI {
 
 /// A short message that slides in from the top of the screen and leaves by itself.
@@ -52,7 +59,7 @@ class SystemBanners : public SceneSingleton<SystemBanners> {
 
  private:
   void OnUpdate() override;
-  static bool InPlayOrTutorial();
+  bool InPlayOrTutorial();
 
   /// Without a popup, before the next comes in: a popup often follows another within a few frames.
   static constexpr float CalmSeconds = 0.5F;
@@ -60,6 +67,8 @@ class SystemBanners : public SceneSingleton<SystemBanners> {
   Template<SystemBanner> Banner;
   std::deque<SystemBanner::Message> waiting_;
   Ref<SystemBanner> showing_;
+  Ref<CorvaneGames::Tab::TabController> tabs_;
+  Ref<FTUE::FTUEController> tutorial_;
   float calm_ = CalmSeconds;
 
   PELLMAR_FIELDS(Banner)

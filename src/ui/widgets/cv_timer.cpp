@@ -1,5 +1,6 @@
 #include "ui/widgets/cv_timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/time/time_extensions.h"
@@ -9,7 +10,17 @@ namespace CorvaneGames::UI {
 
 void CvTimer::OnUpdate() {
   const Ref<CvMultipleTextTessiv> text = Get<CvMultipleTextTessiv>();
-  if (GetTimeFunc && text) text->SetTextByValue(Format(GetTimeFunc()));
+  if (!GetTimeFunc || !text) return;
+  const TimeSpan time = GetTimeFunc();
+  // The text changes once a second, or with every millisecond when it shows them.
+  const bool fine = !Auto && std::ranges::any_of(Elements, [](const TimerElement& element) {
+    return element.Type == TimerElementType::Milliseconds;
+  });
+  const double shown = std::floor(fine ? time.TotalMilliseconds() : time.TotalSeconds());
+  if (text == written_to_ && shown == written_) return;
+  written_to_ = text;
+  written_ = shown;
+  text->SetTextByValue(Format(time));
 }
 
 std::string CvTimer::Format(TimeSpan time) const {

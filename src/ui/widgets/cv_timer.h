@@ -3,6 +3,10 @@
 #include "core/namespaces.h"
 #include "engine/time/time_span.h"
 
+namespace Pellmar {
+class CvMultipleTextTessiv;
+}
+
 namespace CorvaneGames::UI {
 
 /// Writes a time, asked for in every frame, to the `CvMultipleTextTessiv` of its node.
@@ -26,7 +30,10 @@ class CvTimer : public Component {
   /// The first counts all larger units in.
   std::vector<TimerElement> Elements;
 
-  void Initialize(std::function<TimeSpan()> get_time) { GetTimeFunc = std::move(get_time); }
+  void Initialize(std::function<TimeSpan()> get_time) {
+    GetTimeFunc = std::move(get_time);
+    written_to_ = nullptr;
+  }
 
   PELLMAR_FIELDS(Auto, ComponentCount, Elements)
 
@@ -37,6 +44,9 @@ class CvTimer : public Component {
   std::string Format(TimeSpan time) const;
 
   std::function<TimeSpan()> GetTimeFunc;
+  /// What was last written, and where: the whole seconds or milliseconds shown.
+  Ref<Pellmar::CvMultipleTextTessiv> written_to_;
+  double written_ = 0;
 };
 
 }  // namespace CorvaneGames::UI

@@ -34,6 +34,38 @@ TEST(DataTest, ARecordSurvivesJson) {
   EXPECT_TRUE(SameFields(read, parcel));
 }
 
+TEST(DataTest, OneLineJsonWritesEveryKindOfValueAsTheLibraryWould) {
+  struct Case {
+    Data Value;
+    const char* Json;
+  };
+  const Case cases[] = {
+      {Data(), "null"},
+      {Data(true), "true"},
+      {Data(std::int64_t{-9'223'372'036'854'775'807} - 1), "-9223372036854775808"},
+      {Data(0.1), "0.1"},
+      {Data(2.0), "2.0"},
+      {Data(-0.0), "-0.0"},
+      {Data(1e20), "1e+20"},
+      {Data(1.5e-7), "1.5e-07"},
+      {Data(std::nan("")), "null"},
+      {Data(std::string("a\"b\\c\n\t\x01\x7f é")), R"("a\"b\\c\n\t\u0001)"
+                                                   "\x7f"
+                                                   R"( é")"},
+      {Data(std::string("bad \xff byte")), "\"bad \xef\xbf\xbd byte\""},
+      {Data::List(), "[]"},
+      {Data::Map(), "{}"},
+      {Data::Map({{"list", Data::List({Data(1), Data::Map({{"in", Data("x")}}), Data::List()})}, {"b", Data(false)}}),
+       R"({"list":[1,{"in":"x"},[]],"b":false})"},
+      {Data::Enumerator(4, "Foil"), "4"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(each.Value.ToJson(), each.Json);
+    EXPECT_EQ(each.Value.ToJson(), Data::ParseJson(each.Value.ToJson(Data::EnumStyle::Numbers, 0)).ToJson());
+  }
+  EXPECT_EQ(Data::Map({{"Wrap", Data::Enumerator(4, "Foil")}}).ToJson(Data::EnumStyle::Names), R"({"Wrap":"Foil"})");
+}
+
 TEST(DataTest, AnOverwriteKeepsWhatItDoesNotNameOrMistypes) {
   for (const char* json : {R"({"Unknown":1})", R"({"Front":null})", R"({"Front":[]})", R"({"Stamps":[3,"x"]})",
                            R"({"Stamps":[1e30]})", R"({"Text":7})", R"({"Weight":"heavy"})", R"({"Wrap":"Silk"})"}) {
