@@ -86,6 +86,8 @@ void TopBar::SetLevel(const LevelKey& level) {
   };
   show(LevelSection, !endless);
   show(InfiniteLevelSection, endless);
+  Get<Animator>()->SetInteger("Difficulty",
+                              static_cast<int>(Gameplay::LevelPacksModel::Instance()->LevelDifficulty(level)));
   SetCharacter(level.PackID);
   if (CharacterView) CharacterView->SetActive(!endless);
   if (BooksCounter)
