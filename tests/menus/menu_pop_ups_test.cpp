@@ -48,7 +48,9 @@ TEST_F(MenuPopUpsTest, EachDifficultyGetsItsOwnLevelBeginPopUp) {
 // A level's bar names its difficulty under its number, as the play button and the level's popup do.
 TEST_F(MenuPopUpsTest, TheLevelsBarNamesItsDifficulty) {
   EnterMenu();
-  const auto tag_of = [](const Ref<TopBar>& bar, const std::string& name) { return bar->GetNode().Find("Play/" + name); };
+  const auto tag_of = [](const Ref<TopBar>& bar, const std::string& name) {
+    return bar->GetNode().Find("Play/" + name);
+  };
   Ref<TopBar> bar;
   for (const Ref<TopBar>& each : Scenes::FindAll<TopBar>()) {
     if (tag_of(each, "HardTag")) bar = each;
