@@ -56,7 +56,8 @@ TEST_F(MenuPopUpsTest, TheLevelsBarNamesItsDifficulty) {
     if (tag_of(each, "HardTag")) bar = each;
   }
   ASSERT_TRUE(bar);
-  const std::pair<int, std::string> levels[] = {{14, "HardTag"}, {12, ""}, {30, "VeryHardTag"}, {15, "BonusTag"}};
+  const std::pair<int, std::string> levels[] = {
+      {14, "HardTag"}, {12, ""}, {30, "VeryHardTag"}, {17, "BonusTag"}, {15, ""}};
   for (const auto& [number, shown] : levels) {
     SCOPED_TRACE(number);
     LevelController::Instance()->ClearGameWorld();
