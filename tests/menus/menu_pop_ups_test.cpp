@@ -7,6 +7,7 @@
 #include "gameplay/levels/level_controller.h"
 #include "localization/tessiv.h"
 #include "menus/overlay/main_menu_play_button.h"
+#include "menus/overlay/menu_overlay_controller.h"
 #include "menus/overlay/top_bar.h"
 #include "menus/popups/gift_pop_up.h"
 #include "menus/popups/level_begin_pop_up.h"
@@ -52,7 +53,7 @@ TEST_F(MenuPopUpsTest, TheLevelsBarNamesItsDifficulty) {
     return bar->GetNode().Find("Play/" + name);
   };
   Ref<TopBar> bar;
-  for (const Ref<TopBar>& each : Scenes::FindAll<TopBar>()) {
+  for (const Ref<TopBar>& each : Scenes::FindAll<TopBar>(Search::All)) {
     if (tag_of(each, "HardTag")) bar = each;
   }
   ASSERT_TRUE(bar);
@@ -61,6 +62,8 @@ TEST_F(MenuPopUpsTest, TheLevelsBarNamesItsDifficulty) {
   for (const auto& [number, shown] : levels) {
     SCOPED_TRACE(number);
     LevelController::Instance()->ClearGameWorld();
+    TabController::Instance()->ShowTab(TabType::Game, true);
+    MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::MainMenuGameplay);
     LevelController::Instance()->LoadLevel(*Packs().LevelWithNumber(number));
     RunSeconds(1);
     for (const std::string tag : {"HardTag", "VeryHardTag", "BonusTag"})
