@@ -36,15 +36,18 @@ CURVE = [
     Point(380, 129, 5.3, 0.54, 2.2, 0.70),
 ]
 
-# What each difficulty does to that: factors for items and pace, and additions to the rest.
-Twist = namedtuple("Twist", "code items goals share pace alike")
+# What each difficulty does to that: factors for items and pace, and additions to the rest. The pace of a hard level
+# also keeps no more than its share (`spare`) of the seconds that a Medium one leaves over a person's tap, so that it is
+# felt from the first stage on, where the factor alone still leaves much to spare.
+Twist = namedtuple("Twist", "code items goals share pace alike spare")
 TWISTS = {
-    "E": Twist(0, 0.80, -1, 0, 1.35, -0.15),
-    "M": Twist(1, 1.00, 0, 0, 1.00, 0),
-    "H": Twist(2, 1.10, 0.6, 0.03, 0.82, 0.15),
-    "V": Twist(3, 1.16, 1, 0.05, 0.72, 0.25),
-    "B": Twist(4, 0.65, 1, 1, 0.90, -1),  # Bonus: everything is a goal, so every tap feeds the combo.
+    "E": Twist(0, 0.80, -1, 0, 1.35, -0.15, math.inf),
+    "M": Twist(1, 1.00, 0, 0, 1.00, 0, math.inf),
+    "H": Twist(2, 1.10, 0.6, 0.03, 0.82, 0.15, 0.5),
+    "V": Twist(3, 1.16, 1, 0.05, 0.72, 0.25, 0.3),
+    "B": Twist(4, 0.65, 1, 1, 0.90, -1, math.inf),  # Bonus: everything is a goal, so every tap feeds the combo.
 }
+PERSON_TAP = 1.5  # seconds that a person who looks before each tap takes over it
 # Repeats from level 1. Something light follows each hard level, and every pack ends on a very hard one.
 RHYTHM = "EMMHBMEMMV" "EMMHEMBMMV"
 FIRST_VERY_HARD = 30
@@ -303,7 +306,8 @@ def curve_level(rng, pack, number):
     if number % BOOKS_EVERY == 0 and letter in "EM":
         books = [earlier.book for earlier in PACKS[: PACKS.index(pack) + 1]] + [pack.book] * 2
         records.append(record(rng.choice(books + ["BK_Legends"] * (pack is PACKS[-1])), EXTRA, 3))
-    return letter, 5 * round(3 * goal_triples * point.pace * twist.pace / 5), records
+    pace = min(point.pace * twist.pace, PERSON_TAP + (point.pace - PERSON_TAP) * twist.spare)
+    return letter, 5 * round(3 * goal_triples * pace / 5), records
 
 
 def crates(rng, pack, level_id, letter):

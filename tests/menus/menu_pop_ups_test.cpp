@@ -7,6 +7,8 @@
 #include "gameplay/levels/level_controller.h"
 #include "localization/tessiv.h"
 #include "menus/overlay/main_menu_play_button.h"
+#include "menus/overlay/menu_overlay_controller.h"
+#include "menus/overlay/top_bar.h"
 #include "menus/popups/gift_pop_up.h"
 #include "menus/popups/level_begin_pop_up.h"
 #include "menus/popups/store_pop_ups.h"
@@ -42,6 +44,31 @@ TEST_F(MenuPopUpsTest, EachDifficultyGetsItsOwnLevelBeginPopUp) {
     RunSeconds(0.5);
     EXPECT_EQ(PopUpsManager::IsOpen<LevelBeginPopUp>()->LevelDifficulty, difficulty);
     Back();
+  }
+}
+
+// A level's bar names its difficulty under its number, as the play button and the level's popup do.
+TEST_F(MenuPopUpsTest, TheLevelsBarNamesItsDifficulty) {
+  EnterMenu();
+  const auto tag_of = [](const Ref<TopBar>& bar, const std::string& name) {
+    return bar->GetNode().Find("Play/" + name);
+  };
+  Ref<TopBar> bar;
+  for (const Ref<TopBar>& each : Scenes::FindAll<TopBar>(Search::All)) {
+    if (tag_of(each, "HardTag")) bar = each;
+  }
+  ASSERT_TRUE(bar);
+  const std::pair<int, std::string> levels[] = {
+      {14, "HardTag"}, {12, ""}, {30, "VeryHardTag"}, {17, "BonusTag"}, {15, ""}};
+  for (const auto& [number, shown] : levels) {
+    SCOPED_TRACE(number);
+    LevelController::Instance()->ClearGameWorld();
+    TabController::Instance()->ShowTab(TabType::Game, true);
+    MenuOverlayController::Instance()->TopBarTransition(TopBarTransition::MainMenuGameplay);
+    LevelController::Instance()->LoadLevel(*Packs().LevelWithNumber(number));
+    RunSeconds(1);
+    for (const std::string tag : {"HardTag", "VeryHardTag", "BonusTag"})
+      EXPECT_EQ(tag_of(bar, tag)->IsActiveSelf(), tag == shown) << tag;
   }
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 using namespace Gameplay;
 
-constexpr double SecondsPerMove = 0.7;
 constexpr int MatchSize = 3;
 
 /// From the last resort to the first choice.
@@ -67,11 +66,11 @@ class Judge {
 
 }  // namespace
 
-bool PlayOneMove(Driver& driver) {
+bool PlayOneMove(Driver& driver, double seconds) {
   const std::vector<Move> moves = MovesInSight();
   if (moves.empty()) return false;
   Judge judge(moves);
-  const double done_at = Clock::RealTime() + SecondsPerMove;
+  const double done_at = Clock::RealTime() + seconds;
   driver.Tap(std::ranges::max_element(moves, {}, std::ref(judge))->Point);
   driver.RunSeconds(done_at - Clock::RealTime());
   return true;

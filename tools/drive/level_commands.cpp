@@ -57,7 +57,8 @@ class Player : public Object {
  public:
   enum class Boards { Play, Skip };
 
-  Player(Driver& driver, Boards boards) : driver_(driver), menus_(driver), boards_(boards) {
+  Player(Driver& driver, Boards boards, double seconds_per_move = SecondsPerMove)
+      : driver_(driver), menus_(driver), boards_(boards), seconds_per_move_(seconds_per_move) {
     AwaitLaunch(driver);
     MovedOn();
     LevelController::OnLevelStarted.Subscribe(this, &Player::MovedOn);
@@ -115,7 +116,7 @@ class Player : public Object {
 
   bool PlayBoard(const Data& state) {
     // A tutorial must be played through, or it would stay on the screen.
-    if (boards_ == Boards::Play || IsCovered(state)) return PlayOneMove(driver_);
+    if (boards_ == Boards::Play || IsCovered(state)) return PlayOneMove(driver_, seconds_per_move_);
     driver_.RunSeconds(0.1);
     if (IsOpeningOver()) LevelController::Instance()->TestCompleteLevel();
     return true;
@@ -129,6 +130,7 @@ class Player : public Object {
   Driver& driver_;
   MenuPlayer menus_;
   Boards boards_;
+  double seconds_per_move_;
   double moved_on_at_ = 0;
   int losses_in_a_row_ = 0;
 };
@@ -196,8 +198,11 @@ void Level(Driver& driver, Arguments& arguments, Data& /*answer*/) {
   SkipStories(driver);
 }
 
-void Attempt(Driver& driver, Arguments& /*arguments*/, Data& answer) {
-  Player player(driver, Player::Boards::Play);
+void Attempt(Driver& driver, Arguments& arguments, Data& answer) {
+  const std::string pace = arguments.Rest();
+  const double seconds_per_move = pace.empty() ? SecondsPerMove : std::stod(pace);
+  if (!(seconds_per_move > 0)) throw std::invalid_argument("attempt takes the seconds that a move takes");
+  Player player(driver, Player::Boards::Play, seconds_per_move);
   const LevelController& level = *LevelController::Instance();
   player.PlayUntil([&] { return level.HasEnded(); });
   answer.Set("won", level.LevelCompleted());

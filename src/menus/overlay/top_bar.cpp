@@ -86,6 +86,9 @@ void TopBar::SetLevel(const LevelKey& level) {
   };
   show(LevelSection, !endless);
   show(InfiniteLevelSection, endless);
+  // Only a level's bar names the difficulty.
+  if (const Ref<Animator> animator = Get<Animator>(); animator->HasParameter("Difficulty"))
+    animator->SetInteger("Difficulty", static_cast<int>(Gameplay::LevelPacksModel::Instance()->LevelDifficulty(level)));
   SetCharacter(level.PackID);
   if (CharacterView) CharacterView->SetActive(!endless);
   if (BooksCounter)

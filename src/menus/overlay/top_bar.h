@@ -17,7 +17,8 @@ PELLMAR_ENUM(TopBarTransition, MainMenu, EndLevelMainMenu, TopBarEndLevelPigHide
              GameplayEndLevel, EndLevelGameplay, EndLevelHearts, EndLevelHeartsGameplay, EndLevelHeartsMainMenu)
 
 /// The bar at the top of the menus or of a level. Its node carries a canvas, whose sorting order lies above the
-/// popups', a canvas group, and an animator with a state for every transition. It takes input while it is shown.
+/// popups', a canvas group, and an animator with a state for every transition; a level's bar has the integer
+/// "Difficulty" too, which shows the level's word under its number. It takes input while it is shown.
 class TopBar : public CorvaneGames::UI::SlidingBar<> {
   PELLMAR_CLASS(TopBar, CorvaneGames::UI::SlidingBar<>)
 
