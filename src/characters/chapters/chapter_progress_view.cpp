@@ -19,7 +19,6 @@ constexpr float UnlockDelay = 0.1F;
 constexpr float FillSeconds = 0.5F;
 constexpr float CompletedSeconds = 3;
 constexpr int LargestRomanNumeral = 3999;
-constexpr std::string_view NumeralFont = "Noto Serif";
 
 LevelKey CurrentLevel() {
   return Gameplay::LevelPacksModel::Instance()->CurrentLevel();
@@ -27,10 +26,16 @@ LevelKey CurrentLevel() {
 
 std::string Numeral(int chapter_no) {
   const bool fits = chapter_no >= 1 && chapter_no <= LargestRomanNumeral;
-  return fits ? IntExtensions::ToRoman(chapter_no) : std::to_string(chapter_no);
+  const bool roman = fits && ReadsRomanNumerals(Tessiv::GetSelectedUserLanguage());
+  return roman ? IntExtensions::ToRoman(chapter_no) : std::to_string(chapter_no);
 }
 
 }  // namespace
+
+TextParams ChapterTitleParameters(int chapter_no) {
+  // Isolated, the numeral keeps its own direction in a title read from the right.
+  return {{"{X}", "\u2066" + Numeral(chapter_no) + "\u2069"}};
+}
 
 PELLMAR_REGISTER(ChapterProgressBar)
 PELLMAR_REGISTER(ChapterRewardView)
@@ -81,18 +86,11 @@ void ChapterProgressView::SetChapterReward(const Reward& reward) {
 
 void ChapterProgressView::SetChapterTitle(const std::string& key) {
   if (!key.empty()) return ChapterTitle->SetTextByKey(key);
-  // Isolated, the numeral keeps its own direction in a title read from the right.
-  const std::string numeral = Numeral(ChapterData ? ChapterData->ChapterNo : 0);
-  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, {{"{X}", "\u2066" + numeral + "\u2069"}});
+  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, ChapterTitleParameters(ChapterData ? ChapterData->ChapterNo : 0));
 }
 
 void ChapterProgressView::SetChapterNumber(const std::string& text) {
-  // Beside Arabic letters a plain "I" reads as an alef; with serifs it stands apart as a numeral.
-  const bool apart = IsRightToLeft(Tessiv::GetSelectedUserLanguage());
-  for (const Ref<Text>& number : ChapterNumberTextMeshes) {
-    number->SetText(text);
-    number->Font = apart ? NumeralFont : "";
-  }
+  for (const Ref<Text>& number : ChapterNumberTextMeshes) number->SetText(text);
 }
 
 void ChapterProgressView::AnimateProgressBarFill(int current, int total) {
