@@ -54,6 +54,16 @@ void ChapterRewardView::SetReward(const Reward& reward) {
     SetRewardText(TessivKeys::CHAPTER_REWARD_TEXT_AMOUNT, reward.Count());
 }
 
+void ChapterProgressView::OnStart() {
+  Tessiv::TessivLanguageChangeEvent.Subscribe(this, &ChapterProgressView::ShowNumeral);
+}
+
+void ChapterProgressView::ShowNumeral() {
+  if (!ChapterData) return;
+  SetChapterTitle(ChapterData->TextKey);
+  SetChapterNumber(Numeral(ChapterData->ChapterNo));
+}
+
 void ChapterProgressView::SetPlacement(ChapterViewPlacement placement) {
   Placement = placement;
   Get<Animator>()->SetInteger("Placement", static_cast<int>(placement));
@@ -71,8 +81,7 @@ void ChapterProgressView::SetChapterData(const Pellmar::ChapterData& data, bool 
   if (data.ChapterNo == 0) return;
   const bool differs = std::exchange(ChapterData, data) != data;
   SetChapterReward(data.GetReward());
-  SetChapterTitle(data.TextKey);
-  SetChapterNumber(Numeral(data.ChapterNo));
+  ShowNumeral();
   if (differs) SetProgressBarFill(0, data.TotalLevelsInChapter());
   if (!update_progress) return;
   const auto [current, total] = data.GetChapterProgress(CurrentLevel().LevelID);

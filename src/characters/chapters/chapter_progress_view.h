@@ -64,7 +64,12 @@ class ChapterProgressView : public Component {
   void UpdateChapter();
   void NewChapter();
 
+ protected:
+  void OnStart() override;
+
  private:
+  /// A numeral of another style comes with another language.
+  void ShowNumeral();
   Routine AddWhenSeen();
   void MoveOn(bool same_pack);
 
