@@ -197,7 +197,8 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
     EXPECT_EQ(place("Icon/Inner"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 5));
     EXPECT_EQ(place("Icon/Inner/Deep"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 3))
         << "turned once, by the mirror of its own";
-    EXPECT_EQ(node.Find("Bar/Fill")->Get<Engine::Image>()->FillReversed, mirrored) << "a bar fills from where it is read";
+    EXPECT_EQ(node.Find("Bar/Fill")->Get<Engine::Image>()->FillReversed, mirrored)
+        << "a bar fills from where it is read";
     node.Find("Bar")->Get<Engine::Slider>()->SetValue(0.5F);
     node.Find("Bar")->Get<Engine::Slider>()->SetValue(0.25F);
     EXPECT_EQ(std::get<0>(place("Bar/Road/Handle")), mirrored ? 0.75F : 0.25F) << "its handle goes with the fill";

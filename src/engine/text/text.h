@@ -109,8 +109,8 @@ class Text : public Graphic, public LayoutSize {
 
   std::unique_ptr<Cache> cache_;
 
-  PELLMAR_FIELDS(Value, Style, Size, Font, Outline, OutlineColor, Align, Wrap, ShrinkToFit, Spacing, RightToLeft, Language,
-                 Rich)
+  PELLMAR_FIELDS(Value, Style, Size, Font, Outline, OutlineColor, Align, Wrap, ShrinkToFit, Spacing, RightToLeft,
+                 Language, Rich)
   PELLMAR_OPERATIONS(SetText, SetStyle)
 };
 

@@ -47,8 +47,8 @@ class ShapedText {
  public:
   ShapedText() = default;
   /// `spacing` is added between characters, in ems. Without `right_to_left` the first letter sets the direction.
-  /// `language` (as "ja") decides where lines may break: a Japanese text with zero-width spaces in it breaks only there,
-  /// unless a phrase alone is wider than the box.
+  /// `language` (as "ja") decides where lines may break: a Japanese text with zero-width spaces in it breaks only
+  /// there, unless a phrase alone is wider than the box.
   ShapedText(const RichText& text, Font& font, bool right_to_left, float spacing, const std::string& language = {});
 
   TextLayout Arrange(const TextFrame& frame) const;
