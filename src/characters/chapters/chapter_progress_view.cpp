@@ -33,8 +33,7 @@ std::string Numeral(int chapter_no) {
 }  // namespace
 
 TextParams ChapterTitleParameters(int chapter_no) {
-  // Isolated, the numeral keeps its own direction in a title read from the right.
-  return {{"{X}", "\u2066" + Numeral(chapter_no) + "\u2069"}};
+  return {{"{X}", Numeral(chapter_no)}};
 }
 
 PELLMAR_REGISTER(ChapterProgressBar)
