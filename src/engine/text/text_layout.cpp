@@ -231,10 +231,13 @@ std::vector<ShapedText::Line> ShapedText::Balance(std::vector<Line> lines, TextF
   Bisect(frame.Box.x, frame.Box.x / 2, [&](float width) {
     frame.Box.x = width;
     std::vector<Line> narrower = BreakLines(frame, size);
-    const auto splits = [](const std::vector<Line>& some) {
-      return std::ranges::count_if(some, [](const Line& line) { return line.Splits(); });
+    const auto split_phrases = [](const std::vector<Line>& some) {
+      return std::ranges::count_if(some, &Line::SplitsPhrase);
     };
-    if (narrower.size() != lines.size() || splits(narrower) > splits(lines)) return false;
+    if (narrower.size() != lines.size() || std::ranges::any_of(narrower, &Line::SplitsWord) ||
+        split_phrases(narrower) > split_phrases(lines)) {
+      return false;
+    }
     lines = std::move(narrower);
     return true;
   });
