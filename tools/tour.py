@@ -4,9 +4,10 @@
 Each route is a run of the driver on a fresh folder, mostly tapping through the game's own flow; its watcher takes a
 shot and the texts of every screen the first time it comes to rest in front. The tour writes OUT/LANG/WxH/KEY.png and
 OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs, names a missing key, is drawn
-smaller than the texts of its name level with it (the labels of a row of buttons), or reads from the right but is
-aligned to the left, and with --check fails on any of those, and when a popup, tutorial or tab that the game can show
-was never reached.
+smaller than the texts of its name level with it (the labels of a row of buttons), reads from the right but is
+aligned to the left, or is Japanese and starts a line with a character that Japanese never puts there or breaks inside
+a marked phrase; in Arabic, each bar that fills from the left and each row of words that runs from the left; and with
+--check fails on any of those, and when a popup, tutorial or tab that the game can show was never reached.
 """
 import argparse
 import http.server
@@ -284,6 +285,10 @@ def tour_route(name, plan, language, size, folder):
 
 ARABIC = re.compile("[\u0600-\u06ff]")
 ROW_SLACK = 6
+# Closing brackets and quotes, stops and commas, marks of repetition, the long vowel and the small kana.
+NO_JAPANESE_LINE_START = set("、。，．・：；？！‼⁇⁈⁉)）]］}｝〕〉》」』】〙〗〟’”｠»‐゠–〜～ヽヾゝゞ々〻ー"
+                             "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ")
+PHRASE_MARK = "\u200b"
 
 
 def row_mates(text, texts):
@@ -299,6 +304,29 @@ def row_mates(text, texts):
             and abs(middle(other) - middle(text)) <= ROW_SLACK]
 
 
+def japanese_line_faults(text):
+    if text.get("language") != "ja":
+        return []
+    lines = text.get("lines", [])
+    faults = [f"line starts with {line[0]}" for line in lines[1:] if line and line[0] in NO_JAPANESE_LINE_START]
+    if PHRASE_MARK in text["text"]:
+        faults += [f"breaks inside a phrase before {line[:4]!r}" for before, line in zip(lines, lines[1:])
+                   if before and before[-1] not in PHRASE_MARK + " \u3000\n"]
+    return faults
+
+
+def mirror_problems(stop, language):
+    """In a language read from the right, each bar that fills from the left and each row of words laid from the left."""
+    if language != "ar":
+        return
+    for bar in stop.get("bars", []):
+        if not bar["from_right"]:
+            yield {"name": bar["path"].split("/")[-1], "text": bar["path"], "faults": ["unmirrored bar"]}
+    for row in stop.get("rows", []):
+        if not row["reversed"]:
+            yield {"name": row["path"].split("/")[-1], "text": row["path"], "faults": ["unmirrored row"]}
+
+
 def problems_of(texts):
     for text in texts:
         mates = row_mates(text, texts) if text.get("rect") else []
@@ -310,11 +338,12 @@ def problems_of(texts):
                                              ("missing key", MISSING_KEY in text["text"]),
                                              ("shrunk below its row", shrunk_below_row),
                                              ("unmirrored", unmirrored)) if found]
+        faults += japanese_line_faults(text)
         if faults:
             yield {"name": text["name"], "text": text["text"], "faults": faults}
 
 
-def collect(route_folders, out):
+def collect(route_folders, out, language):
     """Keeps the shot of each screen from the first route that reached it, and gives the report. Within a route the
     last line of a screen holds, since a screen that was still coming in is shot again over its first shot."""
     out.mkdir(parents=True, exist_ok=True)
@@ -331,7 +360,8 @@ def collect(route_folders, out):
             elif stop["key"] not in stops:
                 mine[stop["key"]] = {"route": name, "level": stop["state"]["level"], "kind": stop["kind"],
                                      "type": stop["type"], "class": stop["class"], "shot": stop["shot"],
-                                     "problems": list(problems_of(stop["texts"]))}
+                                     "problems": [*problems_of(stop["texts"]),
+                                                  *mirror_problems(stop, language)]}
         for stop in mine.values():
             shutil.copy(Path(folder) / "shots" / stop["shot"], out / stop["shot"])
         stops.update(mine)
@@ -365,7 +395,7 @@ def tour_all(tours, routes, out, jobs):
         for language, size in tours:
             folder = out / language / size
             mine = [(name, place) for (tour, name, place) in runs if tour == (language, size)]
-            report = collect(mine, folder)
+            report = collect(mine, folder, language)
             report["refusals"] = [refusal for (tour, _, _), refusal in zip(runs, refusals)
                                   if tour == (language, size) and refusal]
             (folder / "report.json").write_text(json.dumps(report, indent=1, ensure_ascii=False))

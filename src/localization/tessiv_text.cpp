@@ -2,6 +2,7 @@
 
 #include "core/extensions/color_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 
 namespace CorvaneFramework::Tessiv {
@@ -28,6 +29,10 @@ void CheckKey(const std::string& key, const Node& node) {
 
 bool IsRightToLeft(const std::string& language) {
   return language == "ar";
+}
+
+bool ReadsRomanNumerals(const std::string& language) {
+  return language != "ar" && language != "hi" && language != "ja";
 }
 
 namespace {
@@ -60,6 +65,7 @@ std::string TextScript::Apply(Text& text, std::string value) {
   const TessivFontData* font = Tessiv::GetSelectedFontForLanguage(language);
   if (font != nullptr) text.Font = font->TmpFontAsset;
   text.RightToLeft = IsRightToLeft(language);
+  text.Language = language;
   // A text that starts from the left edge starts from the right one in a language read from the right, unless a mirror
   // above it turns it with its row.
   const bool turned = text.RightToLeft && (leftTurned_ || static_cast<int>(text.Align) % 3 == 0) && !Mirrored(text);
@@ -194,6 +200,10 @@ void RightToLeftMirror::Follow() {
   mirrored_ = !mirrored_;
   TurnInside(GetNode());
   for (const Ref<Node>& child : GetNode().Children()) Flip(*child);
+  for (const Ref<Node>& picture : Pictures) {
+    const Vec3 scale = picture->LocalScale();
+    picture->SetLocalScale({-scale.x, scale.y, scale.z});
+  }
 }
 
 void RightToLeftMirror::Flip(Node& node) {
@@ -210,6 +220,8 @@ void RightToLeftMirror::Flip(Node& node) {
   const Vec3 turn = node.LocalEuler();
   if (turn.z != 0) node.SetLocalEuler({turn.x, turn.y, -turn.z});
   if (const Ref<Engine::Text> text = node.Get<Engine::Text>()) text->Align = Across(text->Align);
+  const Ref<Image> bar = node.Get<Image>();
+  if (bar && bar->Fill == ImageFill::Horizontal) bar->FillReversed = !bar->FillReversed;
   // One below with a mirror of its own turns its own insides.
   if (node.Get<RightToLeftMirror>()) return;
   TurnInside(node);

@@ -13,6 +13,8 @@ namespace CorvaneFramework::Tessiv {
 
 /// Arabic is read from the right.
 bool IsRightToLeft(const std::string& language);
+/// Whether a title may count in Roman numerals ("Chapter III"); Arabic, Hindi and Japanese readers count in digits.
+bool ReadsRomanNumerals(const std::string& language);
 
 /// Placeholders and what takes their place, applied in order: `{{"{X}", name}}`.
 using TextParams = std::vector<std::pair<std::string, std::string>>;
@@ -123,11 +125,17 @@ class TessivTmpText : public Engine::Text {
 };
 
 /// A row that reads from the right in a language read so: while one is selected, its node and everything under it are
-/// mirrored across it, each box to the other side, each text and layout group aligned to the other edge, and a `Row`
-/// lays out in the other order. Pictures and words themselves are not turned. A node below with a mirror of its own
-/// turns its insides.
+/// mirrored across it, each box to the other side, each text and layout group aligned to the other edge, a `Row`
+/// lays out in the other order and a bar fills from the other end. Pictures and words themselves are not turned, but
+/// for `Pictures`, which point along the row (an arrow, a trolley). A node below with a mirror of its own turns its
+/// insides.
 class RightToLeftMirror : public Component {
   PELLMAR_CLASS(RightToLeftMirror, Component)
+
+ public:
+  std::vector<Ref<Node>> Pictures;
+
+  PELLMAR_FIELDS(Pictures)
 
  protected:
   void OnStart() override;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/text/numbers.h"
 #include "localization/hindi_corrector.h"
@@ -166,7 +168,9 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
   Launch("ar_EG");
   const auto row = Start<RightToLeftMirror>(R"(
     size: [800, 100]
-    RightToLeftMirror:
+    RightToLeftMirror: {Pictures: [Arrow]}
+    /Arrow: {size: 20}
+    /Bar: {size: [200, 20], Slider: {Fill: Fill, Handle: Handle, Value: 0.25}, /Fill: {Image: {Fill: Horizontal}}, /Road: {/Handle: {size: 0}}}
     /Icon:
       anchor: left
       size: 80
@@ -194,6 +198,12 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
     EXPECT_EQ(place("Icon/Inner"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 5));
     EXPECT_EQ(place("Icon/Inner/Deep"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 3))
         << "turned once, by the mirror of its own";
+    EXPECT_EQ(node.Find("Bar/Fill")->Get<Engine::Image>()->FillReversed, mirrored)
+        << "a bar fills from where it is read";
+    node.Find("Bar")->Get<Engine::Slider>()->SetValue(0.5F);
+    node.Find("Bar")->Get<Engine::Slider>()->SetValue(0.25F);
+    EXPECT_EQ(std::get<0>(place("Bar/Road/Handle")), mirrored ? 0.75F : 0.25F) << "its handle goes with the fill";
+    EXPECT_EQ(node.Find("Arrow")->LocalScale().x, sign) << "a picture that points along the row";
   };
   check(true);
   Tessiv::ChangeSelectedLanguageId("en");

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The tour's check, on a screen that holds a text over its box, a missing glyph, a missing key, a label shrunk below
-the one beside it and Arabic words held to the left, and on a report that misses screens and reaches one that is
-listed as never shown."""
+the one beside it, Arabic words held to the left and a Japanese line that starts with the long vowel, on bars and rows
+that run from the left, and on a report that misses screens and reaches one that is listed as never shown."""
 import json
 import sys
 import tempfile
@@ -26,7 +26,14 @@ class CheckTest(unittest.TestCase):
                          {("Long", "Far too many words for so small a box"): ["overflows"],
                           ("Glyph", "Box \U0010FFFD"): ["missing glyphs"],
                           ("Key", "NO_SUCH_KEY not found!"): ["missing key"],
-                          ("Label", "Verkaufen 1"): ["shrunk below its row"], ("Left", "الصوت"): ["unmirrored"]})
+                          ("Label", "Verkaufen 1"): ["shrunk below its row"], ("Left", "الصوت"): ["unmirrored"],
+                          ("Kana", "テーブル"): ["overflows", "line starts with ー"]})
+
+        stop = {"bars": [{"path": "Bar/Fill", "from_right": False}, {"path": "Mirrored/Fill", "from_right": True}],
+                "rows": [{"path": "Pill/Row", "reversed": False}, {"path": "Mirrored/Row", "reversed": True}]}
+        self.assertEqual([(problem["text"], problem["faults"]) for problem in tour.mirror_problems(stop, "ar")],
+                         [("Bar/Fill", ["unmirrored bar"]), ("Pill/Row", ["unmirrored row"])])
+        self.assertEqual(list(tour.mirror_problems(stop, "en")), [], "read from the left, they are right")
 
         report = {"stops": {"PopUp_Planted": {"kind": "popup", "type": "ByName", "class": "PlantedPopUp",
                                               "problems": problems},
@@ -35,7 +42,7 @@ class CheckTest(unittest.TestCase):
                   "tab": ([("Store", "Store")], {"Home": "no page"})}
         figures, faults = tour.check(report, wanted)
         self.assertEqual(figures, "1 of 2 popups reached (1 never shown), 0 of 1 tabs reached (1 never shown)")
-        self.assertEqual(faults[5:], ["popup not reached: Quit", "tab not reached: Store",
+        self.assertEqual(faults[6:], ["popup not reached: Quit", "tab not reached: Store",
                                       "tab reached, though listed as never shown: Home"])
 
     def test_a_screen_shot_again_in_its_route_keeps_its_last_line_and_the_first_route_keeps_it(self):
@@ -55,7 +62,7 @@ class CheckTest(unittest.TestCase):
                 (shots / "stops.jsonl").write_text("".join(json.dumps(each) + "\n" for each in lines))
                 routes.append((name, shots.parent))
             out = Path(folder) / "out"
-            report = tour.collect(routes, out)
+            report = tour.collect(routes, out, "en")
             self.assertEqual({key: stop["route"] for key, stop in report["stops"].items()},
                              {"A": "first", "B": "first", "C": "second"})
             self.assertEqual((out / "A.png").read_text(), "first come in")

@@ -49,6 +49,8 @@ bool ConfirmsQuit(const VisibleControl& control, const std::string& words) {
 
 bool MenuPlayer::Step() {
   driver_.RunSeconds(LookSeconds);
+  // What came up while it looked may be held for its shot.
+  if (driver_.HoldsTaps && driver_.HoldsTaps()) return true;
   const std::vector<VisibleControl> controls = VisibleControls();
   // From the back, so that the frontmost of equals wins.
   const auto best =

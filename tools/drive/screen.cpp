@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/text/text.h"
 
 namespace Pellmar::Drive {
@@ -104,10 +105,16 @@ Data VisibleTextsData() {
                             {"font", text->Font},
                             {"spacing", text->Spacing},
                             {"right_to_left", text->RightToLeft},
+                            {"language", text->Language},
                             {"align", std::string(EnumName(text->Align))},
                             {"size", text->FittedSize()},
                             {"own_size", text->OwnFittedSize()},
                             {"rect", ScreenBox(text->GetNode(), text->InkRect())}});
+    if (const std::vector<std::string> lines = text->LineTexts(); lines.size() > 1) {
+      Data breaks = Data::List();
+      for (const std::string& line : lines) breaks.Push(Data(line));
+      entry.Set("lines", breaks);
+    }
     // A label is read with the pill or plate that it is drawn on.
     const Ref<Node> parent = text->GetNode().Parent();
     if (parent && parent->HasBox() && RunningOn<Image>(*parent)) {
@@ -116,6 +123,32 @@ Data VisibleTextsData() {
     texts.Push(entry);
   }
   return texts;
+}
+
+Data VisibleBarsData() {
+  Data bars = Data::List();
+  for (const Ref<Image>& image : Scenes::World().GetAllInChildren<Image>()) {
+    if (image->Fill != ImageFill::Horizontal || !image->IsActiveAndEnabled() || !IsOnScreen(image->GetNode())) continue;
+    bars.Push(Data::Map({{"path", image->GetNode().Path()},
+                         {"from_right", image->FillReversed},
+                         {"rect", ScreenBox(image->GetNode(), image->Box().LocalRect())}}));
+  }
+  return bars;
+}
+
+Data VisibleRowsData() {
+  Data rows = Data::List();
+  for (const Ref<Row>& row : Scenes::World().GetAllInChildren<Row>()) {
+    if (!row->IsActiveAndEnabled() || !IsOnScreen(row->GetNode())) continue;
+    const auto& children = row->GetNode().Children();
+    const auto shown = std::ranges::count_if(children, [](const Ref<Node>& child) { return child->IsActive(); });
+    // A row of like things (stars, coins) reads the same from either end; one with words does not.
+    if (shown < 2 || VisibleTexts(row->GetNode()).empty()) continue;
+    rows.Push(Data::Map({{"path", row->GetNode().Path()},
+                         {"reversed", row->Reverse},
+                         {"rect", ScreenBox(row->GetNode(), row->Box().LocalRect())}}));
+  }
+  return rows;
 }
 
 std::vector<VisibleControl> VisibleControls() {

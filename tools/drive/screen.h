@@ -19,6 +19,10 @@ struct VisibleControl {
 std::vector<VisibleControl> VisibleControls();
 /// Each visible text, as `ui` gives it.
 Data VisibleTextsData();
+/// Each visible image that fills along its width (a bar), with the end it fills from.
+Data VisibleBarsData();
+/// Each visible row of two things or more with words among them, and whether it runs from the right.
+Data VisibleRowsData();
 /// By its node's name, the end of its path or its text; the frontmost when several fit.
 std::optional<VisibleControl> FindControl(const std::string& name);
 

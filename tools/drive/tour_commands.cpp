@@ -147,6 +147,8 @@ class Watcher {
     Data line = Describe(view);
     line.Set("shot", file);
     line.Set("texts", VisibleTextsData());
+    line.Set("bars", VisibleBarsData());
+    line.Set("rows", VisibleRowsData());
     line.Set("state", GameState());
     Write(line);
   }

@@ -20,7 +20,7 @@ class ChapterView : public TapAwayPopUp {
  private:
   void OnEnable() override;
 
-  Ref<CvMultipleAlphaNumericTextTessiv> Title;
+  Ref<CvMultipleTextTessiv> Title;
   Ref<TessivTmpUiText> Text;
   Ref<Image> ChapterPanel;
   Ref<Image> ChapterBG;

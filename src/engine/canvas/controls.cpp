@@ -78,7 +78,8 @@ void Slider::OnDrag(const PointerEvent& event) {
   const std::optional<Vec2> point = Canvas::RootOf(track)->ScreenToLocal(track, event.Position);
   if (!point || !IsInteractable()) return;
   const Rect area = track.Box().LocalRect();
-  SetValue(Lerp(Min, Max, InverseLerp(area.X, area.Max().x, point->x)));
+  const float along = InverseLerp(area.X, area.Max().x, point->x);
+  SetValue(Lerp(Min, Max, FromRight() ? 1 - along : along));
 }
 
 void Slider::OnMove(int direction) {
@@ -94,9 +95,14 @@ void Slider::ShowValue() const {
     Fill->FillAmount = fraction;
   }
   if (Handle) {
+    const float place = FromRight() ? 1 - fraction : fraction;
     UiBox& box = Handle->Box();
-    box.SetAnchors({fraction, box.AnchorMin().y}, {fraction, box.AnchorMax().y});
+    box.SetAnchors({place, box.AnchorMin().y}, {place, box.AnchorMax().y});
   }
+}
+
+bool Slider::FromRight() const {
+  return Fill && Fill->Fill == ImageFill::Horizontal && Fill->FillReversed;
 }
 
 PELLMAR_REGISTER(Control)

@@ -87,7 +87,8 @@ class Slider : public Control {
   float Min = 0;
   float Max = 1;
   bool WholeNumbers = false;
-  /// Both optional. The handle is anchored at the value's place in its parent.
+  /// Both optional. The handle is anchored at the value's place in its parent, counted from the right when the fill
+  /// grows from there.
   Ref<Image> Fill;
   Ref<Node> Handle;
   Event<float> Changed;
@@ -107,6 +108,7 @@ class Slider : public Control {
 
  private:
   void ShowValue() const;
+  bool FromRight() const;
 
   float Value = 0;
 

@@ -69,7 +69,7 @@ PELLMAR_REGISTER(Text)
 struct Text::Cache {
   std::optional<std::string> StyleName;
   TextStyle Style;
-  std::optional<std::tuple<std::string, std::string, int, float, float, bool, bool>> Source;
+  std::optional<std::tuple<std::string, std::string, int, float, float, bool, std::string, bool>> Source;
   ShapedText Glyphs;
   std::optional<TextFrame> Frame;
   TextLayout Layout;
@@ -126,10 +126,10 @@ Rect Text::Room() const {
 Text::Cache& Text::Shaped() const {
   const std::string& family = Font.empty() ? Look().Font : Font;
   const float size = FontSize();
-  const auto source = std::tie(Value, family, Look().Weight, size, Spacing, RightToLeft, Rich);
+  const auto source = std::tie(Value, family, Look().Weight, size, Spacing, RightToLeft, Language, Rich);
   if (!cache_->Source || *cache_->Source != source) {
     cache_->Glyphs = ShapedText(Rich ? RichText::Parse(Value, size) : RichText::Plain(Value),
-                                Engine::Font::Get(family, Look().Weight), RightToLeft, Spacing / 100);
+                                Engine::Font::Get(family, Look().Weight), RightToLeft, Spacing / 100, Language);
     cache_->Source = source;
     cache_->Frame.reset();
     cache_->OwnFrame.reset();
@@ -158,6 +158,17 @@ const TextLayout& Text::Arranged() const {
 
 std::string Text::PlainText() const {
   return Rich ? EncodeUtf8(RichText::Parse(Value, FontSize()).Characters) : Value;
+}
+
+std::vector<std::string> Text::LineTexts() const {
+  const std::u32string characters = (Rich ? RichText::Parse(Value, FontSize()) : RichText::Plain(Value)).Characters;
+  const std::vector<int>& starts = Arranged().LineStarts;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : characters.size();
+    lines.push_back(EncodeUtf8(std::u32string_view(characters).substr(starts[i], end - starts[i])));
+  }
+  return lines;
 }
 
 bool Text::Overflows() const {

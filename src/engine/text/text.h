@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/graphic.h"
 
@@ -53,6 +54,8 @@ class Text : public Graphic, public LayoutSize {
   /// Between characters, in hundredths of an em.
   float Spacing = 0;
   bool RightToLeft = false;
+  /// The language of its words (as "ja"), which decides where its lines may break; empty for the common rules.
+  std::string Language;
   /// Off shows tags as they stand, as a player's own words need.
   bool Rich = true;
   /// When above 0, it is drawn at no more than this size: a group of texts that share one size writes it. Not saved.
@@ -71,6 +74,8 @@ class Text : public Graphic, public LayoutSize {
 
   /// What a reader sees: `Value` without its tags.
   std::string PlainText() const;
+  /// The plain text of each line, as it is broken now.
+  std::vector<std::string> LineTexts() const;
   /// It sticks out of its box, or fits only by splitting a word.
   bool Overflows() const;
   int MissingGlyphs() const;
@@ -104,7 +109,8 @@ class Text : public Graphic, public LayoutSize {
 
   std::unique_ptr<Cache> cache_;
 
-  PELLMAR_FIELDS(Value, Style, Size, Font, Outline, OutlineColor, Align, Wrap, ShrinkToFit, Spacing, RightToLeft, Rich)
+  PELLMAR_FIELDS(Value, Style, Size, Font, Outline, OutlineColor, Align, Wrap, ShrinkToFit, Spacing, RightToLeft,
+                 Language, Rich)
   PELLMAR_OPERATIONS(SetText, SetStyle)
 };
 

@@ -3,6 +3,7 @@
 #include <fribidi.h>
 #include <hb.h>
 #include <linebreak.h>
+#include <linebreakdef.h>
 
 #include <algorithm>
 #include <limits>
@@ -15,12 +16,27 @@ constexpr float HalfCapHeight = 0.36F;
 constexpr float Tolerance = 0.5F;
 constexpr int SearchSteps = 7;
 constexpr char32_t Joiner = 0x200D;
+/// Marks where a phrase ends in a language written without spaces.
+constexpr char32_t PhraseMark = 0x200B;
 constexpr char32_t EmojiSelector = 0xFE0F;
 constexpr char32_t FirstSymbol = 0x231A;
 constexpr char32_t FirstPictograph = 0x1F000;
 
 bool IsSpace(char32_t character) {
-  return character == U' ' || character == U'\u3000' || character < U' ';
+  return character == U' ' || character == U'\u3000' || character == PhraseMark || character < U' ';
+}
+
+/// Small kana and the long vowel mark, which strict Japanese never puts at the start of a line.
+bool IsConditionalStarter(char32_t character) {
+  static const std::vector<LineBreakProperties> ranges = [] {
+    std::vector<LineBreakProperties> found;
+    for (const LineBreakProperties* range = lb_prop_default; range->prop != LBP_Undefined; ++range) {
+      if (range->prop == LBP_CJ) found.push_back(*range);
+    }
+    return found;
+  }();
+  const auto range = std::ranges::lower_bound(ranges, character, {}, &LineBreakProperties::end);
+  return range != ranges.end() && range->start <= character;
 }
 
 hb_script_t ScriptOf(char32_t character) {
@@ -56,11 +72,22 @@ struct RunKey {
 /// Returns whether the text as a whole runs right to left.
 bool FindLevels(const std::u32string& text, bool right_to_left, std::vector<FriBidiLevel>& levels) {
   const auto* characters = reinterpret_cast<const FriBidiChar*>(text.data());
+  const auto count = static_cast<FriBidiStrIndex>(text.size());
+  std::vector<FriBidiCharType> types(text.size());
+  std::vector<FriBidiBracketType> brackets(text.size());
+  fribidi_get_bidi_types(characters, count, types.data());
+  // A sign is part of the number it leads, so that "+60" stays "+60" among words read from the right.
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const bool leads = types[i] == FRIBIDI_TYPE_ES && types[i + 1] == FRIBIDI_TYPE_EN;
+    if (leads && (i == 0 || types[i - 1] != FRIBIDI_TYPE_EN)) types[i] = FRIBIDI_TYPE_EN;
+  }
+  fribidi_get_bracket_types(characters, count, types.data(), brackets.data());
   FriBidiParType direction = right_to_left ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
   for (std::size_t first = 0; first < text.size();) {
     const std::size_t end = std::min(text.find(U'\n', first), text.size() - 1) + 1;
-    fribidi_log2vis(characters + first, static_cast<FriBidiStrIndex>(end - first), &direction, nullptr, nullptr,
-                    nullptr, &levels[first]);
+    // It answers the deepest level, which the levels themselves tell.
+    static_cast<void>(fribidi_get_par_embedding_levels_ex(
+        &types[first], &brackets[first], static_cast<FriBidiStrIndex>(end - first), &direction, &levels[first]));
     first = end;
   }
   return FRIBIDI_IS_RTL(direction);
@@ -89,7 +116,8 @@ float Bisect(float good, float bad, const auto& passes) {
 
 }  // namespace
 
-ShapedText::ShapedText(const RichText& text, Font& font, bool right_to_left, float spacing) {
+ShapedText::ShapedText(const RichText& text, Font& font, bool right_to_left, float spacing,
+                       const std::string& language) {
   std::vector<FriBidiLevel> levels(text.Characters.size());
   right_to_left_ = FindLevels(text.Characters, right_to_left, levels);
   std::u32string printable = text.Characters;
@@ -105,20 +133,27 @@ ShapedText::ShapedText(const RichText& text, Font& font, bool right_to_left, flo
       glyphs_.push_back({shape, run.Face, text.Looks[shape.Cluster], run.Level, IsSpace(printable[shape.Cluster])});
     }
   }
-  MarkBreaks(text.Characters);
+  MarkBreaks(text.Characters, language);
 }
 
-void ShapedText::MarkBreaks(const std::u32string& characters) {
+void ShapedText::MarkBreaks(const std::u32string& characters, const std::string& language) {
   if (characters.empty()) return;
   std::vector<char> breaks(characters.size());
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), nullptr, breaks.data());
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(),
+                       language.empty() ? nullptr : language.c_str(), breaks.data());
+  const bool is_japanese = language == "ja";
+  const bool has_phrases = is_japanese && characters.find(PhraseMark) != std::u32string::npos;
+  std::vector<Break> rules(characters.size(), Break::LastResort);
+  for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+    if (breaks[i] == LINEBREAK_MUSTBREAK) rules[i] = Break::Forced;
+    if (breaks[i] != LINEBREAK_ALLOWBREAK) continue;
+    const bool after_space = IsSpace(characters[i]);
+    if (is_japanese && !after_space && IsConditionalStarter(characters[i + 1])) continue;
+    rules[i] = has_phrases && !after_space ? Break::InPhrase : Break::Allowed;
+  }
   for (std::size_t i = 0; i + 1 < glyphs_.size(); ++i) {
     const int next = glyphs_[i + 1].Shape.Cluster;
-    if (next == glyphs_[i].Shape.Cluster) continue;
-    const char rule = breaks[next - 1];
-    glyphs_[i].After = rule == LINEBREAK_MUSTBREAK    ? Break::Forced
-                       : rule == LINEBREAK_ALLOWBREAK ? Break::Allowed
-                                                      : Break::LastResort;
+    if (next != glyphs_[i].Shape.Cluster) glyphs_[i].After = rules[next - 1];
   }
 }
 
@@ -143,6 +178,10 @@ ShapedText::Line ShapedText::TakeLine(int& next, float width) const {
     }
     if (glyph.After == Break::Forced) break;
     if (glyph.After == Break::Allowed) best = {line, next};
+    if (glyph.After == Break::InPhrase && (!best || best->Taken.SplitsPhrase || best->Taken.SplitsWord)) {
+      best = {line, next};
+      best->Taken.SplitsPhrase = true;
+    }
     if (glyph.After == Break::LastResort && (!best || best->Taken.SplitsWord)) {
       best = {line, next};
       best->Taken.SplitsWord = true;
@@ -177,7 +216,12 @@ float ShapedText::FittingSize(const TextFrame& frame) const {
     const std::vector<Line> lines = BreakLines(frame, size);
     return Fits(lines, frame, size) && std::ranges::none_of(lines, &Line::SplitsWord);
   };
-  if (frame.MinSize >= frame.Size || fits_whole_words(frame.Size)) return frame.Size;
+  const auto fits_whole_phrases = [&](float size) {
+    const std::vector<Line> lines = BreakLines(frame, size);
+    return Fits(lines, frame, size) && std::ranges::none_of(lines, [](const Line& line) { return line.Splits(); });
+  };
+  if (frame.MinSize >= frame.Size || fits_whole_phrases(frame.Size)) return frame.Size;
+  if (fits_whole_phrases(frame.MinSize)) return Bisect(frame.MinSize, frame.Size, fits_whole_phrases);
   if (fits_whole_words(frame.MinSize)) return Bisect(frame.MinSize, frame.Size, fits_whole_words);
   return Bisect(frame.MinSize, frame.Size, fits);
 }
@@ -187,11 +231,24 @@ std::vector<ShapedText::Line> ShapedText::Balance(std::vector<Line> lines, TextF
   Bisect(frame.Box.x, frame.Box.x / 2, [&](float width) {
     frame.Box.x = width;
     std::vector<Line> narrower = BreakLines(frame, size);
-    if (narrower.size() != lines.size() || std::ranges::any_of(narrower, &Line::SplitsWord)) return false;
+    const auto split_phrases = [](const std::vector<Line>& some) {
+      return std::ranges::count_if(some, &Line::SplitsPhrase);
+    };
+    if (narrower.size() != lines.size() || std::ranges::any_of(narrower, &Line::SplitsWord) ||
+        split_phrases(narrower) > split_phrases(lines)) {
+      return false;
+    }
     lines = std::move(narrower);
     return true;
   });
   return lines;
+}
+
+int ShapedText::FirstCharacter(const Line& line) const {
+  // Glyphs that run right to left come from the shaper last character first.
+  int first = glyphs_[line.First].Shape.Cluster;
+  for (int i = line.First; i < line.Last; ++i) first = std::min(first, glyphs_[i].Shape.Cluster);
+  return first;
 }
 
 std::vector<const ShapedText::Glyph*> ShapedText::InVisualOrder(const Line& line) const {
@@ -228,6 +285,7 @@ TextLayout ShapedText::Arrange(const TextFrame& frame) const {
       .Overflows = !lines.empty() && (!Fits(lines, frame, size) || std::ranges::any_of(lines, &Line::SplitsWord))};
   float top = (frame.Box.y - layout.Extent.y) * frame.Align.y + layout.Extent.y;
   for (const Line& line : lines) {
+    layout.LineStarts.push_back(FirstCharacter(line));
     const float line_size = line.Scale * size;
     const Vec2 start((frame.Box.x - line.Width * size) * frame.Align.x,
                      top - (frame.LineHeight / 2 + HalfCapHeight) * line_size);

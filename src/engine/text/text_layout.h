@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -35,6 +36,7 @@ struct TextLayout {
   std::vector<PlacedGlyph> Glyphs;  ///< Line by line, left to right.
   float Size = 0;                   ///< After shrinking.
   int Lines = 0;
+  std::vector<int> LineStarts;  ///< The index of each line's first character.
   Vec2 Extent{0, 0};
   Vec2 End{0, 0};  ///< On the baseline, where the next character would go.
   bool Overflows = false;
@@ -45,7 +47,9 @@ class ShapedText {
  public:
   ShapedText() = default;
   /// `spacing` is added between characters, in ems. Without `right_to_left` the first letter sets the direction.
-  ShapedText(const RichText& text, Font& font, bool right_to_left, float spacing);
+  /// `language` (as "ja") decides where lines may break: a Japanese text with zero-width spaces in it breaks only
+  /// there, unless a phrase alone is wider than the box.
+  ShapedText(const RichText& text, Font& font, bool right_to_left, float spacing, const std::string& language = {});
 
   TextLayout Arrange(const TextFrame& frame) const;
   /// The room it takes at the frame's full size.
@@ -53,7 +57,8 @@ class ShapedText {
   int MissingGlyphs() const;
 
  private:
-  enum class Break : std::uint8_t { Never, LastResort, Allowed, Forced };
+  /// `InPhrase` is allowed by the rules of the script, but falls inside a marked phrase.
+  enum class Break : std::uint8_t { Never, LastResort, InPhrase, Allowed, Forced };
 
   struct Glyph {
     ShapedGlyph Shape;
@@ -71,14 +76,18 @@ class ShapedText {
     float Width = 0;
     float Scale = 1;
     bool SplitsWord = false;
+    bool SplitsPhrase = false;
+
+    bool Splits() const { return SplitsWord || SplitsPhrase; }
   };
 
-  void MarkBreaks(const std::u32string& characters);
+  void MarkBreaks(const std::u32string& characters, const std::string& language);
   Line TakeLine(int& next, float width) const;
   std::vector<Line> BreakLines(const TextFrame& frame, float size) const;
   std::vector<Line> Balance(std::vector<Line> lines, TextFrame frame, float size) const;
   float FittingSize(const TextFrame& frame) const;
   std::vector<const Glyph*> InVisualOrder(const Line& line) const;
+  int FirstCharacter(const Line& line) const;
   static Vec2 Extent(const std::vector<Line>& lines, const TextFrame& frame, float size);
   static bool Fits(const std::vector<Line>& lines, const TextFrame& frame, float size);
 

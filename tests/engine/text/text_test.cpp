@@ -2,6 +2,7 @@
 
 #include "engine/text/text_field.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
@@ -22,6 +23,21 @@ class TextTest : public EngineTest {
   static TextLayout Arrange(const std::string& value, bool right_to_left = false, float width = 2000) {
     return ShapedText(RichText::Parse(value, 40), Font::Get("M PLUS 2", 700), right_to_left, 0)
         .Arrange({.Box = {width, 400}, .Size = 40, .MinSize = 40});
+  }
+
+  /// Its lines in a box `ems` wide, each without its zero-width spaces.
+  static std::vector<std::string> Lines(const std::string& value, float ems, const std::string& language) {
+    const std::u32string characters = DecodeUtf8(value);
+    const TextLayout layout = ShapedText(RichText::Plain(value), Font::Get("M PLUS 2", 700), false, 0, language)
+                                  .Arrange({.Box = {ems * 40 + 4, 400}, .Size = 40, .MinSize = 40});
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < layout.LineStarts.size(); ++i) {
+      const std::size_t end = i + 1 < layout.LineStarts.size() ? layout.LineStarts[i + 1] : characters.size();
+      std::u32string line = characters.substr(layout.LineStarts[i], end - layout.LineStarts[i]);
+      std::erase(line, U'\u200B');
+      lines.push_back(EncodeUtf8(line));
+    }
+    return lines;
   }
 
   static std::vector<std::uint32_t> Ids(const TextLayout& layout) {
@@ -56,6 +72,31 @@ TEST_F(TextTest, BreaksLines) {
   EXPECT_EQ(text->FittedSize(), 40);
 }
 
+TEST_F(TextTest, JapaneseKeepsItsPhrasesAndNeverStartsALineWithALongVowelOrSmallKana) {
+  struct Case {
+    std::string Text;
+    float Ems;
+    std::vector<std::string> Lines;
+  };
+  const Case cases[] = {
+      // Marked phrases break only between them.
+      {"一発\u200Bクリア！", 4, {"一発", "クリア！"}},
+      {"レベルを\u200Bクリアして\u200B星を\u200Bゲット", 6, {"レベルを", "クリアして", "星をゲット"}},
+      {"引越し\u200B準備OK！", 5, {"引越し", "準備OK！"}},
+      // A phrase wider than its box falls back to the strict rules inside it.
+      {"オードリーの\u200B荷造りを\u200B終える", 3, {"オード", "リーの", "荷造り", "を", "終える"}},
+      // Without marks, the strict rules: no line starts with ー or a small kana.
+      {"ティーポットをゲット", 4, {"ティー", "ポットを", "ゲット"}},
+      {"お茶のテーブル", 4, {"お茶の", "テーブル"}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(Lines(each.Text, each.Ems, "ja"), each.Lines) << each.Text;
+
+  // Elsewhere a zero-width space is only a place to break.
+  EXPECT_THAT(Lines("pack\u200Bthe boxes", 3, "en"), ElementsAre("pack", "the ", "boxes"));
+  EXPECT_EQ(Make("一発\u200Bクリア！", {900, 60})->MissingGlyphs(), 0);
+  EXPECT_EQ(Arrange("一発\u200Bクリア！").Glyphs.size(), 6U) << "the mark draws nothing";
+}
+
 TEST_F(TextTest, TagsColourAndSizeTheirCharacters) {
   const TextLayout layout = Arrange("a<color=#FF0000>b<size=150%>c</color>d</size><size=20>e");
   std::vector<std::string> looks;
@@ -80,6 +121,10 @@ TEST_F(TextTest, ArabicJoinsAndKeepsItsDigitsInOrder) {
   // Minutes and seconds: the first value stands rightmost, and each number still reads left to right.
   const auto id = [](const char* character) { return Ids(Arrange(character, true)).front(); };
   EXPECT_THAT(Ids(Arrange("57د 39ث", true)), ElementsAre(id("ث"), id("3"), id("9"), id("د"), id("5"), id("7")));
+  // A sign stays before its number.
+  EXPECT_THAT(Ids(Arrange("+60 ث", true)), ElementsAre(id("ث"), id("+"), id("6"), id("0")));
+  EXPECT_THAT(Ids(Arrange("−1 روح", true)).back(), id("1"));
+  EXPECT_THAT(Ids(Arrange("10-20 ث", true)), ElementsAre(id("ث"), id("1"), id("0"), id("-"), id("2"), id("0")));
 }
 
 TEST_F(TextTest, HindiFormsConjunctsAndMovesTheSignI) {
