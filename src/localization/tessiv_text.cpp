@@ -31,10 +31,6 @@ bool IsRightToLeft(const std::string& language) {
   return language == "ar";
 }
 
-bool ReadsRomanNumerals(const std::string& language) {
-  return language != "ar" && language != "hi" && language != "ja";
-}
-
 namespace {
 
 /// The same row of the two alignments' grid, in the other column.

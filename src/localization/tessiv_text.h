@@ -13,8 +13,6 @@ namespace CorvaneFramework::Tessiv {
 
 /// Arabic is read from the right.
 bool IsRightToLeft(const std::string& language);
-/// Whether a title may count in Roman numerals ("Chapter III"); Arabic, Hindi and Japanese readers count in digits.
-bool ReadsRomanNumerals(const std::string& language);
 
 /// Placeholders and what takes their place, applied in order: `{{"{X}", name}}`.
 using TextParams = std::vector<std::pair<std::string, std::string>>;

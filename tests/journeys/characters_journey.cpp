@@ -100,7 +100,7 @@ TEST_F(CharactersJourney, AChapterOpensWithItsCardAndItsBarMovesOnAfterTheReward
   Send("reach home");
   Tap("PlayButton");
   Tap("Play");
-  WaitForText("Chapter I");
+  WaitForText("Chapter 1");
   Wait(3);
   EXPECT_FALSE(State()["playing"].As<bool>());
   Tap("Tap");

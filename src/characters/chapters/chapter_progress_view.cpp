@@ -9,7 +9,6 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "localization/tessiv_keys.h"
 #include "localization/tessiv_text.h"
-#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {
@@ -20,6 +19,7 @@ constexpr float UnlockDelay = 0.1F;
 constexpr float FillSeconds = 0.5F;
 constexpr float CompletedSeconds = 3;
 constexpr int LargestRomanNumeral = 3999;
+constexpr std::string_view NumeralFont = "Noto Serif";
 
 LevelKey CurrentLevel() {
   return Gameplay::LevelPacksModel::Instance()->CurrentLevel();
@@ -27,15 +27,10 @@ LevelKey CurrentLevel() {
 
 std::string Numeral(int chapter_no) {
   const bool fits = chapter_no >= 1 && chapter_no <= LargestRomanNumeral;
-  const bool roman = fits && ReadsRomanNumerals(Tessiv::GetSelectedUserLanguage());
-  return roman ? IntExtensions::ToRoman(chapter_no) : std::to_string(chapter_no);
+  return fits ? IntExtensions::ToRoman(chapter_no) : std::to_string(chapter_no);
 }
 
 }  // namespace
-
-TextParams ChapterTitleParameters(int chapter_no) {
-  return {{"{X}", Numeral(chapter_no)}};
-}
 
 PELLMAR_REGISTER(ChapterProgressBar)
 PELLMAR_REGISTER(ChapterRewardView)
@@ -52,16 +47,6 @@ void ChapterRewardView::SetReward(const Reward& reward) {
   if (reward.Category == RewardCategory::Time) SetRewardText(TessivKeys::CHAPTER_REWARD_TEXT_MIN, reward.Count());
   if (reward.Category == RewardCategory::Quantity)
     SetRewardText(TessivKeys::CHAPTER_REWARD_TEXT_AMOUNT, reward.Count());
-}
-
-void ChapterProgressView::OnStart() {
-  Tessiv::TessivLanguageChangeEvent.Subscribe(this, &ChapterProgressView::ShowNumeral);
-}
-
-void ChapterProgressView::ShowNumeral() {
-  if (!ChapterData) return;
-  SetChapterTitle(ChapterData->TextKey);
-  SetChapterNumber(Numeral(ChapterData->ChapterNo));
 }
 
 void ChapterProgressView::SetPlacement(ChapterViewPlacement placement) {
@@ -81,7 +66,8 @@ void ChapterProgressView::SetChapterData(const Pellmar::ChapterData& data, bool 
   if (data.ChapterNo == 0) return;
   const bool differs = std::exchange(ChapterData, data) != data;
   SetChapterReward(data.GetReward());
-  ShowNumeral();
+  SetChapterTitle(data.TextKey);
+  SetChapterNumber(Numeral(data.ChapterNo));
   if (differs) SetProgressBarFill(0, data.TotalLevelsInChapter());
   if (!update_progress) return;
   const auto [current, total] = data.GetChapterProgress(CurrentLevel().LevelID);
@@ -95,11 +81,18 @@ void ChapterProgressView::SetChapterReward(const Reward& reward) {
 
 void ChapterProgressView::SetChapterTitle(const std::string& key) {
   if (!key.empty()) return ChapterTitle->SetTextByKey(key);
-  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, ChapterTitleParameters(ChapterData ? ChapterData->ChapterNo : 0));
+  // Isolated, the numeral keeps its own direction in a title read from the right.
+  const std::string numeral = Numeral(ChapterData ? ChapterData->ChapterNo : 0);
+  ChapterTitle->SetTextByKey(TessivKeys::CHAPTER_X, {{"{X}", "\u2066" + numeral + "\u2069"}});
 }
 
 void ChapterProgressView::SetChapterNumber(const std::string& text) {
-  for (const Ref<Text>& number : ChapterNumberTextMeshes) number->SetText(text);
+  // Beside Arabic letters a plain "I" reads as an alef; with serifs it stands apart as a numeral.
+  const bool apart = IsRightToLeft(Tessiv::GetSelectedUserLanguage());
+  for (const Ref<Text>& number : ChapterNumberTextMeshes) {
+    number->SetText(text);
+    number->Font = apart ? NumeralFont : "";
+  }
 }
 
 void ChapterProgressView::AnimateProgressBarFill(int current, int total) {

@@ -6,9 +6,6 @@
 
 namespace Pellmar {
 
-/// What "CHAPTER_X" takes for a chapter, in the selected language's one style of numeral: Roman where readers count so.
-TextParams ChapterTitleParameters(int chapter_no);
-
 PELLMAR_ENUM(ChapterViewPlacement, MainMenu, Journal)
 
 /// A bar that starts over from empty rather than running backwards.
@@ -64,12 +61,7 @@ class ChapterProgressView : public Component {
   void UpdateChapter();
   void NewChapter();
 
- protected:
-  void OnStart() override;
-
  private:
-  /// A numeral of another style comes with another language.
-  void ShowNumeral();
   Routine AddWhenSeen();
   void MoveOn(bool same_pack);
 

@@ -1,7 +1,6 @@
 #include "characters/chapters/chapter_view.h"
 
 #include "audio/audio_manager.h"
-#include "characters/chapters/chapter_progress_view.h"
 #include "localization/tessiv_keys.h"
 #include "menus/overlay/menu_overlay_controller.h"
 
@@ -22,11 +21,7 @@ void ChapterView::OnEnable() {
 
 void ChapterView::SetChapterView(int chap_no, const std::string& text_key, bool is_prologue, Color color,
                                  int character_index) {
-  if (is_prologue) {
-    Title->SetTextByKey(TessivKeys::PROLOGUE);
-  } else {
-    Title->SetTextByKey(TessivKeys::CHAPTER_X, ChapterTitleParameters(chap_no));
-  }
+  Title->SetTextByKey(is_prologue ? TessivKeys::PROLOGUE : TessivKeys::CHAPTER_X, is_prologue ? 0 : chap_no);
   Text->SetTextByKey(text_key);
   ChapterPanel->Color = ChapterBG->Color = color;
   for (const Ref<Image>& ribbon : RollRibons) ribbon->Color = color;

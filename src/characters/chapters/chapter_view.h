@@ -20,7 +20,7 @@ class ChapterView : public TapAwayPopUp {
  private:
   void OnEnable() override;
 
-  Ref<CvMultipleTextTessiv> Title;
+  Ref<CvMultipleAlphaNumericTextTessiv> Title;
   Ref<TessivTmpUiText> Text;
   Ref<Image> ChapterPanel;
   Ref<Image> ChapterBG;
