@@ -49,6 +49,8 @@ from datetime import datetime, timedelta
 from itertools import product
 from pathlib import Path
 
+from levels import pack_ids
+
 ROOT = Path(__file__).resolve().parent.parent
 DRIVER = ROOT / "build" / "bin" / "pellmar-drive"
 NOW = datetime(2027, 3, 1, 10)
@@ -63,7 +65,7 @@ SETTLED_SECONDS = 2
 MOST_TIMER_DAYS = 62
 TIMER = re.compile(r"(\d+)d \d+h")
 DAY = 86400
-PACKS = ["Audrey", "James", "Molly", "Daniel", "Tom"]
+PACKS = pack_ids()
 LEVELS_PATH = "Games/Pellmar/Levels"
 
 

@@ -30,7 +30,9 @@ TEST_F(LevelPacks, WinningLeadsThroughEveryLevelAndOnToEndlessRounds) {
 }
 
 TEST_F(LevelPacks, StepsCrossPacksAndStopAtTheEnds) {
-  const std::pair<LevelKey, LevelKey> neighbours[] = {{{"Audrey", 4}, {"Audrey", 5}}, {{"Audrey", 30}, {"James", 1}}};
+  const int first_pack = Packs().NumLevels("Audrey");
+  const std::pair<LevelKey, LevelKey> neighbours[] = {{{"Audrey", 4}, {"Audrey", 5}},
+                                                      {{"Audrey", first_pack}, {"James", 1}}};
   for (const auto& [earlier, later] : neighbours) {
     EXPECT_EQ(Packs().NextLevel(earlier), later);
     EXPECT_EQ(Packs().PreviousLevel(later), earlier);
@@ -45,7 +47,7 @@ TEST_F(LevelPacks, TestersCompletionsKeepStarsAndLevelsInStep) {
   Packs().SetNineteenLevelsCompleted();
   EXPECT_EQ(Packs().GetCurrentLevelNumber(), 26);
   Packs().CompleteCurrentCharacter(true);
-  EXPECT_EQ(Packs().GetCurrentLevelNumber(), 30);
+  EXPECT_EQ(Packs().GetCurrentLevelNumber(), Packs().NumLevels("Audrey"));
   Packs().SetAllLevelsCompleted();
   EXPECT_EQ(Packs().CurrentLevel(), (LevelKey{"Tom", 1}));
   Packs().SetAllLevelsCompleted();
