@@ -9,6 +9,7 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "localization/tessiv_keys.h"
 #include "localization/tessiv_text.h"
+#include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {
