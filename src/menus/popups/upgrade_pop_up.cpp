@@ -41,6 +41,10 @@ void UpgradePopUp::RefreshView() {
   const Progression::UpgradeProgression step = Books().Row(UpgradeData->NumberOfCollectedUpgrades);
   const bool at_last_step = Books().IsFullyUpgraded(*UpgradeData);
   const bool upgradable = !at_last_step && UpgradeData->NumberOfCollectedItems >= step.TargetCount;
+  // Set from the tables by value, these texts break their lines by the rules of the language they are in.
+  for (const Ref<Text>& text : {BookCharacter, BookDescription, UpgradeDescription}) {
+    text->Language = Tessiv::GetSelectedUserLanguage();
+  }
   ShowBook();
   ShowProgress(step.TargetCount, upgradable);
   ShowLevels(at_last_step);
