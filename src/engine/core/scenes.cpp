@@ -67,8 +67,10 @@ void Scenes::Load(std::string name) {
 }
 
 void Scenes::LoadNow(const std::string& name) {
-  const auto plan = Assets::Load<NodePlan>("Scenes/" + name);
-  if (!plan) return;
+  const std::string path = "Scenes/" + name;
+  const auto plan = Assets::Load<NodePlan>(path);
+  // A scene that is missing or cannot be read would hold the game where it stands. What the reader said is a fault.
+  if (!plan) throw DamagedFile(path, NodePlan::Extension, "the scene cannot be read");
   InstantiateInto(Tree::ReplaceScene(name), plan);
   OnLoaded().Raise(name);
 }
