@@ -75,7 +75,12 @@ void TessivLanguages::IndexLanguages(Log::Level repeat_level) {
 }
 
 std::shared_ptr<TessivSettings> TessivSettings::Load(const AssetFile& file) {
-  return std::make_shared<TessivSettings>(file.Yaml().As<TessivSettings>());
+  try {
+    return std::make_shared<TessivSettings>(file.Yaml().As<TessivSettings>());
+  } catch (const DataError& error) {
+    // Without its list of languages the game has no text to show.
+    throw DamagedFile(file.Path, file.Extension, error.what());
+  }
 }
 
 void TessivSettings::Init() {

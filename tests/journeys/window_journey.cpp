@@ -231,7 +231,7 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
   DataFolder().Write("file", "");
   std::filesystem::create_directories(DataFolder().Path() + "/locked/store.lock");
   const std::string folder = DataFolder().Path();
-  const TemporaryFolder copies[3];
+  const TemporaryFolder copies[5];
   const std::string damaged_config =
       DamagedGameFiles(copies[0], "Configs/Economy/LivesSystemConfigs.config.yaml",
                        [](const std::string& path) { std::ofstream(path, std::ios::app) << "\n  : [unclosed"; });
@@ -241,6 +241,10 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
     std::filesystem::remove(path);
     mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
   });
+  const auto cut_short = [](const std::string& path) { std::filesystem::resize_file(path, 100); };
+  const std::string damaged_languages =
+      DamagedGameFiles(copies[3], "Localization/TessivSettings.languages.yaml", cut_short);
+  const std::string damaged_scene = DamagedGameFiles(copies[4], "Scenes/Main.yaml", cut_short);
   // A later game's store, which numbers its layout.
   DataFolder().Write("later/store.db", "");
   sqlite3* later = nullptr;
@@ -262,6 +266,8 @@ TEST_F(WindowJourney, AGameThatCannotStartSaysWhyInOneLine) {
       {folder + "/1", {"PELLMAR_ASSETS=" + damaged_config}, {}, "LivesSystemConfigs.config.yaml is damaged", 1, true},
       {folder + "/2", {"PELLMAR_ASSETS=" + no_table, "LANG=en_US.UTF-8"}, {}, "en.json is missing", 1, true},
       {folder + "/3", {"PELLMAR_ASSETS=" + piped_table, "LANG=en_US.UTF-8"}, {}, "en.json is missing", 1, true},
+      {folder + "/4", {"PELLMAR_ASSETS=" + damaged_languages}, {}, "TessivSettings.languages.yaml is damaged", 1, true},
+      {folder + "/5", {"PELLMAR_ASSETS=" + damaged_scene}, {}, "Main.yaml is damaged", 1, true},
       {folder, {}, {"--scene", "Foo"}, "The game has no scene Foo; --scene takes one of LoadingScene, Main", 1},
       {folder, {"PELLMAR_ASSETS=/nowhere"}, {}, "/nowhere"},
       {folder, {"SDL_VIDEO_EGL_DRIVER=/nowhere/libEGL.so"}, {}, "OpenGL ES 3"},

@@ -43,7 +43,9 @@ void Main(const CommandLine& arguments) {
       {.DataFolder = arguments.Text("--data-dir"), .Link = arguments.Text("--link"), .Locale = App::SystemLocale()});
   Prepare(arguments);
   Screen::FitWindow(size.Width, size.Height);
-  Scenes::LoadNow(arguments.Text("--scene", FirstScene));
+  const std::string first_scene = arguments.Text("--scene", FirstScene);
+  Scenes::CheckFirst(first_scene);
+  Scenes::LoadNow(first_scene);
 
   for (std::string line; !App::IsQuitRequested() && std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -1,5 +1,7 @@
 #include "engine/core/scenes.h"
 
+#include <filesystem>
+
 #include "engine/core/frame.h"
 #include "engine/core/read_ahead.h"
 #include "engine/core/template.h"
@@ -67,7 +69,11 @@ void Scenes::Load(std::string name) {
 }
 
 void Scenes::LoadNow(const std::string& name) {
-  const auto plan = Assets::Load<NodePlan>("Scenes/" + name);
+  const std::string path = fmt::format("{}/{}", NodePlan::ScenesFolder, name);
+  // A scene that is missing would hold the game where it stands. One that cannot be read stops it as it is read.
+  if (Assets::Find(path, NodePlan::Extension) == nullptr)
+    throw DamagedFile(path, NodePlan::Extension, "there is no such scene");
+  const auto plan = Assets::Load<NodePlan>(path);
   if (!plan) return;
   InstantiateInto(Tree::ReplaceScene(name), plan);
   OnLoaded().Raise(name);
@@ -81,6 +87,17 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string name) {
   auto load = std::make_shared<SceneLoad>(SceneLoad{.Name = std::move(name)});
   Routines::Start(RunLoad(load));
   return load;
+}
+
+void Scenes::CheckFirst(const std::string& name) {
+  if (Assets::Find(fmt::format("{}/{}", NodePlan::ScenesFolder, name), NodePlan::Extension) != nullptr) return;
+  if (!std::filesystem::is_directory(fmt::format("{}/{}", Assets::DefaultRoot(), NodePlan::ScenesFolder)))
+    throw std::runtime_error(fmt::format("The game's files are missing from {}", Assets::DefaultRoot()));
+  std::vector<std::string> names;
+  for (const std::string& scene : Assets::List(NodePlan::ScenesFolder, NodePlan::Extension))
+    names.push_back(scene.substr(scene.rfind('/') + 1));
+  throw std::runtime_error(
+      fmt::format("The game has no scene {}; --scene takes one of {}.", name, fmt::join(names, ", ")));
 }
 
 const std::string& Scenes::CurrentName() {

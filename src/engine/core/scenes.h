@@ -26,6 +26,8 @@ namespace Scenes {
 void Load(std::string name);
 /// Inside the call; only between frames.
 void LoadNow(const std::string& name);
+/// Throws, in a sentence for the player, unless the game has a scene of that name to start in.
+void CheckFirst(const std::string& name);
 /// Reads ahead, over some frames, every template. Set `Held` to keep the scene from starting.
 std::shared_ptr<SceneLoad> LoadInBackground(std::string name);
 const std::string& CurrentName();

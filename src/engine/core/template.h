@@ -19,6 +19,8 @@ struct NodePlan {
   };
 
   static constexpr std::string_view Extension = ".yaml";
+  /// The folder of the templates that are scenes.
+  static constexpr std::string_view ScenesFolder = "Scenes";
   static std::shared_ptr<NodePlan> Load(const AssetFile& file);
   /// Builds the tree without running it, so that every name is checked.
   void Check() const;

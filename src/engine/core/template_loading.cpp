@@ -116,7 +116,16 @@ PELLMAR_ASSET_KIND(NodePlan)
 std::shared_ptr<NodePlan> NodePlan::Load(const AssetFile& file) {
   auto plan = std::make_shared<NodePlan>();
   plan->Name = file.Name();
-  ApplyLayer(*plan, file.Yaml());
+  try {
+    ApplyLayer(*plan, file.Yaml());
+  } catch (const DamagedFile&) {
+    throw;
+  } catch (const DataError& error) {
+    // Without its scene the game would stand where it is; it plays on past any other template, with a fault.
+    if (file.Path.starts_with(fmt::format("{}/", ScenesFolder)))
+      throw DamagedFile(file.Path, file.Extension, error.what());
+    throw;
+  }
   return plan;
 }
 

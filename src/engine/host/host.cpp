@@ -254,15 +254,7 @@ std::string DefaultDataFolder(const std::string& program) {
 
 void PlayInWindow(App::LaunchSettings settings, const std::string& title, std::optional<PixelSize> size,
                   const std::string& first_scene) {
-  if (Assets::Find("Scenes/" + first_scene, ".yaml") == nullptr) {
-    if (!std::filesystem::is_directory(Assets::DefaultRoot() + "/Scenes"))
-      throw std::runtime_error(fmt::format("The game's files are missing from {}", Assets::DefaultRoot()));
-    std::vector<std::string> names;
-    for (const std::string& scene : Assets::List("Scenes", ".yaml"))
-      names.push_back(scene.substr(scene.rfind('/') + 1));
-    throw std::runtime_error(
-        fmt::format("The game has no scene {}; --scene takes one of {}.", first_scene, fmt::join(names, ", ")));
-  }
+  Scenes::CheckFirst(first_scene);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const PixelSize window = size.value_or(PreferredSize);

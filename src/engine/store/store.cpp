@@ -38,10 +38,11 @@ class FolderLock {
   explicit FolderLock(const fs::path& folder)
       : descriptor_(open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR)) {
     if (descriptor_ < 0 && (errno == EISDIR || errno == ELOOP)) {
-      throw StoreError(fmt::format(
-          "The data folder {} holds a {} named {}, where the game keeps a file of its "
-          "own. Move that {} out of the way, and start again.",
-          folder.string(), errno == EISDIR ? "folder" : "link", LockName, errno == EISDIR ? "folder" : "link"));
+      const char* const what = errno == EISDIR ? "folder" : "link";
+      throw StoreError(
+          fmt::format("The data folder {} holds a {} named {}, where the game keeps a file of its own. "
+                      "Move that {} out of the way, and start again.",
+                      folder.string(), what, LockName, what));
     }
     if (descriptor_ < 0) ThrowUnwritable(folder, std::strerror(errno));
     for (const auto until = std::chrono::steady_clock::now() + ClosingCopyWait;;) {
