@@ -296,7 +296,7 @@ class Screen:
     """An Xvfb server of its own, on a display number given or the first free one."""
 
     def __init__(self, number=None):
-        command = ["Xvfb", "-screen", "0", "800x1100x24", "-nolisten", "tcp"]
+        command = ["Xvfb", "-noreset", "-screen", "0", "800x1100x24", "-nolisten", "tcp"]
         command += [f":{number}"] if number is not None else ["-displayfd", "1"]
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         if number is None:

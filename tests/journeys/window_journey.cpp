@@ -53,7 +53,8 @@ class WindowJourney : public Journey {
 
   std::size_t MessageBoxes() const {
     Process boxes(MessageBoxSearch(), {display_});
-    return LinesOf(boxes).size() - 1;  // The root window always answers.
+    // The root window always answers; nothing at all comes when xdotool could not reach the server.
+    return std::max<std::size_t>(LinesOf(boxes).size(), 1) - 1;
   }
 
   /// The game's own and its boxes.
@@ -125,8 +126,9 @@ class WindowJourney : public Journey {
 
  private:
   TemporaryFolder screen_;
-  Process server_{
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-fbdir", screen_.Path()}, {}};
+  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-fbdir",
+                   screen_.Path()},
+                  {}};
   std::string display_;
 };
 

@@ -191,7 +191,12 @@ class MessageBox {
     sigaction(SIGTERM, &ending, &terminate_before);
     sigaction(SIGINT, &ending, &interrupt_before);
     is_up_ = 1;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
+    // The toolkit turns a SIGTERM or SIGINT into a quit event; one that came before the handlers above would have
+    // ended the box at once, so none is shown.
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT) == SDL_FALSE) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
+    }
     is_up_ = 0;
     sigaction(SIGTERM, &terminate_before, nullptr);
     sigaction(SIGINT, &interrupt_before, nullptr);
