@@ -6,6 +6,7 @@
 #include "engine/core/app.h"
 #include "engine/core/frame.h"
 #include "engine/text/numbers.h"
+#include "engine/text/text.h"
 
 namespace CorvaneFramework::Tessiv::Tessiv {
 
@@ -41,8 +42,12 @@ std::string DeviceLanguage() {
   return state.tessivSettings->IsLanguageBlocked(language) ? defaultLanguage : language;
 }
 
+/// Every text then breaks its lines by the rules of the table's language, whether its words came by a key or not.
 void LoadSelectedTable() {
-  if (auto table = state.tessivSettings->ReadTable(state.selectedLanguage)) state.translations = std::move(table);
+  if (auto table = state.tessivSettings->ReadTable(state.selectedLanguage)) {
+    state.translations = std::move(table);
+    Engine::Text::SetWordsLanguage(state.selectedLanguage);
+  }
 }
 
 void ApplySettings() {

@@ -1,5 +1,7 @@
 #include "localization/tessiv_text.h"
 
+#include <algorithm>
+
 #include "core/extensions/color_extensions.h"
 #include "core/extensions/string_extensions.h"
 #include "engine/canvas/image.h"
@@ -196,13 +198,9 @@ void RightToLeftMirror::Follow() {
   mirrored_ = !mirrored_;
   TurnInside(GetNode());
   for (const Ref<Node>& child : GetNode().Children()) Flip(*child);
-  for (const Ref<Node>& picture : Pictures) {
-    const Vec3 scale = picture->LocalScale();
-    picture->SetLocalScale({-scale.x, scale.y, scale.z});
-  }
 }
 
-void RightToLeftMirror::Flip(Node& node) {
+void RightToLeftMirror::Flip(Node& node) const {
   if (node.HasBox()) {
     UiBox& box = node.Box();
     const Vec2 min = box.AnchorMin();
@@ -212,6 +210,13 @@ void RightToLeftMirror::Flip(Node& node) {
     box.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
     box.SetPivot({1 - pivot.x, pivot.y});
     box.SetAnchoredPosition({-place.x, place.y});
+    box.SetMirroredX(mirrored_);
+  }
+  // A picture is turned over whole, with whatever is inside it.
+  if (std::ranges::find(Pictures, &node) != Pictures.end()) {
+    const Vec3 scale = node.LocalScale();
+    node.SetLocalScale({-scale.x, scale.y, scale.z});
+    return;
   }
   const Vec3 turn = node.LocalEuler();
   if (turn.z != 0) node.SetLocalEuler({turn.x, turn.y, -turn.z});

@@ -124,9 +124,9 @@ class TessivTmpText : public Engine::Text {
 
 /// A row that reads from the right in a language read so: while one is selected, its node and everything under it are
 /// mirrored across it, each box to the other side, each text and layout group aligned to the other edge, a `Row`
-/// lays out in the other order and a bar fills from the other end. Pictures and words themselves are not turned, but
-/// for `Pictures`, which point along the row (an arrow, a trolley). A node below with a mirror of its own turns its
-/// insides.
+/// lays out in the other order, a bar fills from the other end and an animated horizontal offset runs the other way.
+/// Pictures and words themselves are not turned, but for `Pictures`, which point along the row (an arrow, a trolley)
+/// and are turned over whole, with what is inside them. A node below with a mirror of its own turns its insides.
 class RightToLeftMirror : public Component {
   PELLMAR_CLASS(RightToLeftMirror, Component)
 
@@ -140,7 +140,7 @@ class RightToLeftMirror : public Component {
 
  private:
   void Follow();
-  static void Flip(Node& node);
+  void Flip(Node& node) const;
   /// What lays out its children: its alignment, its padding and, in a row, their order.
   static void TurnInside(Node& node);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
@@ -210,6 +211,43 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
   check(false);
   Tessiv::ChangeSelectedLanguageId("ar");
   check(true);
+}
+
+TEST_F(TessivTest, AnAnimatedOffsetAcrossAMirrorRunsTheWayTheRowReads) {
+  Launch("ar_EG");
+  const auto row = Start<RightToLeftMirror>(R"(
+    size: [800, 100]
+    RightToLeftMirror: {Pictures: [Arrow]}
+    Animator:
+      Params: {Away: false}
+      States:
+        Home: {}
+        Away: {when: Away, Icon.x: 20, Icon.y: 5, Arrow/Tip.x: 6}
+    /Icon: {anchor: left, size: 80, pos: [60, 0]}
+    /Arrow: {size: 20, pos: [100, 0], /Tip: {size: 4}})");
+  Node& node = row->GetNode();
+  const auto place = [&](const char* path) { return node.Find(path)->Box().AnchoredPosition(); };
+  const auto away = [&](bool on) {
+    node.Get<Animator>()->SetBool("Away", on);
+    RunFrames();
+  };
+  const auto tip_ahead = [&] { return node.Find("Arrow/Tip")->Position().x - node.Find("Arrow")->Position().x; };
+
+  away(true);
+  EXPECT_EQ(place("Icon"), Vec2(-80, 5)) << "to the right is to the left, and up stays up";
+  EXPECT_EQ(place("Arrow/Tip").x, 6) << "inside a picture that is turned over, the picture turns the offset";
+  EXPECT_LT(tip_ahead(), 0);
+  Tessiv::ChangeSelectedLanguageId("en");
+  EXPECT_EQ(place("Icon"), Vec2(80, 5)) << "the mirror takes the offset across with the node";
+  EXPECT_GT(tip_ahead(), 0);
+  away(false);
+  EXPECT_EQ(place("Icon"), Vec2(60, 0));
+  Tessiv::ChangeSelectedLanguageId("ar");
+  away(true);
+  EXPECT_EQ(place("Icon").x, -80);
+  Tessiv::ChangeSelectedLanguageId("en");
+  away(false);
+  EXPECT_EQ(place("Icon").x, 60) << "put back from the side it was moved on";
 }
 
 TEST_F(TessivTest, AKeyedTextFromTheLeftStartsFromTheRightInArabicUnlessAMirrorAboveTurnsIt) {

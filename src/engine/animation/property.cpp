@@ -104,23 +104,40 @@ void Place(Node& node, Vec3 place) {
   node.Box().SetAnchoredPosition(place);
 }
 
-/// Counted from wherever the template, a layout or the game's code last put the node.
+/// Whether a mirror has turned the node's horizontal placing round.
+bool MirroredX(Node& node) {
+  return node.HasBox() && node.Box().MirroredX();
+}
+
+/// Counted from wherever the template, a layout or the game's code last put the node. Across a node that a mirror laid
+/// out from the other side, an offset along x runs the other way.
 AnimatedProperty OffsetOf(Ref<Node> node, int axis) {
   struct Offset {
     float Base = 0;
+    /// As written to the node, turned round when it is mirrored.
     float Applied = 0;
+    float Value = 0;
+    bool Mirrored = false;
   };
   const auto offset = std::make_shared<Offset>();
   const auto set = [node, axis, offset](float value) {
     Vec3 place = PlaceOf(*node);
+    const bool mirrored = axis == 0 && MirroredX(*node);
+    if (mirrored != offset->Mirrored) {
+      // The mirror moved the node, offset and all, to the other side since the last write.
+      offset->Mirrored = mirrored;
+      offset->Base = -offset->Base;
+      offset->Applied = -offset->Applied;
+    }
     if (offset->Applied == 0 || std::abs(place[axis] - offset->Base - offset->Applied) > MovedByOthers) {
       offset->Base = place[axis];
     }
-    offset->Applied = value;
-    place[axis] = offset->Base + value;
+    offset->Value = value;
+    offset->Applied = mirrored ? -value : value;
+    place[axis] = offset->Base + offset->Applied;
     Place(*node, place);
   };
-  return Smooth<float>([offset] { return offset->Applied; }, set);
+  return Smooth<float>([offset] { return offset->Value; }, set);
 }
 
 AnimatedProperty ExtentOf(Ref<Node> node, int axis) {

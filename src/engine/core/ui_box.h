@@ -31,6 +31,10 @@ class UiBox {
   void SetOffsets(Vec2 min, Vec2 max);
   /// Stretches over the parent, less these margins.
   void Fill(float left = 0, float top = 0, float right = 0, float bottom = 0);
+  /// Whether a mirror has laid it out from the other side, for a language read from the right. A horizontal offset that
+  /// an animation adds to it then runs the other way, and so does a place that code works out for a child of it.
+  bool MirroredX() const { return mirrored_x_; }
+  void SetMirroredX(bool mirrored) { mirrored_x_ = mirrored; }
 
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size);
@@ -56,6 +60,7 @@ class UiBox {
   Vec2 anchored_position_{0};
   Vec2 size_delta_{100};
   Vec2 size_{100};
+  bool mirrored_x_ = false;
 };
 
 }  // namespace Pellmar::Engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/core/frame.h"
 #include "engine/core/input.h"
 #include "engine/sprite/atlas.h"
 #include "engine/text/text_layout.h"
@@ -123,13 +124,33 @@ Rect Text::Room() const {
   return {box.X + margin, box.Y, box.Width - 2 * margin, box.Height};
 }
 
+namespace {
+
+std::string& WordsLanguageOfTheGame() {
+  static std::string language;
+  return language;
+}
+
+const FrameHook ForgetWordsLanguage(Phase::Reset, [] { WordsLanguageOfTheGame().clear(); });
+
+}  // namespace
+
+const std::string& Text::WordsLanguage() {
+  return WordsLanguageOfTheGame();
+}
+
+void Text::SetWordsLanguage(std::string language) {
+  WordsLanguageOfTheGame() = std::move(language);
+}
+
 Text::Cache& Text::Shaped() const {
   const std::string& family = Font.empty() ? Look().Font : Font;
   const float size = FontSize();
-  const auto source = std::tie(Value, family, Look().Weight, size, Spacing, RightToLeft, Language, Rich);
+  const std::string& language = Language.empty() ? WordsLanguage() : Language;
+  const auto source = std::tie(Value, family, Look().Weight, size, Spacing, RightToLeft, language, Rich);
   if (!cache_->Source || *cache_->Source != source) {
     cache_->Glyphs = ShapedText(Rich ? RichText::Parse(Value, size) : RichText::Plain(Value),
-                                Engine::Font::Get(family, Look().Weight), RightToLeft, Spacing / 100, Language);
+                                Engine::Font::Get(family, Look().Weight), RightToLeft, Spacing / 100, language);
     cache_->Source = source;
     cache_->Frame.reset();
     cache_->OwnFrame.reset();

@@ -54,7 +54,7 @@ class Text : public Graphic, public LayoutSize {
   /// Between characters, in hundredths of an em.
   float Spacing = 0;
   bool RightToLeft = false;
-  /// The language of its words (as "ja"), which decides where its lines may break; empty for the common rules.
+  /// The language of its words (as "ja"), which decides where its lines may break; empty for `WordsLanguage`.
   std::string Language;
   /// Off shows tags as they stand, as a player's own words need.
   bool Rich = true;
@@ -63,6 +63,11 @@ class Text : public Graphic, public LayoutSize {
 
   Text();
   ~Text() override;
+
+  /// The language of the game's words, whose rules break the lines of every text that names no language of its own,
+  /// whether its words came by a key or were written into it; empty for the common rules.
+  static const std::string& WordsLanguage();
+  static void SetWordsLanguage(std::string language);
 
   const std::string& GetText() const { return Value; }
   void SetText(std::string text) { Value = std::move(text); }

@@ -22,6 +22,14 @@ constexpr float MoveToRowSeconds = 0.7F;
 constexpr float MoveStagger = 1.0F / 30;
 constexpr float FinishDelay = 0.175F;
 
+/// 1 for a row that reads from the left, -1 for one that a mirror lays out from the right. The card's pivot goes to its
+/// edge on the side where the row starts.
+float ReadAlong(Node& card, Node& row) {
+  const bool mirrored = row.Box().MirroredX();
+  card.Box().SetPivot({mirrored ? 1.0F : 0.0F, card.Box().Pivot().y});
+  return mirrored ? -1 : 1;
+}
+
 }  // namespace
 
 void GoalCardTrayView::Initialize(GoalCardTrayModel& model) {
@@ -45,7 +53,8 @@ void GoalCardTrayView::ClearTray() {
 }
 
 float GoalCardTrayView::RowX(int index) const {
-  return (Spacing + GoalCardViews[index]->Box().Size().x * CardFinalScale) * static_cast<float>(index);
+  const float along = ReadAlong(GoalCardViews[index]->GetNode(), *GoalCardParent);
+  return along * (Spacing + GoalCardViews[index]->Box().Size().x * CardFinalScale) * static_cast<float>(index);
 }
 
 void GoalCardTrayView::PlayRevealAnimation() {
@@ -60,10 +69,10 @@ void GoalCardTrayView::RevealCard(int index) {
   const int count = static_cast<int>(GoalCardViews.size());
   const float step = card->Box().Size().x * CardCenterScale + Spacing;
   const float width = step * static_cast<float>(count) - Spacing;
-  const float x = step * static_cast<float>(index) - width / 2;
-  Center->SetLocalScale(std::min(MaxCenterZoom, Center->Box().Size().x / width));
   card->SetActive(true);
   card->SetParent(Center);
+  const float x = ReadAlong(*card, *Center) * (step * static_cast<float>(index) - width / 2);
+  Center->SetLocalScale(std::min(MaxCenterZoom, Center->Box().Size().x / width));
   card->SetLocalPosition({x, 0, 0});
   card->SetLocalScale(HiddenScale);
 

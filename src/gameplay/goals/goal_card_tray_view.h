@@ -27,6 +27,7 @@ class GoalCardTrayView : public Component {
   void RefreshCardPosition();
 
  private:
+  /// Along the row as it reads: towards the left while a mirror lays the row out from the right.
   float RowX(int index) const;
   void RevealCard(int index);
   void MoveGoalsToTop();

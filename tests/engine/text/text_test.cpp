@@ -97,6 +97,26 @@ TEST_F(TextTest, JapaneseKeepsItsPhrasesAndNeverStartsALineWithALongVowelOrSmall
   EXPECT_EQ(Arrange("一発\u200Bクリア！").Glyphs.size(), 6U) << "the mark draws nothing";
 }
 
+TEST_F(TextTest, ATextThatNamesNoLanguageBreaksByTheRulesOfTheGamesWords) {
+  const Ref<Text> text = Make("レベルを\u200Bクリアして\u200B星を\u200Bゲット", {6 * 40 + 4, 400});
+  text->ShrinkToFit = false;
+  const auto lines = [&] {
+    std::vector<std::string> found;
+    for (const std::string& line : text->LineTexts()) {
+      std::u32string characters = DecodeUtf8(line);
+      std::erase(characters, U'\u200B');
+      found.push_back(EncodeUtf8(characters));
+    }
+    return found;
+  };
+  const std::vector<std::string> common = lines();
+  Text::SetWordsLanguage("ja");
+  EXPECT_THAT(lines(), ElementsAre("レベルを", "クリアして", "星をゲット")) << "set by value, not by a key";
+  EXPECT_NE(lines(), common);
+  text->Language = "en";
+  EXPECT_EQ(lines(), common) << "its own language comes first";
+}
+
 TEST_F(TextTest, TagsColourAndSizeTheirCharacters) {
   const TextLayout layout = Arrange("a<color=#FF0000>b<size=150%>c</color>d</size><size=20>e");
   std::vector<std::string> looks;
