@@ -105,7 +105,7 @@ Data VisibleTextsData() {
                             {"font", text->Font},
                             {"spacing", text->Spacing},
                             {"right_to_left", text->RightToLeft},
-                            {"language", text->Language},
+                            {"language", text->Language.empty() ? Text::WordsLanguage() : text->Language},
                             {"align", std::string(EnumName(text->Align))},
                             {"size", text->FittedSize()},
                             {"own_size", text->OwnFittedSize()},
