@@ -79,6 +79,9 @@ class RatingScreenText : public Component {
       LocalizationManager::AddLocalization("Rating Localization");
       AtReset([] { addedLocalization = false; });
     }
+    // The language breaks the lines: Japanese only between the phrases that its table marks.
+    for (const Ref<Text>& text : {title, message, didYouEnjoy, maybeLater, noThanks})
+      text->Language = LocalizationManager::CurrentLanguage();
     title->SetText(LocalizationManager::GetMessage("RATING_TITLE", false));
     message->SetText(LocalizationManager::GetMessage("RATING_MSG", false));
     didYouEnjoy->SetText(LocalizationManager::GetMessage("RATING_FEEDBACK", false));

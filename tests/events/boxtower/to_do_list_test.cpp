@@ -8,6 +8,8 @@
 #include "gameplay/items/item.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "localization/tessiv.h"
+#include "localization/tessiv_text.h"
 #include "support/menu_test.h"
 
 namespace Pellmar::Testing {
@@ -169,6 +171,23 @@ TEST_F(ToDoListTest, AShorterListShowsAsManyCardsAndChecklistSlotsAsItHasTasks) 
   int cards = 0;
   for (const Ref<BoxTower::ToDoView>& card : Scenes::FindAll<BoxTower::ToDoView>()) cards += card->GetNode().IsActive();
   EXPECT_EQ(cards, 2);
+}
+
+TEST_F(ToDoListTest, ACardsNounTakesTheFormThatTheCountLeftAsksFor) {
+  EnterWithNoTasks();
+  Add(ToDoType::AnyItem, 249);
+  Add(ToDoType::EasyLevel, 3);
+  Add(ToDoType::Coins, 150);
+  List().UpdateTaskProgress(ToDoType::EasyLevel, 2);
+  Tessiv::ChangeSelectedLanguageId("ar");
+  ShowTab(TabType::BoxTower, 3);
+
+  std::vector<std::string> texts;
+  for (const Ref<BoxTower::ToDoView>& card : Scenes::FindAll<BoxTower::ToDoView>())
+    for (const Ref<TessivTmpUiText>& text : card->GetNode().GetAllInChildren<TessivTmpUiText>())
+      texts.push_back(text->Text());
+  Tessiv::ChangeSelectedLanguageId("en");
+  EXPECT_THAT(texts, testing::IsSupersetOf({"غرضًا", "مستوى سهل", "عملة"})) << "249 غرضًا, 1 مستوى سهل, 150 عملة";
 }
 
 }  // namespace

@@ -63,9 +63,10 @@ void ToDoView::Refresh() {
   Icon->SetActive(pictured);
   if (pictured) SetIcon(*task);
   Description->SetActive(described);
+  // The noun under the counter takes the form that the count asks for («249 غرضًا»).
   if (described)
-    Description->SetTextByKey(task->ToDoType == ToDoType::ItemGroup ? StringExtensions::ToUpper(task->Actor)
-                                                                    : task->ID);
+    Description->SetTextByKeyInt(
+        task->ToDoType == ToDoType::ItemGroup ? StringExtensions::ToUpper(task->Actor) : task->ID, left);
   for (const Ref<Text>& counter : CounterTextMeshes) {
     counter->GetNode().Parent()->SetActive(left > 0 && Contains(config.EnableCounter, task->ToDoType));
     counter->SetNumber(left);

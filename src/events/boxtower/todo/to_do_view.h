@@ -53,7 +53,7 @@ class ToDoView : public Component {
   /// An item's model goes under it.
   Ref<Image> Icon;
   Ref<TessivTmpUiText> Title;
-  Ref<TessivTmpUiText> Description;
+  Ref<TessivAlphaNumericText> Description;
   Ref<Node> CheckGO;
   /// Their common parent is the counter.
   std::vector<Ref<Text>> CounterTextMeshes;
