@@ -161,7 +161,8 @@ TEST_F(LookAlikes, ABoardHoldsAtMostOneOtherColourOfItsGoalsShapes) {
     const std::vector<ItemsData::Item>& records = Packs().GetLevel(key.PackID, key.LevelID)->Items;
     std::set<std::string_view> goal_shapes;
     for (const ItemsData::Item& record : records) {
-      if (record.Type == ItemType::Goal && record.Category == ItemCategory::Common) goal_shapes.insert(Shape(record.ID));
+      if (record.Type == ItemType::Goal && record.Category == ItemCategory::Common)
+        goal_shapes.insert(Shape(record.ID));
     }
     std::set<std::string_view> of_goal_shapes;
     for (const ItemsData::Item& record : records) {
