@@ -226,6 +226,17 @@ def deal(rng, triples, kinds, least):
     return [3 * count for count in counts]
 
 
+# Other colours of goals' shapes that a dealt board may hold: more, beside a crowded heap, make it a puzzle of telling
+# colours apart rather than of finding things. The opening's boards are written by hand and hold no more either.
+TWINS_ON_A_BOARD = 1
+
+
+def twins(goals, items):
+    """How many of the items have a goal's shape in another colour than the first goal of that shape."""
+    shapes = Counter(item.shape for item in items if any(item.shape == goal.shape for goal in goals))
+    return sum(count - 1 for count in shapes.values())
+
+
 class Picker:
     """Chooses a level's items, each once: mostly the neighbour's own, and some from those who have moved already."""
 
@@ -237,7 +248,8 @@ class Picker:
         self.taken = []
 
     def take(self, *wishes, as_goal=False):
-        """An item that meets the first wish that can be met, and that no one mistakes for a goal of its shape."""
+        """An item that meets the first wish that can be met, that no one mistakes for a goal of its shape, and that
+        brings no second twin: a board holds at most one other colour of a goal's shape."""
         pools = [self.own, self.known] if self.rng.random() < 0.7 else [self.known]
         rivals = self.taken if as_goal else self.goals
         for wish in (*wishes, lambda item: True):
@@ -248,6 +260,7 @@ class Picker:
                     if item not in self.taken
                     and wish(item)
                     and all(item.shape != rival.shape or tell_apart(item.paint, rival.paint) for rival in rivals)
+                    and twins(self.goals + [item] * as_goal, self.taken + [item]) <= TWINS_ON_A_BOARD
                 ]:
                     self.taken.append(self.rng.choice(fitting))
                     return self.taken[-1]

@@ -5,11 +5,13 @@
 
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "engine/canvas/image.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/items/item_settling.h"
 #include "gameplay/tray/collection_tray_controller.h"
 #include "services/system/system_canvas.h"
 
@@ -91,6 +93,7 @@ Data Describe(const Ref<Item>& item) {
   entry.Set("extent", ModelExtent(item->GetNode()));
   entry.Set("outlined", item->Hovered() || item->Hinted());
   entry.Set("scale", item->GetNode().LocalScale().x);
+  if (const Ref<ItemSettling> settling = item->Get<ItemSettling>()) entry.Set("facing", settling->Facing());
   return entry;
 }
 
@@ -129,6 +132,7 @@ const Command Board("board", [](Driver& /*driver*/, Arguments& /*arguments*/, Da
   answer.Set("cards", cards);
   answer.Set("tray_extent", PictureExtent(CollectionTrayController::Instance()->View->GetNode()));
   answer.Set("time_left", std::isfinite(time_left) ? Data(time_left) : Data());
+  answer.Set("awake", Physics::AwakeCount());
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gameplay/countdown/countdown_timer_controller.h"
 #include "gameplay/countdown/countdown_timer_view.h"
 #include "gameplay/goals/goal_card_tray_controller.h"
+#include "gameplay/items/item_settling.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/level/pause_popup.h"
@@ -49,6 +50,25 @@ TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
       {Level().RightWall()->Position().x, Level().Floor()->Position().y + 7, Level().TopWall()->Position().z}};
   for (const Ref<Item>& item : Items()) EXPECT_TRUE(room.Contains(item->GetNode().Position())) << item->ID;
   RunUntil([] { return Physics::AwakeCount() == 0; });
+}
+
+TEST_F(LevelLifeCycle, TheHeapComesToRestWithTheItemsShowingTheSidesThatTheirCardsShow) {
+  Load(380);
+  AwaitItems();
+  RunUntil([] { return Physics::AwakeCount() == 0; });
+  int facing = 0;
+  int edge_on = 0;
+  int common = 0;
+  for (const Ref<Item>& item : Items()) {
+    if (item->Category != ItemCategory::Common) continue;
+    const float cosine = std::abs(item->Get<ItemSettling>()->Facing());
+    facing += cosine >= std::cos(glm::radians(45.0F));
+    edge_on += cosine < std::cos(glm::radians(60.0F));
+    ++common;
+  }
+  // Left to fall as they come, not half would lie within 45 degrees of it, and a third would stand on edge.
+  EXPECT_GT(facing, common * 3 / 5);
+  EXPECT_LT(edge_on, common / 6);
 }
 
 TEST_F(LevelLifeCycle, TapsAndTheCountdownBeginHalfASecondAfterTheHeapFalls) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 
 #include "engine/core/assets.h"
 #include "engine/model/model.h"
@@ -140,21 +141,39 @@ TEST_F(LookAlikes, PaintsPassWhenEveryoneTellsThemApart) {
 }
 
 TEST_F(LookAlikes, NoLevelHoldsAGoalAndALookAlikeThatSomePlayersConfuse) {
-  int pairs = 0;
   for (int number = 1; number <= Packs().TotalLevels(); ++number) {
     const LevelKey key = *Packs().LevelWithNumber(number);
     const std::vector<ItemsData::Item>& records = Packs().GetLevel(key.PackID, key.LevelID)->Items;
     for (auto one = records.begin(); one != records.end(); ++one) {
       for (auto other = std::next(one); other != records.end(); ++other) {
         if (one->Type != ItemType::Goal && other->Type != ItemType::Goal) continue;
-        pairs += Shape(one->ID) == Shape(other->ID) && one->ID != other->ID;
         if (const auto why = Mistaken(one->ID, other->ID))
           ADD_FAILURE() << number << ": " << one->ID << ", " << other->ID << ": " << *why;
       }
     }
   }
-  // The late levels' difficulty is in their look-alikes, so they must not all go.
-  EXPECT_GT(pairs, 1000);
+}
+
+TEST_F(LookAlikes, ABoardHoldsAtMostOneOtherColourOfItsGoalsShapes) {
+  int boards_with_a_twin = 0;
+  for (int number = 1; number <= Packs().TotalLevels(); ++number) {
+    const LevelKey key = *Packs().LevelWithNumber(number);
+    const std::vector<ItemsData::Item>& records = Packs().GetLevel(key.PackID, key.LevelID)->Items;
+    std::set<std::string_view> goal_shapes;
+    for (const ItemsData::Item& record : records) {
+      if (record.Type == ItemType::Goal && record.Category == ItemCategory::Common)
+        goal_shapes.insert(Shape(record.ID));
+    }
+    std::set<std::string_view> of_goal_shapes;
+    for (const ItemsData::Item& record : records) {
+      if (goal_shapes.contains(Shape(record.ID))) of_goal_shapes.insert(record.ID);
+    }
+    const std::size_t twins = of_goal_shapes.size() - goal_shapes.size();
+    EXPECT_LE(twins, 1) << "level " << number;
+    boards_with_a_twin += twins > 0;
+  }
+  // The late levels' difficulty is partly in their look-alikes, so they must not all go.
+  EXPECT_GT(boards_with_a_twin, 300);
 }
 
 TEST_F(LookAlikes, TheEndlessRoundsDrawNoTwoItemsOfAShapeThatSomePlayersConfuse) {
