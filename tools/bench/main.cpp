@@ -334,13 +334,24 @@ void HomeAgainstLevel(benchmark::State& state) {
       static_cast<double>(std::ranges::count_if(Scenes::FindAll<FloatingButtonPlace>(Search::All), showing));
 }
 
-/// The game's own work on a frame of Home where nothing happens: updates only, in processor time.
+/// The game's own work on a frame of Home where nothing happens: updates only, in the processor time of the frame's
+/// own thread, since pictures are painted on others.
 void HomeUpdate(benchmark::State& state) {
   LoadHome();
+  const auto thread_ms = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
   Stopwatch sample;
-  for ([[maybe_unused]] const auto frame : state) sample.Time(Frame);
+  double thread = 0;
+  for ([[maybe_unused]] const auto frame : state) {
+    const double start = thread_ms();
+    sample.Time(Frame);
+    thread += thread_ms() - start;
+  }
   state.counters["sample_ms"] = sample.Mean();
-  state.counters["processor_ms"] = sample.Processor * 1000 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
+  state.counters["thread_ms"] = thread / static_cast<double>(state.iterations());
 }
 
 /// Frames, updated and drawn, from the tap that opens the largest level until its heap has fallen; the slowest of them.
@@ -418,7 +429,7 @@ BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(Draw
 BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
 BENCHMARK(TowerAgainstLevel)->Iterations(DrawnFrames);
 BENCHMARK(HomeAgainstLevel)->Iterations(DrawnFrames);
-BENCHMARK(HomeUpdate)->Iterations(RestingFrames / 2);
+BENCHMARK(HomeUpdate)->Iterations(RestingFrames * 5);
 BENCHMARK(LevelLoad)->Iterations(1);
 BENCHMARK(SaveWrite)->Iterations(RestingFrames / 10);
 
