@@ -128,17 +128,18 @@ void LocalIslands::storeIslandActivationState(btCollisionWorld* world) {
     if (body->getIslandTag() >= 0 && (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION))
       stirred[body->getIslandTag()] = true;
   }
+  // The rest sleep now. The solver would push a sleeping body that a woken one lies on as if it could move, and then
+  // not move it, so for this step it weighs as much as the floor.
   for (int i = 0; i < objects.size(); ++i) {
-    btCollisionObject* object = objects[i];
-    if (object->getIslandTag() < 0 || stirred[object->getIslandTag()]) continue;
-    if (btRigidBody::upcast(object)->getInvMass() == 0) continue;
-    btRigidBody& body = *btRigidBody::upcast(object);
-    body.setActivationState(ISLAND_SLEEPING);
-    body.setIslandTag(-1);
-    body.setLinearVelocity({0, 0, 0});
-    body.setAngularVelocity({0, 0, 0});
-    held_.push_back({&body, 1 / body.getInvMass(), body.getLocalInertia()});
-    body.setMassProps(0, {0, 0, 0});
+    btRigidBody* body = btRigidBody::upcast(objects[i]);
+    if (body == nullptr || body->getIslandTag() < 0 || stirred[body->getIslandTag()] || body->getInvMass() == 0)
+      continue;
+    body->setActivationState(ISLAND_SLEEPING);
+    body->setIslandTag(-1);
+    body->setLinearVelocity({0, 0, 0});
+    body->setAngularVelocity({0, 0, 0});
+    held_.push_back({body, 1 / body->getInvMass(), body->getLocalInertia()});
+    body->setMassProps(0, {0, 0, 0});
   }
 }
 
