@@ -24,6 +24,7 @@
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/world/box_tower_world.h"
+#include "gameplay/board/gameplay_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/themes/background_controller.h"
@@ -174,6 +175,45 @@ void UpdateAtRest(benchmark::State& state, Loader load) {
   state.counters["limit_ms"] = 0.5;
 }
 
+/// From the heap's first sleep, a tap at the middle of the board, which takes the item there, and the frames after it:
+/// those that rested on it fall, and what they touch moves, while the rest of the heap sleeps on.
+void UpdateAfterTap(benchmark::State& state) {
+  LoadLevel();
+  RunUntilAtRest();
+  const auto on_board = [] { return Gameplay::GameplayController::Instance()->ItemsOnBoard().size(); };
+  const std::size_t before = on_board();
+  const Vec2 middle = Screen::Size() / 2.0F;
+  Input::Press(0, middle);
+  for (int i = 0; i < 3; ++i) Frame();
+  Input::Release(0, middle);
+  Stopwatch sample;
+  double awake = 0;
+  for ([[maybe_unused]] const auto frame : state) {
+    sample.Time(Frame);
+    awake += Physics::AwakeCount();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["sample_ms"] = sample.Mean();
+  state.counters["processor_ms"] = sample.Processor * 1000 / CLOCKS_PER_SEC / frames;
+  state.counters["awake_bodies"] = awake / frames;
+  state.counters["items_taken"] = static_cast<double>(before - on_board());
+
+  // Nothing may be left in the air: woken all at once, the heap stays as it lies.
+  RunUntilAtRest();
+  std::vector<std::pair<Ref<Node>, Vec3>> lying;
+  for (const Ref<RigidBody>& body : Scenes::FindAll<RigidBody>())
+    lying.emplace_back(body->GetNode(), body->GetNode().Position());
+  const Vec3 gravity = Physics::Gravity();
+  Physics::SetGravity(gravity * 1.001F);
+  Physics::SetGravity(gravity);
+  for (int i = 0; i < FallingFrames / 2; ++i) Frame();
+  float most_fallen = 0;
+  for (const auto& [node, position] : lying) {
+    if (node) most_fallen = std::max(most_fallen, position.y - node->Position().y);
+  }
+  state.counters["fall_when_all_woken"] = most_fallen;
+}
+
 enum class Moment { Moving, AtRest };
 
 void Draw(benchmark::State& state, Loader load, Moment moment) {
@@ -294,6 +334,26 @@ void HomeAgainstLevel(benchmark::State& state) {
       static_cast<double>(std::ranges::count_if(Scenes::FindAll<FloatingButtonPlace>(Search::All), showing));
 }
 
+/// The game's own work on a frame of Home where nothing happens: updates only, in the processor time of the frame's
+/// own thread, since pictures are painted on others.
+void HomeUpdate(benchmark::State& state) {
+  LoadHome();
+  const auto thread_ms = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
+  Stopwatch sample;
+  double thread = 0;
+  for ([[maybe_unused]] const auto frame : state) {
+    const double start = thread_ms();
+    sample.Time(Frame);
+    thread += thread_ms() - start;
+  }
+  state.counters["sample_ms"] = sample.Mean();
+  state.counters["thread_ms"] = thread / static_cast<double>(state.iterations());
+}
+
 /// Frames, updated and drawn, from the tap that opens the largest level until its heap has fallen; the slowest of them.
 /// The level is opened from Home, which shows the room of the level's pack as it does when that level is next.
 void LevelLoad(benchmark::State& state) {
@@ -364,10 +424,12 @@ BENCHMARK_CAPTURE(Draw, SampleUnderPopup, LoadSampleUnderPopup, Moment::Moving)-
 BENCHMARK_CAPTURE(Draw, SampleAtRest, LoadSample, Moment::AtRest)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(UpdateWhileMoving, Level, LoadLevel)->Iterations(FallingFrames);
 BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevel)->Iterations(RestingFrames);
+BENCHMARK(UpdateAfterTap)->Iterations(FallingFrames / 2);
 BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
 BENCHMARK(TowerAgainstLevel)->Iterations(DrawnFrames);
 BENCHMARK(HomeAgainstLevel)->Iterations(DrawnFrames);
+BENCHMARK(HomeUpdate)->Iterations(RestingFrames * 5);
 BENCHMARK(LevelLoad)->Iterations(1);
 BENCHMARK(SaveWrite)->Iterations(RestingFrames / 10);
 

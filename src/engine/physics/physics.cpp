@@ -26,7 +26,10 @@ void Step() {
   if (the_world == nullptr) return;
   FollowNodes();
   for (PhysicsBody* body : the_world->Bodies) body->BeforeStep();
-  if (Physics::AwakeCount() > 0) the_world->Native.stepSimulation(Clock::PhysicsDelta, 0);
+  if (Physics::AwakeCount() > 0) {
+    the_world->Native.stepSimulation(Clock::PhysicsDelta, 0);
+    the_world->Native.Islands().Release();
+  }
   for (PhysicsBody* body : the_world->Bodies) body->AfterStep();
 }
 
@@ -93,6 +96,69 @@ const FrameHook ResetHook(Phase::Reset, [] {
 });
 
 }  // namespace
+
+void LocalIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+  const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+  int index = 0;
+  for (int i = 0; i < objects.size(); ++i) {
+    if (!objects[i]->isStaticOrKinematicObject()) objects[i]->setIslandTag(index++);
+    objects[i]->setCompanionId(-1);
+    objects[i]->setHitFraction(1);
+  }
+  initUnionFind(index);
+  const auto moving = [](const btCollisionObject* body) {
+    return body->getActivationState() == ACTIVE_TAG || body->getActivationState() == DISABLE_DEACTIVATION;
+  };
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    const btPersistentManifold& pair = *dispatcher->getManifoldByIndexInternal(i);
+    const btCollisionObject* one = pair.getBody0();
+    const btCollisionObject* other = pair.getBody1();
+    if (pair.getNumContacts() == 0 || !one->mergesSimulationIslands() || !other->mergesSimulationIslands()) continue;
+    if (moving(one) || moving(other)) getUnionFind().unite(one->getIslandTag(), other->getIslandTag());
+  }
+}
+
+void LocalIslands::storeIslandActivationState(btCollisionWorld* world) {
+  btSimulationIslandManager::storeIslandActivationState(world);
+  const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+  std::vector<bool> stirred(objects.size(), false);
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject* body = objects[i];
+    const int state = body->getActivationState();
+    if (body->getIslandTag() >= 0 && (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION))
+      stirred[body->getIslandTag()] = true;
+  }
+  // The rest sleep now. The solver would push a sleeping body that a woken one lies on as if it could move, and then
+  // not move it, so for this step it weighs as much as the floor.
+  for (int i = 0; i < objects.size(); ++i) {
+    btRigidBody* body = btRigidBody::upcast(objects[i]);
+    if (body == nullptr || body->getIslandTag() < 0 || stirred[body->getIslandTag()] || body->getInvMass() == 0)
+      continue;
+    body->setActivationState(ISLAND_SLEEPING);
+    body->setIslandTag(-1);
+    body->setLinearVelocity({0, 0, 0});
+    body->setAngularVelocity({0, 0, 0});
+    held_.push_back({body, 1 / body->getInvMass(), body->getLocalInertia()});
+    body->setMassProps(0, {0, 0, 0});
+  }
+}
+
+void LocalIslands::Release() {
+  for (const Held& held : held_) {
+    held.Body->setMassProps(held.Mass, held.Inertia);
+    held.Body->updateInertiaTensor();
+  }
+  held_.clear();
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+  // The world frees its island manager as it made it.
+  m_islandManager->~btSimulationIslandManager();
+  btAlignedFree(m_islandManager);
+  m_islandManager = new (btAlignedAlloc(sizeof(LocalIslands), 16)) LocalIslands;
+}
 
 PhysicsWorld& PhysicsWorld::Get() {
   if (the_world == nullptr) the_world = new PhysicsWorld;

@@ -6,6 +6,8 @@ namespace {
 constexpr float SleepSpeed = 0.6F;
 constexpr float SleepSpin = 0.7F;
 constexpr float WakeReach = 0.2F;
+/// How far apart two bodies still rest on one another.
+constexpr float TouchReach = 0.05F;
 /// Of its longest side: a body that grows further than this into another wakes to get out of it.
 constexpr float DeepShare = 0.15F;
 
@@ -40,7 +42,7 @@ void PhysicsBody::Remove(Collider& collider) {
 
 void PhysicsBody::Invalidate() {
   if (!std::exchange(in_world_, false)) return;
-  WakeNeighbours();
+  WakeTouching();
   PhysicsWorld::Get().Native.removeRigidBody(&native_);
   native_.setCollisionShape(&no_shape_);
 }
@@ -56,6 +58,24 @@ void PhysicsBody::WakeNeighbours() const {
   const btBroadphaseProxy& own = *native_.getBroadphaseHandle();
   const btVector3 reach = ToBullet(Vec3(WakeReach));
   PhysicsWorld::Get().Broadphase.aabbTest(own.m_aabbMin - reach, own.m_aabbMax + reach, waker);
+}
+
+/// By a contact test rather than the pairs' contacts, which a body that changed size asleep no longer has.
+void PhysicsBody::WakeTouching() {
+  if (native_.getCollisionShape() == &no_shape_) return;
+  struct Waker : btCollisionWorld::ContactResultCallback {
+    explicit Waker(const btCollisionObject& own) : Own(own) { m_closestDistanceThreshold = TouchReach; }
+    btScalar addSingleResult(btManifoldPoint& /*point*/, const btCollisionObjectWrapper* a, int /*part_a*/,
+                             int /*index_a*/, const btCollisionObjectWrapper* b, int /*part_b*/,
+                             int /*index_b*/) override {
+      for (const btCollisionObjectWrapper* side : {a, b}) {
+        if (side->getCollisionObject() != &Own) const_cast<btCollisionObject*>(side->getCollisionObject())->activate();
+      }
+      return 0;
+    }
+    const btCollisionObject& Own;
+  } waker(native_);
+  PhysicsWorld::Get().Native.contactTest(&native_, waker);
 }
 
 /// Differs when the colliders have changed size or place within the body.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <optional>
@@ -65,6 +66,8 @@ class PhysicsBody {
   void Place();
   void Teleport();
   void WakeNeighbours() const;
+  /// Wakes the bodies that rest on or against this one.
+  void WakeTouching();
   void NoteNodePose();
 
   Node& node_;
@@ -87,6 +90,33 @@ class PhysicsBody {
   std::vector<Ref<Node>> touching_;
 };
 
+/// Bullet's islands join all that overlap, so a heap is one island and one waking body wakes it all. These join only
+/// what a moving body touches: a body at rest wakes when something moving touches it, and the sleeping bodies that a
+/// woken one lies on hold still for the step, like the floor.
+class LocalIslands : public btSimulationIslandManager {
+ public:
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+  void storeIslandActivationState(btCollisionWorld* world) override;
+  /// Gives the bodies held still for the step their mass back.
+  void Release();
+
+ private:
+  struct Held {
+    btRigidBody* Body;
+    btScalar Mass;
+    btVector3 Inertia;
+  };
+  std::vector<Held> held_;
+};
+
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration);
+  DynamicsWorld(const DynamicsWorld&) = delete;
+  DynamicsWorld& operator=(const DynamicsWorld&) = delete;
+  LocalIslands& Islands() { return static_cast<LocalIslands&>(*m_islandManager); }
+};
+
 /// The one simulation, made on first use.
 struct PhysicsWorld {
   static PhysicsWorld& Get();
@@ -98,7 +128,7 @@ struct PhysicsWorld {
   btCollisionDispatcher Dispatcher{&Configuration};
   btDbvtBroadphase Broadphase;
   btSequentialImpulseConstraintSolver Solver;
-  btDiscreteDynamicsWorld Native{&Dispatcher, &Broadphase, &Solver, &Configuration};
+  DynamicsWorld Native{&Dispatcher, &Broadphase, &Solver, &Configuration};
   /// Oldest first.
   std::vector<PhysicsBody*> Bodies;
 };

@@ -27,17 +27,40 @@ std::vector<FloatingButtonsColumn*>& Columns() {
   return columns;
 }
 
+/// What the walk down a ceiling carries from the nodes above: their canvas state and the masks that clip.
+struct Above {
+  CanvasState State;
+  std::vector<Rect> Masks;
+};
+
+Above AboveOf(const Node& node) {
+  Above above;
+  if (const Ref<Node> parent = node.Parent()) above.State = CanvasState::Of(*parent);
+  for (Ref<Node> each = node.Parent(); each; each = each->Parent()) {
+    if (RunningOn<Mask>(*each) != nullptr) above.Masks.push_back(ScreenRectOf(*each));
+  }
+  return above;
+}
+
 /// On the screen, the lowest edge of what is shown of the node and all it holds over that span; `below` reaches
-/// further down from the node's own box, in its units.
-void LowestOf(Node& node, float left, float right, float below, std::optional<float>& lowest) {
+/// further down from the node's own box, in its units. One pass, which hands each node's state to its children rather
+/// than working it out again from the root for every node.
+void LowestOf(Node& node, const Above& above, float left, float right, float below, std::optional<float>& lowest) {
   if (!node.IsActive()) return;
-  if (node.HasBox() && IsOnScreen(node)) {
-    const Rect area = ScreenRectOf(node);
+  Above here{above.State.Entering(node), {}};
+  const Rect area = node.HasBox() ? ScreenRectOf(node) : Rect{};
+  const bool shown = node.HasBox() && here.State.Drawn && here.State.Alpha > 0 && area.Width > 0 && area.Height > 0 &&
+                     std::ranges::all_of(above.Masks, [&](const Rect& mask) { return area.Overlaps(mask); }) &&
+                     area.Overlaps(Rect::Between(Vec2(0), Screen::Size()));
+  if (shown) {
     const float height = node.Box().Size().y;
     const float bottom = area.Y - (height > 0 ? below * area.Height / height : 0);
     if (area.X < right && area.Max().x > left) lowest = std::min(lowest.value_or(bottom), bottom);
   }
-  for (const Ref<Node>& child : node.Children()) LowestOf(*child, left, right, 0, lowest);
+  if (node.Children().empty()) return;
+  here.Masks = above.Masks;
+  if (RunningOn<Mask>(node) != nullptr) here.Masks.push_back(area);
+  for (const Ref<Node>& child : node.Children()) LowestOf(*child, here, left, right, 0, lowest);
 }
 
 }  // namespace
@@ -48,7 +71,9 @@ PELLMAR_REGISTER(FloatingButtonsColumn)
 
 std::optional<float> FloatingButtonsCeiling::LowestOver(float left, float right) {
   std::optional<float> lowest;
-  for (FloatingButtonsCeiling* ceiling : Ceilings()) LowestOf(ceiling->GetNode(), left, right, ceiling->Below, lowest);
+  for (FloatingButtonsCeiling* ceiling : Ceilings()) {
+    LowestOf(ceiling->GetNode(), AboveOf(ceiling->GetNode()), left, right, ceiling->Below, lowest);
+  }
   return lowest;
 }
 
@@ -93,7 +118,11 @@ void FloatingButtonsColumn::OnDisable() {
 void FloatingButtonsColumn::OnLateUpdate() {
   const Ref<Column> column = Buttons->Get<Column>();
   if (column && !OwnSpacing) OwnSpacing = column->Spacing;
-  const Slots slots = SharedSlots();
+  // Both sides share them: worked out once a frame, by the side that comes first.
+  static std::int64_t shared_in_frame = -1;
+  static Slots shared;
+  if (std::exchange(shared_in_frame, Clock::FrameCount()) != Clock::FrameCount()) shared = SharedSlots();
+  const Slots& slots = shared;
   if (column) column->Spacing = slots.Spacing;
   Buttons->SetLocalScale(slots.Scale);
   if (std::abs(Box().OffsetMax().y + slots.Drop) < 0.5F) return;

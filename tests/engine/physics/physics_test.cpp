@@ -34,6 +34,35 @@ TEST_F(PhysicsTest, AStackSleepsAndWakesWhenItsSupportGoesOrGrows) {
   EXPECT_NEAR(upper->Position().y, 1.5, 0.05);
 }
 
+// A row of stacks that lean on one another is one heap: taking a crate from the bottom of the first stack lets the
+// crate on it fall, and what it brushes, while the stacks further along sleep on and none is left in the air.
+TEST_F(PhysicsTest, ATakenBodyWakesWhatRestsOnItAndTheRestOfTheHeapSleepsOn) {
+  constexpr int Stacks = 6;
+  std::vector<Ref<Node>> lower;
+  std::vector<Ref<Node>> upper;
+  for (int stack = 0; stack < Stacks; ++stack) {
+    lower.push_back(Crate({2.0F * static_cast<float>(stack), 1, 0}));
+    upper.push_back(Crate({2.0F * static_cast<float>(stack), 3, 0}));
+  }
+  RunSeconds(3);
+  ASSERT_EQ(Physics::AwakeCount(), 0);
+
+  lower[0]->Get<RigidBody>()->SetKinematic(true);
+  lower[0]->GetInChildren<Collider>()->SetEnabled(false);
+  int most_awake = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    RunFrames();
+    most_awake = std::max(most_awake, Physics::AwakeCount());
+  }
+  EXPECT_LT(most_awake, Stacks) << "of " << 2 * Stacks - 1;
+  EXPECT_EQ(Physics::AwakeCount(), 0);
+  EXPECT_NEAR(upper[0]->Position().y, 1, 0.1);
+  for (int stack = 1; stack < Stacks; ++stack) {
+    EXPECT_NEAR(lower[stack]->Position().y, 1, 0.1) << stack;
+    EXPECT_NEAR(upper[stack]->Position().y, 3, 0.1) << stack;
+  }
+}
+
 TEST_F(PhysicsTest, AFastBodyStopsAtAThinFloorAndReportsIt) {
   const Ref<RigidBody> body = Crate({0, 20, 0})->Get<RigidBody>();
   int landings = 0;

@@ -60,7 +60,8 @@ TEST_P(HeapPicking, TheItemPressedIsTheOneShownUnderTheFingerWhateverTheHeapDoes
     RunFrame();
     moving += PressMiddles(1.5);
   }
-  EXPECT_GT(moving.OnTheMove, moving.Made / 2) << "The heap hardly moved";
+  // Items that have come to rest sleep while the others still tumble.
+  EXPECT_GT(moving.OnTheMove, moving.Made / 3) << "The heap hardly moved";
   EXPECT_EQ(moving.Wrong, 0) << "of " << moving.Made << " presses while the heap moved";
 
   RunSeconds(6);
