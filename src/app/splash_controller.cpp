@@ -19,10 +19,15 @@ class SplashController : public Component {
     Nubkit::Pitchly::Init();
     LoadingScreenController::AwaitService(&Nubkit::Pitchly::isServiceInit);
     RemoteConfigController::Instance()->Initialize();
-    // The loading screen then finds the templates read.
+    StartRoutine(PrepareNextScreens());
+    After(SplashSeconds, [] { Scenes::Load("LoadingScene"); });
+  }
+
+  /// Once the splash shows, so as not to hold back its first picture: the loading screen then finds the templates read.
+  static Routine PrepareNextScreens() {
+    co_await NextFrame();
     Scenes::ReadAhead();
     if (!Store::HasKey(PlayerSave::CloudKey)) PaintFirstPack();
-    After(SplashSeconds, [] { Scenes::Load("LoadingScene"); });
   }
 
   /// A new player's first screens are the first level, on the first pack's floor, and then its room: their pictures,

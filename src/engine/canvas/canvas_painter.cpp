@@ -86,11 +86,32 @@ class Painter {
     indices_.clear();
     batches_.clear();
     windows_.clear();
+    {
+      const Sprite::OnlyPreparing preparing;
+      Prepare(canvas.GetNode(), CanvasState::Of(canvas.GetNode()));
+    }
     Visit(canvas.GetNode(), CanvasState::Of(canvas.GetNode()), Mat4(1));
     if (!batches_.empty()) Submit(world_to_clip);
   }
 
  private:
+  /// Starts painting, side by side on other threads, the pictures that `Visit` will want and the atlas lacks, so that a
+  /// screen's first frame does not paint them one after another.
+  void Prepare(Node& node, const CanvasState& state) {
+    if (!state.Drawn || state.Alpha <= 0) return;
+    for (const auto& component : node.ComponentList()) {
+      auto* image = dynamic_cast<Image*>(component.get());
+      if (image == nullptr || !image->IsActiveAndEnabled()) continue;
+      mesh_.Quads.clear();
+      Guarded([&] { image->Emit(mesh_); });
+    }
+    for (const auto& child : node.ChildList()) {
+      if (!child->IsActiveSelf()) continue;
+      const Canvas* nested = RunningOn<Canvas>(*child);
+      if (nested == nullptr || !nested->OverrideSorting) Prepare(*child, state.Entering(*child));
+    }
+  }
+
   /// `squash` is what pressed buttons above do to the world; it shows, but moves no node.
   void Visit(Node& node, const CanvasState& state, Mat4 squash) {
     if (!state.Drawn || state.Alpha <= 0) return;

@@ -126,6 +126,18 @@ void Image::Emit(GraphicMesh& mesh) {
   Shade(mesh, first, area);
 }
 
+void Image::Prepare(const Asset<Engine::Sprite>& picture) {
+  const Vec2 size = Box().Size();
+  if (!picture || size.x <= 0 || size.y <= 0) return;
+  const Asset<Engine::Sprite> shown = std::exchange(Sprite, picture);
+  GraphicMesh unused;
+  {
+    const Engine::Sprite::OnlyPreparing preparing;
+    EmitPicture(unused);
+  }
+  Sprite = shown;
+}
+
 Rect Image::EmitPicture(GraphicMesh& mesh) const {
   Rect area = Box().LocalRect();
   if (Sprite.Get() == nullptr) {

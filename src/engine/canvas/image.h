@@ -38,6 +38,8 @@ class Image : public Graphic, public LayoutSize {
   void SetNativeSize();
 
   void Emit(GraphicMesh& mesh) override;
+  /// Starts painting, on another thread, what drawing this picture here would want, as if it were `Sprite`.
+  void Prepare(const Asset<Engine::Sprite>& picture);
   float PreferredWidth() override;
   float PreferredHeight() override;
 

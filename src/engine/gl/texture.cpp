@@ -68,12 +68,22 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
                                    std::max(dirty_.Right, written.Right), std::max(dirty_.Bottom, written.Bottom)};
 }
 
+void Texture::Write(int x, int y, int width, int height, std::vector<std::uint8_t>&& packed) {
+  const bool fits = x >= 0 && y >= 0 && x + width <= width_ && y + height <= height_;
+  if (!pixels_.empty() || !fits || width <= 0 || height <= 0) return Write(x, y, width, height, packed.data());
+  written_.push_back(Written{{x, y, x + width, y + height}, std::move(packed)});
+}
+
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   const bool made = name_ == 0;
   if (made) name_ = CreateTexture(width_, height_, wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (made && keep_ == Keep::Uploaded) UploadBlank(width_, height_);
+  const auto whole = [this](const Written& written) {
+    return written.Area.Left == 0 && written.Area.Top == 0 && written.Area.Right == width_ &&
+           written.Area.Bottom == height_;
+  };
+  if (made && keep_ == Keep::Uploaded && std::ranges::none_of(written_, whole)) UploadBlank(width_, height_);
   if (!dirty_.Empty()) {
     const std::size_t first = (static_cast<std::size_t>(dirty_.Top) * width_ + dirty_.Left) * BytesPerPixel;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);

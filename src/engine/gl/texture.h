@@ -34,6 +34,8 @@ class Texture {
 
   /// Replaces a region, which must lie inside the texture. `pitch` is the bytes between source rows; 0 means packed.
   void Write(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch = 0);
+  /// The same with packed rows, which a texture that keeps no copy takes over rather than copies.
+  void Write(int x, int y, int width, int height, std::vector<std::uint8_t>&& packed);
 
   /// Uploads what was written since the last call and binds the texture. Only while drawing.
   void Bind(int unit = 0) const;

@@ -103,22 +103,12 @@ Shelf& ShelfFor(int width, int height) {
   return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
 }
 
-/// Bottom row first, inside a one-pixel copy of its edges so that filtering never reads a neighbour.
-Bitmap Framed(const Bitmap& picture) {
-  Bitmap framed(picture.Width + 2, picture.Height + 2);
-  for (int y = 0; y < framed.Height; ++y) {
-    const int row = std::clamp(picture.Height - y, 0, picture.Height - 1);
-    std::copy_n(picture.At(0, row), Texture::BytesPerPixel, framed.At(0, y));
-    std::copy_n(picture.At(0, row), Texture::BytesPerPixel * picture.Width, framed.At(1, y));
-    std::copy_n(picture.At(picture.Width - 1, row), Texture::BytesPerPixel, framed.At(picture.Width + 1, y));
-  }
-  return framed;
-}
-
-SpriteRegion Write(Texture& texture, int x, int y, const Bitmap& framed) {
-  texture.Write(x, y, framed.Width, framed.Height, framed.Pixels.data());
+SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed) {
   const Vec2 size(texture.Width(), texture.Height());
-  return {&texture, Vec2(x + 1, y + 1) / size, Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
+  const SpriteRegion region{&texture, Vec2(x + 1, y + 1) / size,
+                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
+  texture.Write(x, y, framed.Width, framed.Height, std::move(framed.Pixels));
+  return region;
 }
 
 /// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings`. A frame later, once the screen
@@ -147,13 +137,30 @@ const FrameHook Tidying(Phase::Input, &Tidy);
 }  // namespace
 
 SpriteRegion Add(const Bitmap& picture) {
-  const Bitmap framed = Framed(picture.IsEmpty() ? Bitmap(1, 1) : picture);
-  if (std::max(framed.Width, framed.Height) > LargestShared) {
-    return Write(Made(TheStore().Own, framed.Width, framed.Height), 0, 0, framed);
+  return AddFramed(Framed(picture));
+}
+
+/// Bottom row first, so that row 0 is at v = 0; the copied edges keep filtering from reading a neighbour.
+Bitmap Framed(const Bitmap& given) {
+  const Bitmap& picture = given.IsEmpty() ? Bitmap(1, 1) : given;
+  Bitmap framed(picture.Width + 2, picture.Height + 2);
+  for (int y = 0; y < framed.Height; ++y) {
+    const int row = std::clamp(picture.Height - y, 0, picture.Height - 1);
+    std::copy_n(picture.At(0, row), Texture::BytesPerPixel, framed.At(0, y));
+    std::copy_n(picture.At(0, row), Texture::BytesPerPixel * picture.Width, framed.At(1, y));
+    std::copy_n(picture.At(picture.Width - 1, row), Texture::BytesPerPixel, framed.At(picture.Width + 1, y));
   }
-  Shelf& shelf = ShelfFor(framed.Width, framed.Height);
-  shelf.Used += framed.Width;
-  return Write(*shelf.Page, shelf.X + shelf.Used - framed.Width, shelf.Y, framed);
+  return framed;
+}
+
+SpriteRegion AddFramed(Bitmap framed) {
+  const int width = framed.Width;
+  const int height = framed.Height;
+  if (std::max(width, height) > LargestShared)
+    return Write(Made(TheStore().Own, width, height), 0, 0, std::move(framed));
+  Shelf& shelf = ShelfFor(width, height);
+  shelf.Used += width;
+  return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed));
 }
 
 int Generation() {

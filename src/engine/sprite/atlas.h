@@ -21,6 +21,10 @@ namespace Atlas {
 
 /// A large picture gets a texture of its own.
 SpriteRegion Add(const Bitmap& picture);
+/// The picture inside a one-pixel copy of its edges, as the atlas keeps it; any thread may frame one.
+Bitmap Framed(const Bitmap& picture);
+/// Adds a picture that `Framed` gave, taking over its pixels.
+SpriteRegion AddFramed(Bitmap framed);
 /// Changes, between frames, when the atlas has grown too large and was emptied.
 int Generation();
 /// Lets go of every page now, as if nothing had been added yet. Only while nothing is being drawn.

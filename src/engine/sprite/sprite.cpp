@@ -23,6 +23,8 @@ constexpr float SizesPerOctave = 4;
 constexpr float SmallestSide = 16;
 constexpr float LargestSide = 2560;
 
+thread_local bool only_preparing = false;
+
 std::shared_ptr<Sprite> FromSvg(const AssetFile& file, std::string_view tint) {
   const Svg svg(file.Text(), tint, file.File);
   return std::make_shared<Sprite>(
@@ -98,11 +100,15 @@ glm::ivec2 Sprite::PixelsAt(float scale) const {
 }
 
 SpriteRegion Sprite::Region(float scale) const {
+  if (only_preparing && any_thread_) {
+    Prepare(scale);
+    return White();
+  }
   const glm::ivec2 pixels = PixelsAt(scale);
   SpriteRegion& region = regions_by_width_[pixels.x];
   if (region.Page != nullptr) return region;
   auto prepared = preparing_by_width_.extract(pixels.x);
-  region = Atlas::Add(prepared ? prepared.mapped().get() : painter_(pixels.x, pixels.y));
+  region = prepared ? Atlas::AddFramed(prepared.mapped().get()) : Atlas::Add(painter_(pixels.x, pixels.y));
   return region;
 }
 
@@ -112,8 +118,17 @@ void Sprite::Prepare(float scale) const {
   const auto painted = regions_by_width_.find(pixels.x);
   if ((painted != regions_by_width_.end() && painted->second.Page != nullptr) || preparing_by_width_.contains(pixels.x))
     return;
-  preparing_by_width_.emplace(
-      pixels.x, std::async(std::launch::async, [painter = painter_, pixels] { return painter(pixels.x, pixels.y); }));
+  preparing_by_width_.emplace(pixels.x, std::async(std::launch::async, [painter = painter_, pixels] {
+                                return Atlas::Framed(painter(pixels.x, pixels.y));
+                              }));
+}
+
+Sprite::OnlyPreparing::OnlyPreparing() {
+  only_preparing = true;
+}
+
+Sprite::OnlyPreparing::~OnlyPreparing() {
+  only_preparing = false;
 }
 
 SpriteRegion Sprite::White() {

@@ -59,6 +59,16 @@ class Sprite {
   /// A white texel in the shared atlas, for plain rectangles.
   static SpriteRegion White();
 
+  /// While one lives, `Region` of a picture that may be painted on another thread only starts painting it there, and
+  /// answers `White()`: a pass over a frame's pictures before the real one paints those it lacks side by side.
+  class OnlyPreparing {
+   public:
+    OnlyPreparing();
+    ~OnlyPreparing();
+    OnlyPreparing(const OnlyPreparing&) = delete;
+    OnlyPreparing& operator=(const OnlyPreparing&) = delete;
+  };
+
  private:
   /// Forgets the regions of an atlas that was emptied.
   glm::ivec2 PixelsAt(float scale) const;
@@ -70,7 +80,7 @@ class Sprite {
   float most_pixels_;
   bool any_thread_;
   mutable std::map<int, SpriteRegion> regions_by_width_;
-  mutable std::map<int, std::shared_future<Bitmap>> preparing_by_width_;
+  mutable std::map<int, std::future<Bitmap>> preparing_by_width_;
   mutable int generation_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "gameplay/themes/background_controller.h"
 
 #include "config/config_controller.h"
+#include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/themes/game_background.h"
 
 namespace Pellmar {
@@ -22,11 +23,11 @@ void BackgroundController::Initialize(const std::string& pack_id, bool ui, int s
   GameplayBackground->SetActive(!ui);
   const BackgroundTheme& theme = ui ? CurrentBGTheme.UIBackground : CurrentBGTheme.GameplayBackground;
   (ui ? UIBackground : GameplayBackground)->Initialize(pack_id, seed, theme.BackgroundThemeIndex);
-  // The floor of a level is painted as the room shows, so that the level opens without waiting for it.
-  if (!ui) return;
-  const BackgroundData* floor = Config<BackgroundReferencesConfig>().GetBackgroundData(
-      pack_id, CurrentBGTheme.GameplayBackground.BackgroundThemeIndex);
-  if (floor != nullptr && floor->HasTexture()) floor->Background->Prepare();
+  // The floor of a level and its shadow are painted as the room shows, so that the level opens without waiting for
+  // them.
+  if (!ui || !GameplayBackground) return;
+  GameplayBackground->Prepare(pack_id, BoxTower::LevelGeneratorController::Instance()->CurrrentSeed(),
+                              CurrentBGTheme.GameplayBackground.BackgroundThemeIndex);
 }
 
 }  // namespace Pellmar

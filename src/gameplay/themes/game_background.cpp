@@ -22,6 +22,15 @@ Asset<Sprite> ShadowOf(const BackgroundData& data, int seed) {
   return shadows.empty() ? nullptr : ListExtensions::RandomItem(shadows, -1, -1, seed);
 }
 
+/// The shadow that `ShadowOf` will give, from a generator of its own seeded alike.
+Asset<Sprite> ComingShadowOf(const BackgroundData& data, int seed) {
+  if (!data.IsRandomShadow) return data.BackgroundShaddow;
+  const auto shadows = Asset<Sprite>::InFolder(GameBackground::BACKGROUND_SHADOW_PATH);
+  if (shadows.empty() || seed == ClockSeed) return nullptr;
+  RandomStream random(seed);
+  return shadows[random.Range(0, static_cast<int>(shadows.size()))];
+}
+
 }  // namespace
 
 const BackgroundData* BackgroundReferencesConfig::GetBackgroundData(const std::string& pack_id, int theme_index) const {
@@ -57,6 +66,13 @@ void GameBackground::LoadBackgroundShadow(const BackgroundData* data, int seed) 
   const Asset<Sprite> shadow = has_shadow ? ShadowOf(*data, seed) : nullptr;
   if (!shadow) return Log::Warning("BackgroundShadow Texture not found at {}", CurrentBackground);
   BackgroundShadowImage->Sprite = shadow;
+}
+
+void GameBackground::Prepare(const std::string& pack_id, int seed, int theme) {
+  const BackgroundData* data = Config<BackgroundReferencesConfig>().GetBackgroundData(pack_id, theme);
+  if (data == nullptr) return;
+  if (data->HasTexture()) data->Background->Prepare();
+  if (BackgroundShadowImage && data->HasShadow()) BackgroundShadowImage->Prepare(ComingShadowOf(*data, seed));
 }
 
 void PlaneScaleToScreen::OnEnable() {

@@ -65,6 +65,9 @@ class GameBackground : public Component {
   void LoadBackground(const BackgroundData* data);
   /// A random shadow reseeds the shared generator.
   void LoadBackgroundShadow(const BackgroundData* data, int seed);
+  /// Starts painting, on other threads, the picture and the shadow that `Initialize` would show, leaving the shared
+  /// generator alone.
+  void Prepare(const std::string& pack_id, int seed, int theme);
 
   PELLMAR_FIELDS(BackgroundMesh, BackgroundShadowImage, BackgroundLightImage)
 };

@@ -119,6 +119,31 @@ TEST_F(SpriteTest, AtlasPagesAfterTheFirstAreLowerAndHoldWholePictures) {
   }
 }
 
+// A picture painted on another thread, asked for first or only, lands as one painted at the draw does: upright, on a
+// shared page or, when large, on a texture of its own that is written whole.
+TEST_F(SpriteTest, PicturePreparedElsewhereLandsAsOnePaintedHere) {
+  Screen::FitWindow(1080, 1920);
+  for (const int side : {40, 1000}) {
+    const std::string picture = fmt::format(
+        R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{1}" fill="#F00"/><rect y="{1}" width="{0}" )"
+        R"(height="{1}" fill="#00F"/></svg>)",
+        side, side / 2);
+    for (const std::string name : {"Here", "Prepared", "Passed"}) WriteAsset(fmt::format("{}{}.svg", name, side), picture);
+    const Asset<Sprite> here = fmt::format("Here{}", side);
+    const Asset<Sprite> prepared = fmt::format("Prepared{}", side);
+    const Asset<Sprite> passed = fmt::format("Passed{}", side);
+    prepared->Prepare();
+    {
+      const Sprite::OnlyPreparing preparing;
+      EXPECT_EQ(passed->Region().Page, Sprite::White().Page) << side;
+    }
+    for (const Asset<Sprite>& sprite : {here, prepared, passed}) {
+      EXPECT_EQ(PixelAt(sprite, {0.5F, 0.9F}), "FF0000FF") << sprite.Name() << side;
+      EXPECT_EQ(PixelAt(sprite, {0.5F, 0.1F}), "0000FFFF") << sprite.Name() << side;
+    }
+  }
+}
+
 TEST_F(SpriteTest, BrokenFileTellsItsLine) {
   for (const char* body : {"<rect fill=\"{gold > plaid}\"/>", "<use href=\"#a\"/>", "<rect fill=\"{gold\"/>"}) {
     WriteAsset("Bad.svg", fmt::format("<svg width=\"9\" height=\"9\">\n{}</svg>", body));
