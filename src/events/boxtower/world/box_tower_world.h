@@ -28,9 +28,8 @@ class BoxTowerCamera : public Scroller {
   /// How far above a point the camera stands that shows it at that fraction of the screen's height.
   float OffsetShowingAt(const TowerOfBoxes& tower_of_boxes, float fraction) const;
 
-  /// The lowest position, above the tower's foot.
+  /// The lowest position, above the tower's foot, and the highest, above its top; `Frame` sets both.
   float CameraOffset = 0;
-  /// The highest position, above the tower's top.
   float TopOffset = 0;
 
   PELLMAR_FIELDS(CameraOffset)
