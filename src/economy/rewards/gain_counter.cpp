@@ -8,6 +8,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "gameplay/powerups/power_ups_controller.h"
 
 namespace Pellmar::Rewards {
@@ -16,6 +17,14 @@ namespace {
 std::vector<GainCounter*>& Shown() {
   static std::vector<GainCounter*> shown;
   return shown;
+}
+
+/// The canvas that draws the node in its own order: a page, the popups or one popup.
+const Canvas* OwnCanvas(const Node& node) {
+  for (const Node* at = &node; at != nullptr; at = at->Parent().Get()) {
+    if (const Ref<Canvas> canvas = at->Get<Canvas>(); canvas && canvas->SortsApart()) return canvas.Get();
+  }
+  return nullptr;
 }
 
 bool IsCurrency(RewardType type) {
@@ -35,10 +44,11 @@ std::optional<int> Owned(RewardType type) {
 
 PELLMAR_REGISTER(GainCounter)
 
-Ref<GainCounter> GainCounter::For(RewardType type) {
+Ref<GainCounter> GainCounter::For(RewardType type, const Node& from) {
+  const Canvas* canvas = OwnCanvas(from);
   // The latest shown is the one in front.
-  const auto found = std::find_if(Shown().rbegin(), Shown().rend(), [type](const GainCounter* counter) {
-    return !IsCurrency(type) || counter->TakesCurrencies;
+  const auto found = std::find_if(Shown().rbegin(), Shown().rend(), [&](const GainCounter* counter) {
+    return (!IsCurrency(type) || counter->TakesCurrencies) && OwnCanvas(counter->GetNode()) == canvas;
   });
   return found != Shown().rend() ? Ref<GainCounter>(*found) : Ref<GainCounter>();
 }

@@ -38,7 +38,7 @@ void SimpleRewardVFX::PlayOneShot(int /*count*/) {
 void SimpleRewardVFX::AimAtCounter() const {
   if (!ParticlesController) return;
   std::string& seek = ParticlesController->ParticleSystem().Seek;
-  if (const Ref<GainCounter> counter = GainCounter::For(reward_.RewardType)) {
+  if (const Ref<GainCounter> counter = GainCounter::For(reward_.RewardType, GetNode())) {
     seek = GainCounter::Group;
     counter->Receive(reward_);
   } else if (authored_seek_.empty()) {
