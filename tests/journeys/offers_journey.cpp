@@ -16,7 +16,8 @@ class OffersJourney : public Journey {
   std::string PlayButtonText() { return Send("find PlayButton")["text"].AsString(); }
   /// The shown text whose path ends so; empty when none shows.
   std::string TextAt(const std::string& path) {
-    for (const Data& text : Send("ui")["texts"].Items()) {
+    const Data ui = Send("ui");
+    for (const Data& text : ui["texts"].Items()) {
       if (text["path"].AsString().ends_with(path)) return text["text"].AsString();
     }
     return {};

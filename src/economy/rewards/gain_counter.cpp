@@ -8,8 +8,9 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
 #include "engine/animation/animator.h"
-#include "engine/canvas/canvas.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "ui/popups/pop_up.h"
+#include "ui/tabs/tab_view.h"
 
 namespace Pellmar::Rewards {
 namespace {
@@ -19,12 +20,11 @@ std::vector<GainCounter*>& Shown() {
   return shown;
 }
 
-/// The canvas that draws the node in its own order: a page, the popups or one popup.
-const Canvas* OwnCanvas(const Node& node) {
-  for (const Node* at = &node; at != nullptr; at = at->Parent().Get()) {
-    if (const Ref<Canvas> canvas = at->Get<Canvas>(); canvas && canvas->SortsApart()) return canvas.Get();
-  }
-  return nullptr;
+/// The popup or, outside any, the page that holds the node.
+const Component* ScreenOf(const Node& node) {
+  if (const Ref<PopUp> popup = node.GetInParents<PopUp>()) return popup.Get();
+  const Ref<TabView> page = node.GetInParents<TabView>();
+  return page ? page.Get() : nullptr;
 }
 
 bool IsCurrency(RewardType type) {
@@ -45,10 +45,10 @@ std::optional<int> Owned(RewardType type) {
 PELLMAR_REGISTER(GainCounter)
 
 Ref<GainCounter> GainCounter::For(RewardType type, const Node& from) {
-  const Canvas* canvas = OwnCanvas(from);
+  const Component* screen = ScreenOf(from);
   // The latest shown is the one in front.
   const auto found = std::find_if(Shown().rbegin(), Shown().rend(), [&](const GainCounter* counter) {
-    return (!IsCurrency(type) || counter->TakesCurrencies) && OwnCanvas(counter->GetNode()) == canvas;
+    return (!IsCurrency(type) || counter->TakesCurrencies) && ScreenOf(counter->GetNode()) == screen;
   });
   return found != Shown().rend() ? Ref<GainCounter>(*found) : Ref<GainCounter>();
 }

@@ -17,8 +17,8 @@ class GainCounter : public Component {
  public:
   static constexpr std::string_view Group = "Gain";
 
-  /// The one that a claim of this kind, made at `from`, flies to now: on the same canvas, so that a popup's claim does
-  /// not fly to a page under it. Empty when there is none for it.
+  /// The one that a claim of this kind, made at `from`, flies to now: on the same popup or page, so that a popup's
+  /// claim does not fly to a page under it. Empty when there is none for it.
   static Ref<GainCounter> For(RewardType type, const Node& from);
   /// Comes in showing the count before the gain, which has already been granted.
   void Receive(const Reward& reward);
