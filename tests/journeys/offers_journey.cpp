@@ -14,6 +14,14 @@ class OffersJourney : public Journey {
   /// Closes what the menu shows by itself, as a player who wants to play would.
   void SettleAtHome() { Send("reach home"); }
   std::string PlayButtonText() { return Send("find PlayButton")["text"].AsString(); }
+  /// The shown text whose path ends so; empty when none shows.
+  std::string TextAt(const std::string& path) {
+    const Data ui = Send("ui");
+    for (const Data& text : ui["texts"].Items()) {
+      if (text["path"].AsString().ends_with(path)) return text["text"].AsString();
+    }
+    return {};
+  }
   /// Gives the level up from its pause menu, which costs a life.
   void GiveUp() {
     Send("reach board");
@@ -73,8 +81,16 @@ TEST_F(OffersJourney, ThePrizesPayByVideoOrFreeBelowFullLivesAndTheirTimersOutli
   Tap("Store");
   Tap("LifePrize/Free");
   WaitUntil("the life", [&] { return Lives() == 5; });
+  // The bar counts no power-up: the prize flies to a counter of its own kind, which counts it in as it lands.
+  const std::string prize = TextAt("RandomPrize/Name");
+  const int amount = std::stoi(prize);
   Tap("RandomPrize/Video");
   Tap("Collect");
+  if (prize.find("COINS") == std::string::npos) {
+    WaitUntil("the counter of the prize", [&] { return !TextAt("Store/Gain/Label").empty(); }, 1);
+    const int had = std::stoi(TextAt("Store/Gain/Label"));
+    WaitUntil("the prize counted in", [&] { return TextAt("Store/Gain/Label") == std::to_string(had + amount); }, 2);
+  }
   WaitUntil("the prize's timer", [&] { return CanTap("RandomPrize/Timer"); });
 
   Launch({.Now = "2027-03-01T13:00:00Z"});

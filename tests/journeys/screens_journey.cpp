@@ -213,7 +213,8 @@ std::vector<std::string> SmallTargets(const Data& ui) {
   return small;
 }
 
-TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClearOnEachShapeAndItsTasksFoldAway) {
+TEST_F(ScreensJourney,
+       HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelAndTheTowerClearOnEachShapeAndItsTasksFoldAway) {
   Launch();
   int at = 1;
   for (const auto& [level, tab] : {std::pair{32, "Home"}, {182, "BoxTower"}}) {
@@ -227,6 +228,16 @@ TEST_F(ScreensJourney, HomeAtLevel32AndTheTowerAt182LeaveEveryButtonAndLabelClea
       Wait(3);
       const Data ui = Send("ui");
       EXPECT_THAT(Overlaps(ui), ::testing::IsEmpty()) << tab << " at " << level << ", " << size;
+      if (std::string_view(tab) == "BoxTower") {
+        // The tower is tall by now: the daily tasks, Play and the bars keep clear of what shows of it.
+        const Data extent = Send("tower")["extent"];
+        ASSERT_FALSE(extent.IsNull()) << size;
+        const Rect tower{extent[0].AsFloat(), extent[1].AsFloat(), extent[2].AsFloat() - extent[0].AsFloat(),
+                         extent[3].AsFloat() - extent[1].AsFloat()};
+        EXPECT_GT(tower.Height, 300) << size;
+        for (const auto& [path, area] : ButtonsAndLabels(ui))
+          EXPECT_FALSE(tower.Overlaps(area)) << path << " on the tower, " << size;
+      }
       // The event buttons shrink to fit their columns, but stay a finger's size; both sides share one size and
       // one row for each slot.
       std::map<std::string, std::vector<Rect>> sides;

@@ -7,7 +7,8 @@
 
 namespace Pellmar::Rewards {
 
-/// A reward's icon flying off, with its amount floating up. Both parts are optional.
+/// A reward's icon flying off to its counter, with its amount floating up. Both parts are optional. Coins and lives
+/// fly to the bar's counters, and what the screen has a `GainCounter` for to that; the rest where the template says.
 class SimpleRewardVFX : public Effect {
   PELLMAR_CLASS(SimpleRewardVFX, Effect)
 
@@ -19,8 +20,13 @@ class SimpleRewardVFX : public Effect {
   void PlayOneShot(int count = 1);
 
  private:
+  void OnCreate() override;
+  void AimAtCounter() const;
+
   Ref<VFX::ParticlesController> ParticlesController;
   Ref<TextFeedbackEffect> AmmountFeedbackEffect;
+  Reward reward_;
+  std::string authored_seek_;
 
   PELLMAR_FIELDS(ParticlesController, AmmountFeedbackEffect)
 };

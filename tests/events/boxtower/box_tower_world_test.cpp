@@ -2,6 +2,7 @@
 #include "events/boxtower/world/box_tower_layout.h"
 
 #include "core/extensions/int_extensions.h"
+#include "engine/canvas/canvas.h"
 #include "events/boxtower/popups/box_tower_pop_ups.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/tab/box_tower_buttons.h"
@@ -71,9 +72,15 @@ TEST_F(TowerWorldTest, NewBoxesDropInTurnUnderACameraThatCanBeDraggedDown) {
     RunSeconds(0.3);
   }
 
-  Node& camera = Scenes::Find<BoxTowerCamera>()->GetNode();
+  // At its highest the camera shows the top box just under the milestone bar.
+  const Ref<BoxTowerCamera> viewer = Scenes::Find<BoxTowerCamera>();
+  Node& camera = viewer->GetNode();
   const float top = camera.Position().y;
-  EXPECT_NEAR(top, Tower().TopBox()->GetNode().Position().y, 0.1);
+  EXPECT_NEAR(top, viewer->MinMaxY.y, 0.01);
+  const float box = viewer->Camera()->WorldToScreen(Tower().TopBox()->GetNode().Position()).y;
+  const float bar = ScreenRectOf(Scenes::Find<BoxTowerMilestoneProgressView>()->GetNode()).Y;
+  EXPECT_LT(box, bar);
+  EXPECT_GT(box, bar - 300);
   RunSeconds(2);
   Input::Press(0, {540, 900});
   for (const float y : {1000.0F, 1100.0F, 1300.0F}) {

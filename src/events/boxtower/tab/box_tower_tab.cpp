@@ -1,15 +1,22 @@
 #include "events/boxtower/tab/box_tower_tab.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "characters/chapters/chapter_controller.h"
 #include "core/extensions/debug_extensions.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/input.h"
 #include "events/boxtower/popups/box_tower_pop_ups.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
 #include "events/boxtower/todo/to_do_list_screens.h"
+#include "events/boxtower/todo/to_do_list_view.h"
 #include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/themes/background_controller.h"
 #include "menus/home/menu_flow_controller.h"
+#include "menus/overlay/main_menu_play_button.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "menus/popups/gift_pop_up.h"
 #include "offers/chains/chain_offers_controller.h"
@@ -23,8 +30,25 @@ namespace {
 
 using Gameplay::LevelPacksModel;
 
+/// Logical pixels between the tower's foot and the top of what stands below it.
+constexpr float GroundMargin = 40;
+/// From the bar down to the middle of the tower's top box.
+constexpr float CeilingMargin = 140;
+/// What the top bar takes when no milestone bar shows.
+constexpr float TopBarRoom = 400;
+
 BoxTowerController& Rules() {
   return *BoxTowerController::Instance();
+}
+
+/// Widens `span` to the lowest and highest edges on the screen of what is shown of the node and all it holds.
+void Spread(Node& node, std::optional<Vec2>& span) {
+  if (!node.IsActive()) return;
+  if (node.HasBox() && IsOnScreen(node)) {
+    const Rect area = ScreenRectOf(node);
+    span = span ? Vec2(std::min(span->x, area.Y), std::max(span->y, area.Max().y)) : Vec2(area.Y, area.Max().y);
+  }
+  for (const Ref<Node>& child : node.Children()) Spread(*child, span);
 }
 
 MenuOverlayController& Bars() {
@@ -80,7 +104,24 @@ void BoxTowerTab::OnEnable() {
 }
 
 void BoxTowerTab::OnLateUpdate() {
-  if (BoxTowerWorld) BoxTowerWorld->FitToPage(Box().Size(), Get<SlidingPanel>()->X);
+  if (!BoxTowerWorld) return;
+  // The tower stands above the daily tasks and the Play button and tops out under the milestone bar, so that none of
+  // them covers it; the ground in front of it hides what of a tall tower lies lower.
+  const Rect page = ScreenRectOf(GetNode());
+  std::optional<Vec2> below;
+  if (const auto list = GetInChildren<ToDoListView>()) Spread(list->GetNode(), below);
+  if (const auto play = Scenes::Find<UI::MainMenuPlayButton>(); play && play->GetNode().Parent())
+    Spread(*play->GetNode().Parent(), below);
+  const float floor = std::max(page.Y, below ? below->y : page.Y);
+  std::optional<Vec2> above;
+  Spread(BoxTowerMilestoneProgressView->GetNode(), above);
+  const float ceiling = (above ? above->x : page.Max().y - TopBarRoom) - CeilingMargin;
+  const float ground = floor + GroundMargin;
+  // A tablet draws the page smaller than its units.
+  const float units_per_pixel = page.Height > 0 ? Box().Size().y / page.Height : 1;
+  if (Ground) Ground->Box().SetSize({Ground->Box().Size().x, (floor - page.Y) * units_per_pixel});
+  const float height = Screen::Size().y;
+  BoxTowerWorld->FitToPage(Box().Size(), Get<SlidingPanel>()->X, ground / height, std::max(ground, ceiling) / height);
 }
 
 void BoxTowerTab::Initialize() {

@@ -55,13 +55,15 @@ class BoxTowerTab : public TabView {
   Ref<BoxTower::BoxTowerMilestoneProgressView> BoxTowerMilestoneProgressView;
   /// The pause between the steps of a flow, in seconds.
   float FlowInterval = 0.5F;
+  /// In front of the tower's lower part, from the foot of the page up to the daily tasks and the Play button.
+  Ref<Node> Ground;
 
   /// Empty when the scene has none.
   Ref<BoxTower::BoxTowerWorld> BoxTowerWorld;
   RoutineHandle MenuFlowCR;
   bool tower_level_owed_ = false;
 
-  PELLMAR_FIELDS(BoxTowerScrollableArea, BoxTowerMilestoneProgressView, FlowInterval)
+  PELLMAR_FIELDS(BoxTowerScrollableArea, BoxTowerMilestoneProgressView, FlowInterval, Ground)
   PELLMAR_OPERATIONS(OnAnimationStarted, OnAnimationFinished, Refresh, ShowOverlay, HideOverlay)
 };
 

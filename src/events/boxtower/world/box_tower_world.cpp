@@ -1,5 +1,8 @@
 #include "events/boxtower/world/box_tower_world.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/physics.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/todo/to_do_list_controller.h"
@@ -14,6 +17,8 @@ constexpr float FirstRangeY = 200;
 constexpr float SlackX = 0.5F;
 /// How far from the camera things enter from the interface.
 constexpr float EntryDistance = 6;
+/// World units by which the framing may drift before the camera follows it.
+constexpr float FramingSlack = 0.02F;
 
 }  // namespace
 
@@ -27,11 +32,38 @@ void BoxTowerCamera::OnCreate() {
 }
 
 void BoxTowerCamera::Initialize(const TowerOfBoxes& tower_of_boxes, bool instant) {
-  const float bottom = tower_of_boxes.GetNode().Position().y + CameraOffset;
-  MinMaxY = {bottom, std::max(bottom, tower_of_boxes.TowerTop().y)};
+  SetRange(tower_of_boxes);
   StopMotion();
   const Vec3 position = GetNode().Position();
   MoveToPosition({position.x, MinMaxY.y, position.z}, instant, GlideSeconds);
+}
+
+void BoxTowerCamera::SetRange(const TowerOfBoxes& tower_of_boxes) {
+  const float bottom = tower_of_boxes.GetNode().Position().y + CameraOffset;
+  MinMaxY = {bottom, std::max(bottom, tower_of_boxes.TowerTop().y + TopOffset)};
+}
+
+float BoxTowerCamera::OffsetShowingAt(const TowerOfBoxes& tower_of_boxes, float fraction) const {
+  const Vec3 foot = tower_of_boxes.GetNode().Position();
+  const Vec3 level{foot.x, GetNode().Position().y, foot.z};
+  const float at_level = Camera()->WorldToViewport(level).y;
+  const float per_unit = Camera()->WorldToViewport(level + Vec3(0, 1, 0)).y - at_level;
+  return per_unit > 0 ? (at_level - fraction) / per_unit : 0;
+}
+
+void BoxTowerCamera::Frame(const TowerOfBoxes& tower_of_boxes, float foot, float top) {
+  const float foot_offset = OffsetShowingAt(tower_of_boxes, foot);
+  const float top_offset = OffsetShowingAt(tower_of_boxes, top);
+  if (std::abs(foot_offset - CameraOffset) < FramingSlack && std::abs(top_offset - TopOffset) < FramingSlack) return;
+  const Vec2 before = MinMaxY;
+  const float y = GetNode().Position().y;
+  const float along = before.y > before.x ? std::clamp((y - before.x) / (before.y - before.x), 0.0F, 1.0F) : 1.0F;
+  CameraOffset = foot_offset;
+  TopOffset = top_offset;
+  SetRange(tower_of_boxes);
+  const Vec3 position = GetNode().Position();
+  StopMotion();
+  MoveToPosition({position.x, MinMaxY.x + along * (MinMaxY.y - MinMaxY.x), position.z}, true, 0);
 }
 
 void BoxTowerWorld::Initialize() {
@@ -78,7 +110,7 @@ void BoxTowerWorld::ShowToDoList() const {
   ToDoListView->SetActive(true);
 }
 
-void BoxTowerWorld::FitToPage(Vec2 page_size, float slide) const {
+void BoxTowerWorld::FitToPage(Vec2 page_size, float slide, float foot, float top) const {
   const Vec2 view = page_size / WorldSprite::PixelsPerUnit;
   BoxTowerCamera->Camera()->OrthographicSize = view.y / 2;
   // Drags come in fractions of the screen.
@@ -86,6 +118,7 @@ void BoxTowerWorld::FitToPage(Vec2 page_size, float slide) const {
   Node& camera = BoxTowerCamera->GetNode();
   camera.SetLocalPosition({-slide * view.x, camera.LocalPosition().y, camera.LocalPosition().z});
   Window->Box().SetSize({page_size.x, Window->Box().Size().y});
+  BoxTowerCamera->Frame(*TowerOfBoxes, foot, top);
 }
 
 Vec3 BoxTowerWorld::PointUnder(const Node& interface_node) const {

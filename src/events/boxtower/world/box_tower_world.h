@@ -18,12 +18,19 @@ class BoxTowerCamera : public Scroller {
   Ref<Engine::Camera> Camera() const { return Get<Engine::Camera>(); }
   /// Goes to the top.
   void Initialize(const TowerOfBoxes& tower_of_boxes, bool instant);
+  /// Keeps the tower within a band of the screen, given as fractions of its height from the bottom: its foot at
+  /// `foot` when the camera is lowest, and its top at `top` when highest. The camera keeps its place in its range.
+  void Frame(const TowerOfBoxes& tower_of_boxes, float foot, float top);
 
  private:
   void OnCreate() override;
+  void SetRange(const TowerOfBoxes& tower_of_boxes);
+  /// How far above a point the camera stands that shows it at that fraction of the screen's height.
+  float OffsetShowingAt(const TowerOfBoxes& tower_of_boxes, float fraction) const;
 
-  /// The lowest position, above the tower's foot.
+  /// The lowest position, above the tower's foot, and the highest, above its top; `Frame` sets both.
   float CameraOffset = 0;
+  float TopOffset = 0;
 
   PELLMAR_FIELDS(CameraOffset)
 };
@@ -52,8 +59,9 @@ class BoxTowerWorld : public Component {
   void OnDragged(Vec2 scrolled) const { BoxTowerCamera->OnDrag(-scrolled); }
   void OnEndTouch(Vec2 mouse_delta) const { BoxTowerCamera->OnEndTouch(mouse_delta); }
 
-  /// Lies exactly under a page of that size, which has slid sideways by `slide` of its widths.
-  void FitToPage(Vec2 page_size, float slide) const;
+  /// Lies exactly under a page of that size, which has slid sideways by `slide` of its widths, and shows the tower
+  /// between the heights `foot` and `top` of the screen (fractions from its bottom), clear of what the page holds.
+  void FitToPage(Vec2 page_size, float slide, float foot, float top) const;
   /// The point, in front of the tower, that shows where a node of the interface does.
   Vec3 PointUnder(const Node& interface_node) const;
 
