@@ -20,8 +20,9 @@ constexpr float HeapDamping = 3;
 /// Downward speeds between which an item counts as falling freely.
 constexpr float FallingFrom = 2;
 constexpr float FallingFully = 6;
-/// The pull lasts so long after the body wakes, then fades, so that a heap that cannot do better still sleeps.
-constexpr float SettleSeconds = 1.5F;
+/// The pull lasts so long of the body's waking time, then fades for good, so that a heap that cannot do better still
+/// sleeps: a body that is woken again, as when a neighbour moves, is left to gravity, or each would wake the next.
+constexpr float SettleSeconds = 2.5F;
 constexpr float FadeSeconds = 0.5F;
 constexpr float MinimalTurn = 1e-4F;
 
@@ -34,10 +35,7 @@ float ItemSettling::Facing() const {
 void ItemSettling::OnPhysicsStep() {
   if (!body_) body_ = Get<RigidBody>();
   const Ref<RigidBody> body = body_;
-  if (!body || body->IsSleeping()) {
-    awake_seconds_ = 0;
-    return;
-  }
+  if (!body || body->IsSleeping()) return;
   awake_seconds_ += Clock::PhysicsDelta;
   const float share = std::clamp(1 - (awake_seconds_ - SettleSeconds) / FadeSeconds, 0.0F, 1.0F);
   if (share == 0) return;

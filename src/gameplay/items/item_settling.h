@@ -25,7 +25,7 @@ class ItemSettling : public Component {
  private:
   void OnPhysicsStep() override;
 
-  /// Seconds that the body has been awake, since the drop or since it was last woken.
+  /// Seconds that the body has been awake since the drop.
   float awake_seconds_ = 0;
   Ref<RigidBody> body_;
 

@@ -60,8 +60,9 @@ TEST_P(HeapPicking, TheItemPressedIsTheOneShownUnderTheFingerWhateverTheHeapDoes
     RunFrame();
     moving += PressMiddles(1.5);
   }
-  // Items that have come to rest sleep while the others still tumble.
-  EXPECT_GT(moving.OnTheMove, moving.Made / 3) << "The heap hardly moved";
+  // Items that have come to rest sleep while the others still tumble, and the tossed ones are steered to show their
+  // faces, which calms them.
+  EXPECT_GT(moving.OnTheMove, moving.Made / 4) << "The heap hardly moved";
   EXPECT_EQ(moving.Wrong, 0) << "of " << moving.Made << " presses while the heap moved";
 
   RunSeconds(6);
