@@ -128,7 +128,8 @@ TEST_F(SpriteTest, PicturePreparedElsewhereLandsAsOnePaintedHere) {
         R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{1}" fill="#F00"/><rect y="{1}" width="{0}" )"
         R"(height="{1}" fill="#00F"/></svg>)",
         side, side / 2);
-    for (const std::string name : {"Here", "Prepared", "Passed"}) WriteAsset(fmt::format("{}{}.svg", name, side), picture);
+    for (const std::string name : {"Here", "Prepared", "Passed"})
+      WriteAsset(fmt::format("{}{}.svg", name, side), picture);
     const Asset<Sprite> here = fmt::format("Here{}", side);
     const Asset<Sprite> prepared = fmt::format("Prepared{}", side);
     const Asset<Sprite> passed = fmt::format("Passed{}", side);
