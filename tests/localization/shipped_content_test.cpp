@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -56,6 +57,24 @@ TEST_F(ShippedContentTest, AColourPlaceholderBringsItsOwnHash) {
       for (const auto& [key, text] : table) {
         EXPECT_EQ(text.find("#{COLOR}"), std::string::npos) << language.LanguageTranslations << " " << key;
       }
+    }
+  }
+}
+
+TEST_F(ShippedContentTest, ANeighboursCardHeadsEachValueWithALabelThatEndsAsTheLanguageEndsALabel) {
+  // The new neighbour's card writes a heading and its value apart by a space alone ("Likes Surfing" would read as one
+  // phrase), so the heading brings the mark that ends a label: French sets a thin space before its colon, Japanese a
+  // full-width colon.
+  const std::map<std::string, std::string> marks{{"fr", "\u202F:"}, {"ja", "\uFF1A"}};
+  const auto settings = Assets::Load<TessivSettings>(Tessiv::SettingsPath);
+  settings->Init();
+  for (const TessivLanguageData& language : settings->TessivLanguageDataList()) {
+    const TranslationTable table = settings->ReadTable(language.LanguageId).value();
+    const auto mark = marks.find(language.LanguageId);
+    const std::string end = mark == marks.end() ? ":" : mark->second;
+    for (const char* key : {"AGE", "LIKES", "DISLIKES"}) {
+      const std::string& heading = table.at(key);
+      EXPECT_TRUE(heading.ends_with(end) && !heading.ends_with(" " + end)) << language.LanguageId << " " << key;
     }
   }
 }
