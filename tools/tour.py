@@ -6,8 +6,8 @@ shot and the texts of every screen the first time it comes to rest in front. The
 OUT/LANG/WxH/report.json, prints each text that runs over its box, misses glyphs, names a missing key, is drawn
 smaller than the texts of its name level with it (the labels of a row of buttons), reads from the right but is
 aligned to the left, or is Japanese and starts a line with a character that Japanese never puts there or breaks inside
-a marked phrase; in Arabic, each bar that fills from the left and each row of words that runs from the left; and with
---check fails on any of those, and when a popup, tutorial or tab that the game can show was never reached.
+a marked phrase; in Arabic, each bar that fills from the left and each row or grid of words that runs from the left;
+and with --check fails on any of those, and when a popup, tutorial or tab that the game can show was never reached.
 """
 import argparse
 import http.server

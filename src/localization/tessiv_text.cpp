@@ -101,8 +101,16 @@ void TessivTmpUiText::Initialise() {
   }
 }
 
+std::string TessivTmpUiText::ShownKey() const {
+  return count_ ? Tessiv::CountedKey(tessivKey, *count_) : tessivKey;
+}
+
 void TessivTmpUiText::Refresh() {
   if (tessivKey.empty()) return;
+  if (count_) {
+    std::erase_if(StringParams, [](const auto& parameter) { return parameter.first == "{X}"; });
+    StringParams.emplace_back("{X}", Tessiv::FormatCount(*count_));
+  }
   SetTextByValue(WithHighlights(Addressable ? Tessiv::GetLocal(ShownKey(), Addressable) : Tessiv::GetLocal(ShownKey())),
                  StringParams);
 }
@@ -128,6 +136,14 @@ void TessivTmpUiText::SetTextHighlightColor(Color color, int index) {
 void TessivTmpUiText::SetTextByKey(std::string key, TextParams parameters) {
   tessivKey = std::move(key);
   StringParams = std::move(parameters);
+  count_.reset();
+  Refresh();
+}
+
+void TessivTmpUiText::SetTextByKeyCount(std::string key, long long count, TextParams parameters) {
+  tessivKey = std::move(key);
+  StringParams = std::move(parameters);
+  count_ = count;
   Refresh();
 }
 
@@ -235,6 +251,7 @@ void RightToLeftMirror::TurnInside(Node& node) {
   group->Align = Across(group->Align);
   std::swap(group->Padding.Left, group->Padding.Right);
   if (const Ref<Row> row = node.Get<Row>()) row->Reverse = !row->Reverse;
+  if (const Ref<Grid> grid = node.Get<Grid>()) grid->Reverse = !grid->Reverse;
 }
 
 }  // namespace CorvaneFramework::Tessiv

@@ -48,6 +48,9 @@ class TessivTmpUiText : public Component {
   /// An event's table that was given earlier stays attached.
   virtual void SetTextByKey(std::string key, TextParams parameters = {});
   virtual void SetTextByKey(std::string key, Asset<TessivAddressable> table, TextParams parameters);
+  /// The form of the key that `count` asks for, with the amount, its digits grouped, for "{X}": both are worked out
+  /// again for the language selected whenever it changes.
+  void SetTextByKeyCount(std::string key, long long count, TextParams parameters = {});
   /// The key stays, and comes back with the next `Refresh`: a text that is only set by value should have none.
   virtual void SetTextByValue(std::string value, TextParams parameters = {});
   void TestApplyColor();
@@ -58,7 +61,7 @@ class TessivTmpUiText : public Component {
   void OnStart() override;
 
   /// The key whose text is shown: `tessivKey`, or the form of it that a number asks for.
-  virtual std::string ShownKey() const { return tessivKey; }
+  virtual std::string ShownKey() const;
 
   std::string tessivKey;
 
@@ -73,6 +76,8 @@ class TessivTmpUiText : public Component {
   std::vector<Color> HighlightColors;
   Asset<TessivAddressable> Addressable;
   TextParams StringParams;
+  /// Given by `SetTextByKeyCount`.
+  std::optional<long long> count_;
   TextScript script_;
 
   PELLMAR_FIELDS(tessivKey, overrideHighlightColor, HighlightColors, Addressable)
@@ -124,7 +129,8 @@ class TessivTmpText : public Engine::Text {
 
 /// A row that reads from the right in a language read so: while one is selected, its node and everything under it are
 /// mirrored across it, each box to the other side, each text and layout group aligned to the other edge, a `Row`
-/// lays out in the other order, a bar fills from the other end and an animated horizontal offset runs the other way.
+/// lays out in the other order, a `Grid` fills its rows from the other side, a bar fills from the other end and an
+/// animated horizontal offset runs the other way.
 /// Pictures and words themselves are not turned, but for `Pictures`, which point along the row (an arrow, a trolley)
 /// and are turned over whole, with what is inside them. A node below with a mirror of its own turns its insides.
 class RightToLeftMirror : public Component {

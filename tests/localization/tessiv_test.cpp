@@ -179,7 +179,8 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
       rot: 10
       /Inner: {size: 10, anchor: left, pos: [5, 0], RightToLeftMirror: , /Deep: {anchor: left, pos: [3, 0]}}
     /Label: {fill: [150, 0, 250, 0], Text: {Align: TopLeft}}
-    /Buttons: {anchor: right, pivot: right, size: [200, 80], Row: {Align: TopLeft, Padding: [10, 0, 30, 0]}})");
+    /Buttons: {anchor: right, pivot: right, size: [200, 80], Row: {Align: TopLeft, Padding: [10, 0, 30, 0]}}
+    /Cells: {size: [200, 80], Grid: {Columns: 2}})");
   const Node& node = row->GetNode();
   const auto place = [&](const char* path) {
     const UiBox& box = node.Find(path)->Box();
@@ -196,6 +197,7 @@ TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurn
     EXPECT_EQ(
         std::tuple(buttons.Reverse, buttons.Align, buttons.Padding.Left),
         std::tuple(mirrored, mirrored ? Engine::Alignment::TopRight : Engine::Alignment::TopLeft, mirrored ? 30 : 10));
+    EXPECT_EQ(node.Find("Cells")->Get<Engine::Grid>()->Reverse, mirrored) << "a grid's rows start on the other side";
     EXPECT_EQ(place("Icon/Inner"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 5));
     EXPECT_EQ(place("Icon/Inner/Deep"), std::tuple(mirrored ? 1 : 0, mirrored ? 1 : 0, 0.5F, sign * 3))
         << "turned once, by the mirror of its own";
@@ -222,7 +224,7 @@ TEST_F(TessivTest, AnAnimatedOffsetAcrossAMirrorRunsTheWayTheRowReads) {
       Params: {Away: false}
       States:
         Home: {}
-        Away: {when: Away, Icon.x: 20, Icon.y: 5, Arrow/Tip.x: 6}
+        Away: {when: Away, Icon.x: 20, Icon.y: 5, Icon.rotation: 30, Arrow/Tip.x: 6}
     /Icon: {anchor: left, size: 80, pos: [60, 0]}
     /Arrow: {size: 20, pos: [100, 0], /Tip: {size: 4}})");
   Node& node = row->GetNode();
@@ -232,16 +234,20 @@ TEST_F(TessivTest, AnAnimatedOffsetAcrossAMirrorRunsTheWayTheRowReads) {
     RunFrames();
   };
   const auto tip_ahead = [&] { return node.Find("Arrow/Tip")->Position().x - node.Find("Arrow")->Position().x; };
+  const auto turn = [&] { return std::remainder(node.Find("Icon")->LocalEuler().z, 360.0F); };
 
   away(true);
   EXPECT_EQ(place("Icon"), Vec2(-80, 5)) << "to the right is to the left, and up stays up";
+  EXPECT_NEAR(turn(), -30, 1e-3) << "a turn runs the other way";
   EXPECT_EQ(place("Arrow/Tip").x, 6) << "inside a picture that is turned over, the picture turns the offset";
   EXPECT_LT(tip_ahead(), 0);
   Tessiv::ChangeSelectedLanguageId("en");
   EXPECT_EQ(place("Icon"), Vec2(80, 5)) << "the mirror takes the offset across with the node";
+  EXPECT_NEAR(turn(), 30, 1e-3);
   EXPECT_GT(tip_ahead(), 0);
   away(false);
   EXPECT_EQ(place("Icon"), Vec2(60, 0));
+  EXPECT_NEAR(turn(), 0, 1e-3);
   Tessiv::ChangeSelectedLanguageId("ar");
   away(true);
   EXPECT_EQ(place("Icon").x, -80);
@@ -292,6 +298,7 @@ TEST_F(TessivTest, FillsParametersAndHighlights) {
 TEST_F(TessivTest, ACountPicksTheFormOfItsNounThatTheLanguageAgreesAndGroupsItsDigits) {
   WriteAsset("T/ar.json", R"({"LIVES_X": "{X} روح", "LIVES_X#one": "روح واحدة", "LIVES_X#two": "روحان",
                              "LIVES_X#few": "{X} أرواح", "LIVES_X#many": "{X} روحًا", "LOST_X": "خسرت: {X}"})");
+  WriteAsset("T/en.json", R"({"LIVES_X": "{X} lives", "LIVES_X#one": "One life"})");
   Launch("ar_EG");
   const std::pair<long long, const char*> arabic[] = {{1, "روح واحدة"}, {2, "روحان"},       {3, "3 أرواح"},
                                                       {10, "10 أرواح"}, {11, "11 روحًا"},    {99, "99 روحًا"},
@@ -304,6 +311,15 @@ TEST_F(TessivTest, ACountPicksTheFormOfItsNounThatTheLanguageAgreesAndGroupsItsD
   EXPECT_EQ(lost->Text(), "روحان");
   lost->SetTextByInt(5);
   EXPECT_EQ(lost->Text(), "5 أرواح");
+  // A plain text keeps the key and the count, not the form that one language reads.
+  const auto amount = Start<TessivTmpUiText>("{Text: , TessivTmpUiText: }");
+  amount->SetTextByKeyCount("LIVES_X", 12000);
+  EXPECT_EQ(amount->Text(), "12,000 روح");
+  amount->SetTextByKeyCount("LIVES_X", 11);
+  Tessiv::ChangeSelectedLanguageId("en");
+  EXPECT_EQ(amount->Text(), "11 lives");
+  amount->SetTextByKeyCount("LIVES_X", 1);
+  EXPECT_EQ(amount->Text(), "One life");
 
   const std::tuple<const char*, long long, const char*> grouped[] = {
       {"en", 10000, "10,000"},      {"de", 10000, "10.000"}, {"fr", 10000, "10\u202F000"},

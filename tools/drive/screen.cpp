@@ -138,16 +138,19 @@ Data VisibleBarsData() {
 
 Data VisibleRowsData() {
   Data rows = Data::List();
-  for (const Ref<Row>& row : Scenes::World().GetAllInChildren<Row>()) {
-    if (!row->IsActiveAndEnabled() || !IsOnScreen(row->GetNode())) continue;
-    const auto& children = row->GetNode().Children();
+  const auto add = [&rows](const LayoutGroup& row, bool reversed) {
+    if (!row.IsActiveAndEnabled() || !IsOnScreen(row.GetNode())) return;
+    const auto& children = row.GetNode().Children();
     const auto shown = std::ranges::count_if(children, [](const Ref<Node>& child) { return child->IsActive(); });
     // A row of like things (stars, coins) reads the same from either end; one with words does not.
-    if (shown < 2 || VisibleTexts(row->GetNode()).empty()) continue;
-    rows.Push(Data::Map({{"path", row->GetNode().Path()},
-                         {"reversed", row->Reverse},
-                         {"rect", ScreenBox(row->GetNode(), row->Box().LocalRect())}}));
-  }
+    if (shown < 2 || VisibleTexts(row.GetNode()).empty()) return;
+    rows.Push(Data::Map({{"path", row.GetNode().Path()},
+                         {"reversed", reversed},
+                         {"rect", ScreenBox(row.GetNode(), row.Box().LocalRect())}}));
+  };
+  for (const Ref<Row>& row : Scenes::World().GetAllInChildren<Row>()) add(*row, row->Reverse);
+  // The rows of a grid read the same way.
+  for (const Ref<Grid>& grid : Scenes::World().GetAllInChildren<Grid>()) add(*grid, grid->Reverse);
   return rows;
 }
 

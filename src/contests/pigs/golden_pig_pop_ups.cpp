@@ -62,8 +62,7 @@ void GoldenPigInProgressPopUp::OnEnable() {
 
 void GoldenPigInProgressPopUp::Initialize() {
   ProgressBar->SetProgressBarFill(CurrentCoins(), MaxCoins(), false);
-  RequiredCoinsInfoText->SetTextByKey(Tessiv::CountedKey("GOLDEN_PIG_LOCKED", MaxCoins()),
-                                      {{"{X}", Tessiv::FormatCount(MaxCoins())}});
+  RequiredCoinsInfoText->SetTextByKeyCount("GOLDEN_PIG_LOCKED", MaxCoins());
 }
 
 void GoldenPigInProgressPopUp::Close() {

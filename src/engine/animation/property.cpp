@@ -85,11 +85,18 @@ AnimatedProperty ScaleOf(Ref<Node> node) {
   return Relative(Vec3(hidden ? 0 : 1), parse, [node, full](Vec3 factor) { node->SetLocalScale(full * factor); });
 }
 
+/// Whether a mirror has turned the node's horizontal placing round.
+bool MirroredX(Node& node) {
+  return node.HasBox() && node.Box().MirroredX();
+}
+
+/// Across a node that a mirror laid out from the other side, a turn in the screen's plane runs the other way.
 AnimatedProperty RotationOf(Ref<Node> node) {
   const auto parse = [](const Data& data) {
     return data.IsNumber() ? Vec4(0, 0, data.AsFloat(), 0) : Pack(data.As<Vec3>());
   };
   return Relative(Vec3(0), parse, [node, rest = node->LocalRotation()](Vec3 degrees) {
+    if (MirroredX(*node)) degrees.z = -degrees.z;
     node->SetLocalRotation(rest * FromEuler(degrees));
   });
 }
@@ -102,11 +109,6 @@ void Place(Node& node, Vec3 place) {
   if (!node.HasBox()) return node.SetLocalPosition(place);
   if (place.z != node.LocalPosition().z) node.SetLocalPosition({Vec2(node.LocalPosition()), place.z});
   node.Box().SetAnchoredPosition(place);
-}
-
-/// Whether a mirror has turned the node's horizontal placing round.
-bool MirroredX(Node& node) {
-  return node.HasBox() && node.Box().MirroredX();
 }
 
 /// Counted from wherever the template, a layout or the game's code last put the node. Across a node that a mirror laid

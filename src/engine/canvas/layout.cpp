@@ -222,8 +222,10 @@ std::vector<LayoutGroup::Slot> Grid::Divide(const std::vector<Node*>& members, i
   std::vector<Slot> slots;
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
-    const float span = axis == 0 ? Span(std::min(columns, count - row * columns), 0) : ContentSize(members, 1);
-    const auto index = static_cast<float>(axis == 0 ? i % columns : row);
+    const int in_row = std::min(columns, count - row * columns);
+    const float span = axis == 0 ? Span(in_row, 0) : ContentSize(members, 1);
+    const int column = Reverse ? in_row - 1 - i % columns : i % columns;
+    const auto index = static_cast<float>(axis == 0 ? column : row);
     slots.push_back(
         {members[i], (room - span) * Lead(axis) + index * (CellSize[axis] + Spacing[axis]), CellSize[axis]});
   }

@@ -172,8 +172,10 @@ class Grid : public LayoutGroup {
   Vec2 Spacing{0};
   /// As many as fit when 0.
   int Columns = 0;
+  /// Fills each row from the right.
+  bool Reverse = false;
 
-  PELLMAR_FIELDS(CellSize, Spacing, Columns)
+  PELLMAR_FIELDS(CellSize, Spacing, Columns, Reverse)
 
  protected:
   float ContentSize(const std::vector<Node*>& members, int axis) override;

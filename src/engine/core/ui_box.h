@@ -35,6 +35,8 @@ class UiBox {
   /// an animation adds to it then runs the other way, and so does a place that code works out for a child of it.
   bool MirroredX() const { return mirrored_x_; }
   void SetMirroredX(bool mirrored) { mirrored_x_ = mirrored; }
+  /// A place in the parent, worked out as for a row read from the left, where the mirror puts it; and back again.
+  Vec2 AcrossMirror(Vec2 place) const { return mirrored_x_ ? Vec2(-place.x, place.y) : place; }
 
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size);

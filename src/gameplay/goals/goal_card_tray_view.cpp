@@ -71,7 +71,8 @@ void GoalCardTrayView::RevealCard(int index) {
   const float width = step * static_cast<float>(count) - Spacing;
   card->SetActive(true);
   card->SetParent(Center);
-  const float x = ReadAlong(*card, *Center) * (step * static_cast<float>(index) - width / 2);
+  const float along = ReadAlong(*card, *Center);
+  const float x = along * (step * static_cast<float>(index) - width / 2);
   Center->SetLocalScale(std::min(MaxCenterZoom, Center->Box().Size().x / width));
   card->SetLocalPosition({x, 0, 0});
   card->SetLocalScale(HiddenScale);
@@ -85,7 +86,8 @@ void GoalCardTrayView::RevealCard(int index) {
           .Append(Tweens::MoveLocalY(card, 0, RiseSeconds).Eased(Ease::InOutSine))
           .Delayed(RevealStagger * static_cast<float>(index))
           .Eased(GoalRevealScaleEase);
-  const float world_x = count == 1 ? -1 : card->Position().x;
+  // A card alone drifts towards where the row starts.
+  const float world_x = count == 1 ? -along : card->Position().x;
   if (std::abs(world_x) >= DriftFromX)
     reveal.Append(Tweens::MoveLocalX(card, x + std::copysign(DriftDistance, world_x), DriftSeconds));
 }

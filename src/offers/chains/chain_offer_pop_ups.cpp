@@ -31,7 +31,12 @@ Ref<ChainOfferPopUp> ChainOfferPopUp::TryShow(const std::string& name) {
 
 void ChainOfferPopUp::OnCreate() {
   Base::OnCreate();
-  for (const auto& view : ChainOfferViews) Positions.push_back(view->Box().AnchoredPosition());
+  for (const auto& view : ChainOfferViews)
+    Positions.push_back(view->Box().AcrossMirror(view->Box().AnchoredPosition()));
+}
+
+Vec2 ChainOfferPopUp::SlotPlace(int slot) const {
+  return ChainOfferViews[slot]->Box().AcrossMirror(Positions[slot]);
 }
 
 void ChainOfferPopUp::OnEnable() {
@@ -50,7 +55,7 @@ void ChainOfferPopUp::InitializeOffers(bool instant) {
   // It may have been closed while its cards were moving.
   for (int slot = 0; slot < std::ssize(ChainOfferViews); ++slot) {
     Tweens::Kill(&ChainOfferViews[slot]->GetNode());
-    ChainOfferViews[slot]->Box().SetAnchoredPosition(Positions[slot]);
+    ChainOfferViews[slot]->Box().SetAnchoredPosition(SlotPlace(slot));
     ShowCard(row, slot, instant);
   }
   AnimationEnded();
@@ -77,10 +82,10 @@ Routine ChainOfferPopUp::ShiftCards() {
     const Ref<ChainOfferView> view = ChainOfferViews[slot];
     ShowCard(row, slot, false);
     if (view == ChainOfferViews.back()) {
-      view->Box().SetAnchoredPosition(Positions[slot] - Vec2(0, LastPositionOffset));
+      view->Box().SetAnchoredPosition(SlotPlace(slot) - Vec2(0, LastPositionOffset));
       view->RevealOffer();
     }
-    Tweens::MoveAnchored(&view->GetNode(), Positions[slot], OfferTweenTime).Eased(OfferEase);
+    Tweens::MoveAnchored(&view->GetNode(), SlotPlace(slot), OfferTweenTime).Eased(OfferEase);
     PlayMoveSound(slot);
     co_await Seconds(OfferInterval);
   }

@@ -37,6 +37,8 @@ class ChainOfferPopUp : public PopUp {
  private:
   Routine ShiftCards();
   void ShowCard(const std::vector<OfferData>& row, int slot, bool instant) const;
+  /// Where the card of the slot stands, on the side that a mirror has laid the row out from.
+  Vec2 SlotPlace(int slot) const;
 
   std::vector<Ref<ChainOfferView>> ChainOfferViews;
   Ref<CvTimer> Timer;
@@ -48,6 +50,7 @@ class ChainOfferPopUp : public PopUp {
   Curve OfferEase;
   /// How far below its slot a new card starts.
   float LastPositionOffset = 50;
+  /// As they stand in a row read from the left.
   std::vector<Vec2> Positions;
 
   PELLMAR_FIELDS(ChainOfferViews, Timer, CanvasGroup, OfferStart, OfferInterval, OfferTweenTime, OfferEase,

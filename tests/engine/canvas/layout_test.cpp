@@ -75,6 +75,23 @@ ContentFitter: {Vertical: Preferred}
   EXPECT_EQ(Place(column, "D"), Vec4(115, 110, 100, 100));
 }
 
+TEST_F(LayoutTest, AReversedGridFillsEachRowFromTheRightAndAlignsItsShortLastRowByItself) {
+  const Ref<Node> grid = InstantiateYaml(R"(
+size: [330, 210]
+Grid: {CellSize: 100, Spacing: 10, Columns: 3, Reverse: true, Align: TopRight}
+/A: {}
+/B: {}
+/C: {}
+/D: {}
+/E: {}
+)");
+  Layout::Rebuild(*grid);
+  EXPECT_EQ(Place(grid, "A"), Vec4(230, 0, 100, 100));
+  EXPECT_EQ(Place(grid, "C"), Vec4(10, 0, 100, 100));
+  EXPECT_EQ(Place(grid, "D"), Vec4(230, 110, 100, 100));
+  EXPECT_EQ(Place(grid, "E"), Vec4(120, 110, 100, 100));
+}
+
 TEST_F(LayoutTest, AScreenCanvasIsNeverSmallerThanTheReference) {
   const Ref<Node> canvas = InstantiateYaml("Canvas:");
   for (const auto& [window, size] : {std::pair{Vec2(540, 1170), Vec2(1080, 2340)}, {{600, 800}, {1440, 1920}}}) {
