@@ -160,6 +160,11 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
   m_islandManager = new (btAlignedAlloc(sizeof(LocalIslands), 16)) LocalIslands;
 }
 
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+  releasePredictiveContacts();
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
   if (the_world == nullptr) the_world = new PhysicsWorld;
   return *the_world;

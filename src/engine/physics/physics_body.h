@@ -115,6 +115,9 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
   DynamicsWorld(const DynamicsWorld&) = delete;
   DynamicsWorld& operator=(const DynamicsWorld&) = delete;
   LocalIslands& Islands() { return static_cast<LocalIslands&>(*m_islandManager); }
+  /// The contacts that a fast body foresees last only for the step that made them, but are let go at the start of the
+  /// next, which a sleeping world never takes: a body leaving the world must not leave them pointing at it.
+  void removeRigidBody(btRigidBody* body) override;
 };
 
 /// The one simulation, made on first use.
