@@ -152,17 +152,27 @@ void UpdateWhileMoving(benchmark::State& state, Loader load) {
   physics.Step();
   Stopwatch sample;
   Stopwatch bare;
+  double overlapping = 0;
+  double touching = 0;
   for ([[maybe_unused]] const auto frame : state) {
     sample.Time(Frame);
     bare.Time([&] { physics.Step(); });
+    const Physics::Pairs pairs = Physics::MovingPairs();
+    overlapping += pairs.Overlapping;
+    touching += pairs.Touching;
   }
   Compare(state, sample, bare, 1.5);
+  state.counters["overlapping_pairs"] = overlapping / static_cast<double>(state.iterations());
+  state.counters["touching_pairs"] = touching / static_cast<double>(state.iterations());
 }
 
 /// From the heap's first sleep, with no taps: the hints that come then must not wake it.
 void UpdateAtRest(benchmark::State& state, Loader load) {
   load();
   state.counters["seconds_to_rest"] = RunUntilAtRest();
+  const Physics::Pairs pairs = Physics::MovingPairs();
+  state.counters["overlapping_pairs"] = pairs.Overlapping;
+  state.counters["touching_pairs"] = pairs.Touching;
   Stopwatch sample;
   int woken_frames = 0;
   for ([[maybe_unused]] const auto frame : state) {

@@ -39,22 +39,57 @@ void LayOutFrame() {
 
 const FrameHook LayoutHook(Phase::Layout, &LayOutFrame);
 
-const LayoutElement* ElementOf(const Node& node) {
-  const LayoutElement* element = node.Get<LayoutElement>().Get();
-  return element != nullptr && element->IsEnabled() ? element : nullptr;
+/// The components of a node that layout reads, found by type once and then kept until the node's components change:
+/// looking them up by type on every frame was much of its cost.
+struct Facts final : UiBox::LayoutCache {
+  struct Content {
+    const Component* Owner = nullptr;
+    LayoutSize* Size = nullptr;
+    bool IsGroup = false;
+  };
+
+  const LayoutElement* Element = nullptr;
+  std::vector<Content> Contents;
+};
+
+Facts Find(const Node& node) {
+  Facts facts;
+  facts.ComponentsVersion = node.ComponentsVersion();
+  for (const auto& component : node.ComponentList()) {
+    if (facts.Element == nullptr) facts.Element = dynamic_cast<const LayoutElement*>(component.get());
+    if (auto* content = dynamic_cast<LayoutSize*>(component.get()))
+      facts.Contents.push_back({component.get(), content, dynamic_cast<LayoutGroup*>(content) != nullptr});
+  }
+  return facts;
 }
 
-float ContentOpinion(const Node& node, int axis) {
-  float size = -1;
-  for (const auto& component : node.ComponentList()) {
-    auto* content = dynamic_cast<LayoutSize*>(component.get());
-    if (content == nullptr || !component->IsEnabled()) continue;
-    const float preferred = axis == 0 ? content->PreferredWidth() : content->PreferredHeight();
-    // A picture on a group's node is the group's background.
-    if (dynamic_cast<LayoutGroup*>(content) != nullptr) return preferred;
-    size = std::max(size, preferred);
-  }
-  return size;
+/// A node without a box takes no part in layout but its size; it is not given a box for this.
+template <class Read>
+auto WithFacts(Node& node, Read read) {
+  if (!node.HasBox()) return read(Find(node));
+  std::unique_ptr<UiBox::LayoutCache>& kept = node.Box().Layout();
+  if (!kept || kept->ComponentsVersion != node.ComponentsVersion()) kept = std::make_unique<Facts>(Find(node));
+  return read(static_cast<const Facts&>(*kept));
+}
+
+const LayoutElement* ElementOf(Node& node) {
+  return WithFacts(node, [](const Facts& facts) {
+    return facts.Element != nullptr && facts.Element->IsEnabled() ? facts.Element : nullptr;
+  });
+}
+
+float ContentOpinion(Node& node, int axis) {
+  return WithFacts(node, [axis](const Facts& facts) {
+    float size = -1;
+    for (const Facts::Content& content : facts.Contents) {
+      if (!content.Owner->IsEnabled()) continue;
+      const float preferred = axis == 0 ? content.Size->PreferredWidth() : content.Size->PreferredHeight();
+      // A picture on a group's node is the group's background.
+      if (content.IsGroup) return preferred;
+      size = std::max(size, preferred);
+    }
+    return size;
+  });
 }
 
 void Resize(UiBox& box, int axis, float length) {

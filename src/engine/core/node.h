@@ -120,6 +120,9 @@ class Node final : public Object {
     return pose_version_;
   }
 
+  /// Differs after a component is added or removed.
+  std::uint32_t ComponentsVersion() const { return components_version_; }
+
   bool HasBox() const { return box_ != nullptr; }
   /// The node's rectangle, which it gets on first use.
   UiBox& Box();
@@ -217,6 +220,7 @@ class Node final : public Object {
   mutable Mat4 world_{1};
   mutable bool pose_stale_ = true;
   mutable std::uint32_t pose_version_ = 0;
+  std::uint32_t components_version_ = 0;
 };
 
 }  // namespace Pellmar::Engine

@@ -85,6 +85,7 @@ std::unique_ptr<Node> Tree::Detach(Node& node) {
 
 Component& Tree::Attach(std::unique_ptr<Component> component, Node& node) {
   component->node_ = &node;
+  ++node.components_version_;
   return *node.components_.emplace_back(std::move(component));
 }
 
@@ -162,6 +163,7 @@ void Tree::Destroy(Component& component) {
   if (component.created_) Tell(component, &Component::OnDestroy);
   component.enabled_span_.End();
   component.EndLifetime();
+  ++component.node_->components_version_;
   State().Remains.push_back(Extract(component.node_->components_, component));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/math.h"
 
@@ -46,6 +48,14 @@ class UiBox {
   std::array<Vec3, 4> WorldCorners() const;
   Vec3 WorldCenter() const;
 
+  /// What the layout found among the node's components, kept until they change.
+  struct LayoutCache {
+    virtual ~LayoutCache() = default;
+    /// The node's `ComponentsVersion` when it was found.
+    std::uint32_t ComponentsVersion = 0;
+  };
+  std::unique_ptr<LayoutCache>& Layout() { return layout_; }
+
  private:
   friend class Node;
 
@@ -62,6 +72,7 @@ class UiBox {
   Vec2 anchored_position_{0};
   Vec2 size_delta_{100};
   Vec2 size_{100};
+  std::unique_ptr<LayoutCache> layout_;
   bool mirrored_x_ = false;
 };
 

@@ -33,6 +33,13 @@ void Step() {
   for (PhysicsBody* body : the_world->Bodies) body->AfterStep();
 }
 
+bool Touches(const btPersistentManifold& pair) {
+  for (int point = 0; point < pair.getNumContacts(); ++point) {
+    if (pair.getContactPoint(point).getDistance() < TouchDistance) return true;
+  }
+  return false;
+}
+
 /// What each body of the pairs touches, other bodies in the order of their pairs, each once: one pass over the pairs,
 /// which in a large heap are many more than the bodies that listen.
 std::unordered_map<const btCollisionObject*, std::vector<Ref<Node>>> NodesTouching() {
@@ -44,12 +51,9 @@ std::unordered_map<const btCollisionObject*, std::vector<Ref<Node>>> NodesTouchi
   };
   for (int i = 0; i < the_world->Dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& pair = *the_world->Dispatcher.getManifoldByIndexInternal(i);
-    for (int point = 0; point < pair.getNumContacts(); ++point) {
-      if (pair.getContactPoint(point).getDistance() >= TouchDistance) continue;
-      note(pair.getBody0(), pair.getBody1());
-      note(pair.getBody1(), pair.getBody0());
-      break;
-    }
+    if (!Touches(pair)) continue;
+    note(pair.getBody0(), pair.getBody1());
+    note(pair.getBody1(), pair.getBody0());
   }
   return touching;
 }
@@ -227,6 +231,24 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     if (inside || distance <= radius) found.emplace_back(collider);
   });
   return found;
+}
+
+Physics::Pairs Physics::MovingPairs() {
+  Pairs pairs;
+  if (the_world == nullptr) return pairs;
+  const auto moves = [](const void* body) {
+    return !static_cast<const btCollisionObject*>(body)->isStaticOrKinematicObject();
+  };
+  const btBroadphasePairArray& overlapping = the_world->Native.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < overlapping.size(); ++i) {
+    if (moves(overlapping[i].m_pProxy0->m_clientObject) && moves(overlapping[i].m_pProxy1->m_clientObject))
+      ++pairs.Overlapping;
+  }
+  for (int i = 0; i < the_world->Dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& pair = *the_world->Dispatcher.getManifoldByIndexInternal(i);
+    if (moves(pair.getBody0()) && moves(pair.getBody1()) && Touches(pair)) ++pairs.Touching;
+  }
+  return pairs;
 }
 
 int Physics::AwakeCount() {

@@ -29,6 +29,13 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float max_distance, LayerMask lay
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
 /// How many bodies are moving or have not yet gone to sleep.
 int AwakeCount();
+/// Pairs of bodies that can move: those whose bounds overlap, which are tested every step, and those that touch.
+/// What a heap costs grows with them.
+struct Pairs {
+  int Overlapping = 0;
+  int Touching = 0;
+};
+Pairs MovingPairs();
 
 }  // namespace Physics
 }  // namespace Pellmar::Engine

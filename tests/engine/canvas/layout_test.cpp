@@ -39,6 +39,28 @@ Row: {Spacing: 20}
   EXPECT_EQ(Place(row, "B").x, 330);
 }
 
+// What the layout reads of a node is kept from frame to frame: a component added or taken away is seen at once.
+TEST_F(LayoutTest, AChildsLayoutSettingsAreSeenAsTheyComeAndGo) {
+  const Ref<Node> row = InstantiateYaml(R"(
+size: [500, 100]
+Row: {Spacing: 20, ControlWidth: true}
+/A: {size: [100, 50]}
+/B: {size: [60, 50]}
+)");
+  RunFrames();
+  EXPECT_EQ(Place(row, "B"), Vec4(280, 25, 60, 50));
+  row->Find("B")->Add<LayoutElement>()->PreferredSize = Vec2(150);
+  RunFrames();
+  EXPECT_EQ(Place(row, "B"), Vec4(235, 25, 150, 50));
+  const Ref<LayoutElement> apart = row->Find("A")->Add<LayoutElement>();
+  apart->IgnoreLayout = true;
+  RunFrames();
+  EXPECT_EQ(Place(row, "B"), Vec4(175, 25, 150, 50));
+  apart->DestroyComponentNow();
+  RunFrames();
+  EXPECT_EQ(Place(row, "B"), Vec4(235, 25, 150, 50));
+}
+
 TEST_F(LayoutTest, ControlledChildrenShareSpareRoomAndGiveWayDownToTheirMinimum) {
   const Ref<Node> row = InstantiateYaml(R"(
 size: [500, 100]
