@@ -343,28 +343,46 @@ def problems_of(texts):
             yield {"name": text["name"], "text": text["text"], "faults": faults}
 
 
+def stop_problems(stop, language):
+    return [*problems_of(stop["texts"]), *mirror_problems(stop, language)]
+
+
 def collect(route_folders, out, language):
     """Keeps the shot of each screen from the first route that reached it, and gives the report. Within a route the
-    last line of a screen holds, since a screen that was still coming in is shot again over its first shot."""
+    last line of a screen holds, since a screen that was still coming in is shot again over its first shot. A screen
+    that a later route reaches again, perhaps with other things on it (a level's bonus, an event's row), is checked
+    there too: its faults join those of the kept shot, each with the route and the shot that showed it."""
     out.mkdir(parents=True, exist_ok=True)
     stops, seen = {}, {}
     for name, folder in route_folders:
         log = Path(folder) / "shots" / "stops.jsonl"
         if not log.exists():
             continue
-        mine = {}
+        mine, again = {}, {}
         for line in log.read_text().splitlines():
             stop = json.loads(line)
             if stop.get("seen"):
                 seen.setdefault(stop["key"], {**stop, "route": name})
-            elif stop["key"] not in stops:
+            elif stop["key"] in stops:
+                again[stop["key"]] = stop
+            else:
                 mine[stop["key"]] = {"route": name, "level": stop["state"]["level"], "kind": stop["kind"],
                                      "type": stop["type"], "class": stop["class"], "shot": stop["shot"],
-                                     "problems": [*problems_of(stop["texts"]),
-                                                  *mirror_problems(stop, language)]}
+                                     "problems": stop_problems(stop, language)}
         for stop in mine.values():
             shutil.copy(Path(folder) / "shots" / stop["shot"], out / stop["shot"])
         stops.update(mine)
+        for key, stop in again.items():
+            kept = stops[key]["problems"]
+            known = {(problem["name"], problem["text"], tuple(problem["faults"])) for problem in kept}
+            new = [problem for problem in stop_problems(stop, language)
+                   if (problem["name"], problem["text"], tuple(problem["faults"])) not in known]
+            if not new:
+                continue
+            # Its shot is kept beside the first, so that the fault can be seen.
+            shot = f"{Path(stop['shot']).stem}@{name}.png"
+            shutil.copy(Path(folder) / "shots" / stop["shot"], out / shot)
+            kept += [{**problem, "route": name, "shot": shot} for problem in new]
     return {"stops": stops, "seen": seen}
 
 
@@ -437,7 +455,8 @@ def reached(report, kind):
 def check(report, wanted):
     """A line of figures, and the faults: each text at fault, each popup, tutorial or tab not reached, and each that is
     reached though it is listed as never shown."""
-    faults = [f"{key}: {problem['name']} {', '.join(problem['faults'])}: {problem['text'][:80]!r}"
+    faults = [f"{key}{' in ' + problem['shot'] if 'shot' in problem else ''}: {problem['name']} "
+              f"{', '.join(problem['faults'])}: {problem['text'][:80]!r}"
               for key, stop in report["stops"].items() for problem in stop["problems"]]
     figures = []
     for kind, (names, never) in wanted.items():

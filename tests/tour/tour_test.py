@@ -46,15 +46,19 @@ class CheckTest(unittest.TestCase):
                                       "tab reached, though listed as never shown: Home"])
 
     def test_a_screen_shot_again_in_its_route_keeps_its_last_line_and_the_first_route_keeps_it(self):
-        def line(key, text):
+        def line(key, text, rows=()):
             return {"key": key, "kind": "popup", "type": "ByName", "class": "PopUp", "shot": f"{key}.png",
                     "state": {"level": 1}, "texts": [{"name": "Label", "text": text, "overflows": False,
-                                                      "missing_glyphs": False}]}
+                                                      "missing_glyphs": False}],
+                    "rows": [{"path": path, "reversed": False} for path in rows]}
 
         with tempfile.TemporaryDirectory() as folder:
             routes = []
-            for name, lines in (("first", [line("A", "coming in"), line("B", "b"), line("A", "come in")]),
-                                ("second", [line("A", "other route"), line("C", "c")])):
+            # The second route reaches A with a row on it that the first did not show, and B as the first showed it.
+            for name, lines in (("first", [line("A", "coming in", ["Frame/Bonus"]), line("B", "b", ["Frame/Row"]),
+                                           line("A", "come in")]),
+                                ("second", [line("A", "other route", ["Frame/Bonus"]), line("B", "b", ["Frame/Row"]),
+                                            line("C", "c")])):
                 shots = Path(folder) / name / "shots"
                 shots.mkdir(parents=True)
                 for each in lines:
@@ -62,10 +66,16 @@ class CheckTest(unittest.TestCase):
                 (shots / "stops.jsonl").write_text("".join(json.dumps(each) + "\n" for each in lines))
                 routes.append((name, shots.parent))
             out = Path(folder) / "out"
-            report = tour.collect(routes, out, "en")
+            report = tour.collect(routes, out, "ar")
             self.assertEqual({key: stop["route"] for key, stop in report["stops"].items()},
                              {"A": "first", "B": "first", "C": "second"})
             self.assertEqual((out / "A.png").read_text(), "first come in")
+            self.assertEqual({key: stop["problems"] for key, stop in report["stops"].items()},
+                             {"A": [{"name": "Bonus", "text": "Frame/Bonus", "faults": ["unmirrored row"],
+                                     "route": "second", "shot": "A@second.png"}],
+                              "B": [{"name": "Row", "text": "Frame/Row", "faults": ["unmirrored row"]}], "C": []})
+            self.assertEqual((out / "A@second.png").read_text(), "second other route")
+            self.assertIn("A in A@second.png: Bonus unmirrored row: 'Frame/Bonus'", tour.check(report, {})[1])
 
 
 if __name__ == "__main__":
