@@ -66,6 +66,29 @@ TEST_F(Carousel, OnlyReachedBackpacksOpenAndAQuickSecondTapIsIgnored) {
   EXPECT_TRUE(CanTap("PlayButton"));
 }
 
+// Read from the right, the first pack and its dot are the rightmost: the next pack comes in from the left, brought by a
+// swipe to the right.
+TEST_F(Carousel, PacksRunTheWayTheLanguageReads) {
+  EnterMenu(4);
+  for (const auto& [language, onward, back] : {std::tuple("en", SwipeDirection::Left, SwipeDirection::Right),
+                                               {"ar", SwipeDirection::Right, SwipeDirection::Left}}) {
+    SCOPED_TRACE(language);
+    Tessiv::ChangeSelectedLanguageId(language);
+    Swipe(back);
+    EXPECT_EQ(Screen().CurrentPack(), 0);
+    Swipe(onward);
+    EXPECT_EQ(Screen().CurrentPack(), 1);
+    const int from = Screen().GetCurrentPack()->Get<Animator>()->GetInteger("Direction");
+    EXPECT_EQ(from > 0, onward == SwipeDirection::Left) << "slides in from the side it lies on";
+    const float first = ScreenRectOf(*Screen().GetNode().FindDeep("Dot1")).X;
+    const float second = ScreenRectOf(*Screen().GetNode().FindDeep("Dot2")).X;
+    EXPECT_EQ(first < second, onward == SwipeDirection::Left) << "the first dot stands where the first pack lies";
+    Swipe(back);
+    EXPECT_EQ(Screen().CurrentPack(), 0);
+  }
+  Tessiv::ChangeSelectedLanguageId("en");
+}
+
 TEST_F(Carousel, APressThatOutlastsTheInputOpensNothing) {
   EnterMenu(4);
   const Ref<CorvaneEventTrigger> area = Screen().ClosedPackInteractionGameObject()->Get<CorvaneEventTrigger>();

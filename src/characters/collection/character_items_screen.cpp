@@ -6,6 +6,7 @@
 #include "config/config_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "localization/tessiv_text.h"
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_configs.h"
@@ -28,6 +29,20 @@ Progression::MetaProgressionSystemController& Meta() {
 
 int CharacterCount() {
   return static_cast<int>(CharacterItemsController::CharacterConfigs().Datas.size());
+}
+
+/// Read from the right, the first pack is the rightmost: the next one lies to the left, slides in from there and is
+/// brought by a swipe to the right.
+bool ReadFromRight() {
+  return IsRightToLeft(Tessiv::GetSelectedUserLanguage());
+}
+
+TabDirection Onward() {
+  return ReadFromRight() ? TabDirection::Left : TabDirection::Right;
+}
+
+TabDirection Back() {
+  return ReadFromRight() ? TabDirection::Right : TabDirection::Left;
 }
 
 }  // namespace
@@ -108,21 +123,21 @@ bool CharacterItemsScreen::IsMetaCollectionCompleted() {
 void CharacterItemsScreen::ShowNext(bool hide_current, bool show_next_locked) {
   if (current_pack_ >= LastView()) return;
   const int next = current_pack_ + 1;
-  MoveTo(next, TabDirection::Right, hide_current, show_next_locked || next == CharacterCount());
+  MoveTo(next, Onward(), hide_current, show_next_locked || next == CharacterCount());
   PackChanged(next, !show_next_locked);
   AudioManager::PlaySFX(AudioConsts::UI_SWIPE_BAGPACKS);
 }
 
 void CharacterItemsScreen::ShowPrevious(bool hide_current) {
   if (current_pack_ <= 0) return;
-  MoveTo(current_pack_ - 1, TabDirection::Left, hide_current, false);
+  MoveTo(current_pack_ - 1, Back(), hide_current, false);
   PackChanged(current_pack_, true);
   AudioManager::PlaySFX(AudioConsts::UI_SWIPE_BAGPACKS);
 }
 
 void CharacterItemsScreen::ShowCurrent(bool hide_current) {
   const int target = IsMetaCollectionCompleted() ? LastView() : std::clamp(Collection().CurrentPack(), 0, LastView());
-  MoveTo(target, current_pack_ < target ? TabDirection::Right : TabDirection::Left, hide_current, false);
+  MoveTo(target, current_pack_ < target ? Onward() : Back(), hide_current, false);
   PackChanged(target, true);
 }
 
@@ -147,8 +162,10 @@ void CharacterItemsScreen::BackPressed() {
 
 void CharacterItemsScreen::OnSwiped(SwipeDirection direction) {
   if (!input_enabled_) return;
-  if (direction == SwipeDirection::Right) ShowPrevious(true);
-  if (direction == SwipeDirection::Left) ShowNext(true, false);
+  const SwipeDirection onward = ReadFromRight() ? SwipeDirection::Right : SwipeDirection::Left;
+  const SwipeDirection back = ReadFromRight() ? SwipeDirection::Left : SwipeDirection::Right;
+  if (direction == back) ShowPrevious(true);
+  if (direction == onward) ShowNext(true, false);
 }
 
 void CharacterItemsScreen::OnClicked() {
