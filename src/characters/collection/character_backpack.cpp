@@ -94,7 +94,7 @@ void CharacterBackpack::Knock() {
 void CharacterNameCard::Initialize(const CharacterData& data) {
   Avatar->Sprite = data.Avatar;
   Text->SetTextByKey(data.CharacterDialogueKey);
-  TitleText->SetTextByValue(fmt::format("{0}: {1}", data.CharacterID, data.AgeAndSign()));
+  TitleText->SetTextByValue(fmt::format("{0}: {1}", data.Name(), data.AgeAndSign()));
   BackPackProgressBar->SetBonusGift(
       Progression::MetaProgressionSystemController::Instance()->PackCompletionRewards(data.CharacterID));
 }
