@@ -95,20 +95,34 @@ std::size_t Stamp(const Facts& facts) {
   return stamp;
 }
 
-std::size_t Stamp(const LayoutDriver& driver) {
-  std::size_t stamp = 0;
-  Mix(stamp, driver.IsEnabled());
-  if (const auto* fitter = dynamic_cast<const ContentFitter*>(&driver))
-    Mix(stamp, fitter->Horizontal, fitter->Vertical);
-  if (const auto* group = dynamic_cast<const LayoutGroup*>(&driver)) Mix(stamp, group->Padding, group->Align);
-  if (const auto* line = dynamic_cast<const LineGroup*>(&driver)) {
-    Mix(stamp, line->Spacing, line->ControlWidth, line->ControlHeight, line->ExpandWidth, line->ExpandHeight,
-        line->Reverse);
+/// A driver, by each of its kinds whose settings layout reads.
+struct Driver {
+  explicit Driver(const LayoutDriver& driver)
+      : Own(&driver),
+        Fitter(dynamic_cast<const ContentFitter*>(&driver)),
+        Group(dynamic_cast<const LayoutGroup*>(&driver)),
+        Line(dynamic_cast<const LineGroup*>(&driver)),
+        Cells(dynamic_cast<const Grid*>(&driver)) {}
+
+  std::size_t Stamp() const {
+    std::size_t stamp = 0;
+    Mix(stamp, Own->IsEnabled());
+    if (Fitter != nullptr) Mix(stamp, Fitter->Horizontal, Fitter->Vertical);
+    if (Group != nullptr) Mix(stamp, Group->Padding, Group->Align);
+    if (Line != nullptr) {
+      Mix(stamp, Line->Spacing, Line->ControlWidth, Line->ControlHeight, Line->ExpandWidth, Line->ExpandHeight,
+          Line->Reverse);
+    }
+    if (Cells != nullptr) Mix(stamp, Cells->CellSize, Cells->Spacing, Cells->Columns, Cells->Reverse);
+    return stamp;
   }
-  if (const auto* grid = dynamic_cast<const Grid*>(&driver))
-    Mix(stamp, grid->CellSize, grid->Spacing, grid->Columns, grid->Reverse);
-  return stamp;
-}
+
+  const LayoutDriver* Own;
+  const ContentFitter* Fitter;
+  const LayoutGroup* Group;
+  const LineGroup* Line;
+  const Grid* Cells;
+};
 
 /// What the last pass read, to tell whether another would lay anything out otherwise. Of the tree's shape it keeps
 /// only the count of its changes, which the engine's setters mark; of the components, what they held when read.
@@ -118,6 +132,7 @@ struct Reading {
   std::string WordsLanguage;
   std::vector<Node*> Nodes;
   std::vector<std::size_t> NodeStamps;
+  std::vector<Driver> Drivers;
   std::vector<std::size_t> DriverStamps;
   std::uint64_t Pass = 0;
   bool Recording = false;
@@ -160,8 +175,8 @@ bool ReadingHolds() {
     const std::size_t stamp = WithFacts(node, [](const Facts& facts) { return Stamp(facts); });
     if (stamp != last.NodeStamps[i]) return false;
   }
-  for (std::size_t i = 0; i < Drivers.size(); ++i) {
-    if (!Drivers[i] || Stamp(*Drivers[i]) != last.DriverStamps[i]) return false;
+  for (std::size_t i = 0; i < last.Drivers.size(); ++i) {
+    if (last.Drivers[i].Stamp() != last.DriverStamps[i]) return false;
   }
   return true;
 }
@@ -178,10 +193,22 @@ void Run(const std::vector<Ref<LayoutDriver>>& drivers, bool force) {
   }
 }
 
-void LayOutFrame() {
-  for (Drawable* drawable : std::vector(Drawable::All())) {
-    if (auto* canvas = dynamic_cast<Canvas*>(drawable)) canvas->Place();
+/// The canvases among everything drawn, found again after the tree's shape changes.
+std::vector<Canvas*> Canvases() {
+  static std::optional<std::uint64_t> shape;
+  static std::vector<Canvas*> canvases;
+  if (shape != Shape::Changes()) {
+    canvases.clear();
+    for (Drawable* drawable : Drawable::All()) {
+      if (auto* canvas = dynamic_cast<Canvas*>(drawable)) canvases.push_back(canvas);
+    }
+    shape = Shape::Changes();
   }
+  return canvases;
+}
+
+void LayOutFrame() {
+  for (Canvas* canvas : Canvases()) canvas->Place();
   if (ReadingHolds()) return;
   if (!std::ranges::is_sorted(Drivers, {}, DepthOf)) std::ranges::stable_sort(Drivers, {}, DepthOf);
   Reading& last = Last();
@@ -191,8 +218,12 @@ void LayOutFrame() {
   last.WordsLanguage = Text::WordsLanguage();
   last.Nodes.clear();
   last.NodeStamps.clear();
+  last.Drivers.clear();
   last.DriverStamps.clear();
-  for (const Ref<LayoutDriver>& driver : Drivers) last.DriverStamps.push_back(driver ? Stamp(*driver) : 0);
+  for (const Ref<LayoutDriver>& driver : Drivers) {
+    if (!driver) continue;
+    last.DriverStamps.push_back(last.Drivers.emplace_back(*driver).Stamp());
+  }
   ++last.Pass;
   last.Recording = true;
   try {
