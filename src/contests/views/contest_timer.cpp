@@ -5,8 +5,7 @@
 namespace Pellmar::Contest {
 
 void ShowTimeLeft(TessivTmpUiText& timer, const std::string& contest_id) {
-  if (const auto left = ContestsSystemController::TryGetContestTimeLeft(contest_id))
-    timer.SetTimeLeft(*left);
+  if (const auto left = ContestsSystemController::TryGetContestTimeLeft(contest_id)) timer.SetTimeLeft(*left);
 }
 
 }  // namespace Pellmar::Contest

@@ -51,8 +51,7 @@ void NeighborHelpButtonView::ButtonUpdate() {
 
 void NeighborHelpButtonView::TimerUpdate() {
   // Once the wait is over, the text shows only while the video is missing.
-  if (!Help().Model().CanClaimHelp())
-    return TimerText->SetTimeLeft(Help().TimeUntilHelpAvailable());
+  if (!Help().Model().CanClaimHelp()) return TimerText->SetTimeLeft(Help().TimeUntilHelpAvailable());
   const std::string_view key = Ads::WaitingVideoKey();
   TimerText->SetTextByValue(StringExtensions::ToUpper(Tessiv::GetLocal(std::string(key.empty() ? "LOADING" : key))));
 }
