@@ -93,8 +93,15 @@ void Canvas::Place() {
   }
   // Moving the root makes every pose below it stale, so it is moved only when it must be.
   constexpr float Tolerance = 1e-4F;
-  if (glm::distance(position, node.Position()) > Tolerance) node.SetPosition(position);
-  if (glm::length(rotation - node.Rotation()) > Tolerance) node.SetRotation(rotation);
+  const bool moved = glm::distance(position, node.Position()) > Tolerance;
+  const bool turned = glm::length(rotation - node.Rotation()) > Tolerance;
+  if (moved && turned) {
+    node.SetPositionAndRotation(position, rotation);
+  } else if (moved) {
+    node.SetPosition(position);
+  } else if (turned) {
+    node.SetRotation(rotation);
+  }
   if (node.LocalScale() != Vec3(scale)) node.SetLocalScale(scale);
 }
 
