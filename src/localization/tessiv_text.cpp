@@ -1,9 +1,12 @@
 #include "localization/tessiv_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "core/extensions/color_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "core/time/time_extensions.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 
@@ -159,6 +162,15 @@ void TessivTmpUiText::SetTextByValue(std::string value, TextParams parameters) {
     value = StringExtensions::Replace(value, name, replacement);
   }
   tmpText().SetText(std::move(value));
+}
+
+void TessivTmpUiText::SetTimeLeft(TimeSpan left) {
+  const auto second = static_cast<std::int64_t>(std::floor(std::max(left, TimeSpan::Zero()).TotalSeconds()));
+  const std::string& language = Tessiv::GetSelectedUserLanguage();
+  if (time_shown_ && time_shown_->Second == second && time_shown_->Language == language && time_shown_->Words == Text())
+    return;
+  SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(left));
+  time_shown_ = TimeShown{second, language, Text()};
 }
 
 void TessivTmpUiText::TestApplyColor() {

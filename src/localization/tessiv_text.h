@@ -7,6 +7,7 @@
 
 #include "core/namespaces.h"
 #include "engine/text/text.h"
+#include "engine/time/time_span.h"
 #include "localization/tessiv.h"
 
 namespace CorvaneFramework::Tessiv {
@@ -53,6 +54,9 @@ class TessivTmpUiText : public Component {
   void SetTextByKeyCount(std::string key, long long count, TextParams parameters = {});
   /// The key stays, and comes back with the next `Refresh`: a text that is only set by value should have none.
   virtual void SetTextByValue(std::string value, TextParams parameters = {});
+  /// A countdown, in its two largest units. It is written again only when the second shown or the language changes, or
+  /// other words were written in its place, which leaves a countdown shown on every frame no dearer than once a second.
+  void SetTimeLeft(TimeSpan left);
   void TestApplyColor();
 
   void OnCheck() override;
@@ -79,6 +83,13 @@ class TessivTmpUiText : public Component {
   /// Given by `SetTextByKeyCount`.
   std::optional<long long> count_;
   TextScript script_;
+  /// What `SetTimeLeft` last wrote.
+  struct TimeShown {
+    std::int64_t Second = 0;
+    std::string Language;
+    std::string Words;
+  };
+  std::optional<TimeShown> time_shown_;
 
   PELLMAR_FIELDS(tessivKey, overrideHighlightColor, HighlightColors, Addressable)
   PELLMAR_OPERATIONS(Refresh)

@@ -1,6 +1,5 @@
 #include "offers/offer_floating_button.h"
 
-#include "core/time/time_extensions.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Offers {
@@ -14,7 +13,7 @@ void OfferFloatingButton::OnCreate() {
 }
 
 void OfferFloatingButton::ShowTimeLeft(TimeSpan time) const {
-  if (IsShown()) Timer->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(time));
+  if (IsShown()) Timer->SetTimeLeft(time);
 }
 
 }  // namespace Pellmar::Offers

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/time/time_extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
@@ -163,6 +164,27 @@ TEST_F(TessivTest, ALanguageButtonRedrawsEveryKeyedText) {
   level->SetTextByKeyInt("LEVEL_X", -3);
   level->SetTextByValue("{X} of {A}", {{"{A}", "many"}});
   EXPECT_EQ(text.Value, "-3 of {A}") << "the number is its one parameter";
+}
+
+// A countdown asked for on every frame is written once a second, and at once in another language or after other words.
+TEST_F(TessivTest, ACountdownIsWrittenAgainWhenItsSecondItsLanguageOrItsWordsChange) {
+  Launch("en_US");
+  const auto timer = Start<TessivTmpUiText>("{Text: , TessivTmpUiText: {}}");
+  const Text& text = *timer->Get<Text>();
+  const auto shown = [](double seconds) {
+    return TimeExtensions::FromTimeSpanToString2Components(TimeSpan::FromSeconds(seconds));
+  };
+  timer->SetTimeLeft(TimeSpan::FromSeconds(65.9));
+  timer->SetTimeLeft(TimeSpan::FromSeconds(65.2));
+  EXPECT_EQ(text.Value, shown(65));
+  timer->SetTimeLeft(TimeSpan::FromSeconds(64.9));
+  EXPECT_EQ(text.Value, shown(64));
+  Tessiv::ChangeSelectedLanguageId("ar");
+  timer->SetTimeLeft(TimeSpan::FromSeconds(64.5));
+  EXPECT_EQ(std::tie(text.Value, text.Font, text.RightToLeft), std::tuple(shown(64), "Noto Sans Arabic", true));
+  timer->SetTextByKey("PLAY");
+  timer->SetTimeLeft(TimeSpan::FromSeconds(64.1));
+  EXPECT_EQ(text.Value, shown(64));
 }
 
 TEST_F(TessivTest, ARowIsMirroredWhileALanguageReadFromTheRightIsSelectedAndTurnsBackAfter) {

@@ -4,7 +4,6 @@
 #include "audio/haptics_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "contests/pigs/golden_pig_pop_ups.h"
-#include "core/time/time_extensions.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -47,7 +46,7 @@ void GoldenPigFloatingButton::OnEnable() {
 
 void GoldenPigFloatingButton::OnUpdate() {
   if (!GoldenPigOnCache) return;
-  Timer->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(Pig().TimeUntilGoldenPigExpiration()));
+  Timer->SetTimeLeft(Pig().TimeUntilGoldenPigExpiration());
   Refresh();
 }
 

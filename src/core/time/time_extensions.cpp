@@ -1,5 +1,6 @@
 #include "core/time/time_extensions.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "core/extensions/float_extension.h"
@@ -53,7 +54,21 @@ std::string TimeExtensions::ToStringInvariant(DateTime date) {
 }
 
 std::optional<DateTime> TimeExtensions::TryParseDateTime(std::string_view text) {
-  return DateTime::TryParse(text);
+  // The events and contests read the same few dates of their records on every frame: the last ones read are kept.
+  struct Read {
+    std::string Text;
+    std::optional<DateTime> Date;
+  };
+  constexpr std::size_t Kept = 16;
+  thread_local std::array<std::optional<Read>, Kept> kept;
+  thread_local std::size_t next = 0;
+  for (const std::optional<Read>& read : kept) {
+    if (read && read->Text == text) return read->Date;
+  }
+  std::optional<DateTime> date = DateTime::TryParse(text);
+  kept[next] = Read{std::string(text), date};
+  next = (next + 1) % Kept;
+  return date;
 }
 
 DateTime TimeExtensions::ParseDateTime(std::string_view text) {

@@ -1,7 +1,6 @@
 #include "economy/lives/lives_system_view.h"
 
 #include "audio/audio_manager.h"
-#include "core/time/time_extensions.h"
 #include "economy/lives/lives_system_controller.h"
 #include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -38,7 +37,7 @@ void LivesSystemView::RefreshTimer(const LivesSystemModel& model) {
   if (!TimerText) return;
   if (model.IsFull() && !model.Infinite()) return TimerText->SetTextByKey("MAX");
   const TimeSpan left = model.Infinite() ? model.TimeUntilInfiniteExpire() : model.TimeUntilFreeLife();
-  TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(std::max(left, TimeSpan::Zero())));
+  TimerText->SetTimeLeft(std::max(left, TimeSpan::Zero()));
 }
 
 void LivesSystemView::OnGained() const {

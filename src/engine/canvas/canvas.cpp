@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/canvas/canvas_painter.h"
+#include "engine/core/frame.h"
 #include "engine/core/input.h"
+#include "engine/core/shape.h"
 
 namespace Pellmar::Engine {
 namespace {
@@ -20,6 +23,20 @@ std::tuple<int, int, float> Frontness(const Canvas& canvas) {
   if (viewer == nullptr) return {std::numeric_limits<int>::max(), canvas.DrawOrder(), 0.0F};
   return {viewer->Depth, canvas.DrawOrder(), -viewer->WorldToViewport(canvas.GetNode().Position()).z};
 }
+
+/// Each node's topmost canvas, as found since the tree's shape last changed: particles, the side buttons and drawing
+/// ask for it on every frame, and walking up to the root was much of their cost.
+struct RootCanvases {
+  std::uint64_t Shape = 0;
+  std::unordered_map<const Node*, Canvas*> Found;
+};
+
+RootCanvases& Roots() {
+  static RootCanvases roots;
+  return roots;
+}
+
+const FrameHook ForgetRoots(Phase::Reset, [] { Roots().Found.clear(); });
 
 }  // namespace
 
@@ -35,11 +52,18 @@ std::vector<Canvas*> Canvas::FrontToBack() {
 }
 
 Canvas* Canvas::RootOf(const Node& node) {
+  RootCanvases& roots = Roots();
+  if (roots.Shape != Shape::Changes()) {
+    roots.Found.clear();
+    roots.Shape = Shape::Changes();
+  }
+  const auto [kept, added] = roots.Found.try_emplace(&node, nullptr);
+  if (!added) return kept->second;
   Canvas* root = nullptr;
   for (const Node* above = &node; above != nullptr; above = above->Parent().Get()) {
     if (const Ref<Canvas> canvas = above->Get<Canvas>()) root = canvas.Get();
   }
-  return root;
+  return kept->second = root;
 }
 
 bool Canvas::HasOwnLayer() const {
@@ -69,8 +93,15 @@ void Canvas::Place() {
   }
   // Moving the root makes every pose below it stale, so it is moved only when it must be.
   constexpr float Tolerance = 1e-4F;
-  if (glm::distance(position, node.Position()) > Tolerance) node.SetPosition(position);
-  if (glm::length(rotation - node.Rotation()) > Tolerance) node.SetRotation(rotation);
+  const bool moved = glm::distance(position, node.Position()) > Tolerance;
+  const bool turned = glm::length(rotation - node.Rotation()) > Tolerance;
+  if (moved && turned) {
+    node.SetPositionAndRotation(position, rotation);
+  } else if (moved) {
+    node.SetPosition(position);
+  } else if (turned) {
+    node.SetRotation(rotation);
+  }
   if (node.LocalScale() != Vec3(scale)) node.SetLocalScale(scale);
 }
 

@@ -1,10 +1,16 @@
 #include "engine/canvas/layout.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <ranges>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/core/frame.h"
+#include "engine/core/shape.h"
+#include "engine/text/text.h"
 
 namespace Pellmar::Engine {
 namespace {
@@ -15,6 +21,164 @@ int DepthOf(const Ref<LayoutDriver>& driver) {
   int depth = 0;
   for (Ref<Node> above = driver->GetNode().Parent(); above; above = above->Parent()) ++depth;
   return depth;
+}
+
+/// The components of a node that layout reads, found by type once and then kept until the node's components change:
+/// looking them up by type on every frame was much of its cost.
+struct Facts final : UiBox::LayoutCache {
+  struct Content {
+    const Component* Owner = nullptr;
+    LayoutSize* Size = nullptr;
+    bool IsGroup = false;
+    const Text* Words = nullptr;
+    const Image* Picture = nullptr;
+  };
+
+  const LayoutElement* Element = nullptr;
+  std::vector<Content> Contents;
+  /// The pass that last read the node.
+  std::uint64_t ReadIn = 0;
+};
+
+Facts Find(const Node& node) {
+  Facts facts;
+  facts.ComponentsVersion = node.ComponentsVersion();
+  for (const auto& component : node.ComponentList()) {
+    if (facts.Element == nullptr) facts.Element = dynamic_cast<const LayoutElement*>(component.get());
+    if (auto* content = dynamic_cast<LayoutSize*>(component.get())) {
+      facts.Contents.push_back({component.get(), content, dynamic_cast<LayoutGroup*>(content) != nullptr,
+                                dynamic_cast<const Text*>(content), dynamic_cast<const Image*>(content)});
+    }
+  }
+  return facts;
+}
+
+/// Mixes the values into one number, which differs when any of them does.
+template <class... Values>
+void Mix(std::size_t& stamp, const Values&... values) {
+  const auto one = [&stamp]<class Value>(const Value& value) {
+    std::size_t hash = 0;
+    if constexpr (std::is_enum_v<Value>) {
+      hash = std::hash<int>()(static_cast<int>(value));
+    } else if constexpr (std::is_same_v<Value, Vec2>) {
+      hash = std::hash<float>()(value.x) * 31 + std::hash<float>()(value.y);
+    } else if constexpr (std::is_same_v<Value, Margins>) {
+      hash = std::hash<float>()(value.Left) ^ std::hash<float>()(value.Top) * 3 ^ std::hash<float>()(value.Right) * 7 ^
+             std::hash<float>()(value.Bottom) * 11;
+    } else if constexpr (std::is_same_v<Value, std::optional<float>>) {
+      hash = value ? std::hash<float>()(*value) + 1 : 0;
+    } else {
+      hash = std::hash<Value>()(value);
+    }
+    stamp ^= hash + 0x9e3779b97f4a7c15 + (stamp << 6) + (stamp >> 2);
+  };
+  (one(values), ...);
+}
+
+/// What layout reads of a node's components: their fields can be written at any time, so they are compared rather
+/// than marked.
+std::size_t Stamp(const Facts& facts) {
+  std::size_t stamp = 0;
+  if (const LayoutElement* element = facts.Element) {
+    Mix(stamp, element->IsEnabled(), element->IgnoreLayout, element->MinSize, element->PreferredSize, element->MaxSize,
+        element->Flexible);
+  }
+  for (const Facts::Content& content : facts.Contents) {
+    Mix(stamp, content.Owner->IsEnabled());
+    if (const Text* text = content.Words) {
+      Mix(stamp, text->Value, text->Style, text->Size, text->Font, text->Outline, text->Wrap, text->Spacing,
+          text->RightToLeft, text->Language, text->Rich);
+    } else if (const Image* image = content.Picture) {
+      Mix(stamp, image->Sprite.Get(), image->Type);
+    }
+  }
+  return stamp;
+}
+
+/// A driver, by each of its kinds whose settings layout reads.
+struct Driver {
+  explicit Driver(const LayoutDriver& driver)
+      : Own(&driver),
+        Fitter(dynamic_cast<const ContentFitter*>(&driver)),
+        Group(dynamic_cast<const LayoutGroup*>(&driver)),
+        Line(dynamic_cast<const LineGroup*>(&driver)),
+        Cells(dynamic_cast<const Grid*>(&driver)) {}
+
+  std::size_t Stamp() const {
+    std::size_t stamp = 0;
+    Mix(stamp, Own->IsEnabled());
+    if (Fitter != nullptr) Mix(stamp, Fitter->Horizontal, Fitter->Vertical);
+    if (Group != nullptr) Mix(stamp, Group->Padding, Group->Align);
+    if (Line != nullptr) {
+      Mix(stamp, Line->Spacing, Line->ControlWidth, Line->ControlHeight, Line->ExpandWidth, Line->ExpandHeight,
+          Line->Reverse);
+    }
+    if (Cells != nullptr) Mix(stamp, Cells->CellSize, Cells->Spacing, Cells->Columns, Cells->Reverse);
+    return stamp;
+  }
+
+  const LayoutDriver* Own;
+  const ContentFitter* Fitter;
+  const LayoutGroup* Group;
+  const LineGroup* Line;
+  const Grid* Cells;
+};
+
+/// What the last pass read, to tell whether another would lay anything out otherwise. Of the tree's shape it keeps
+/// only the count of its changes, which the engine's setters mark; of the components, what they held when read.
+struct Reading {
+  /// `Shape::Changes()` as the last pass began: a pass that moves or sizes anything is followed by another.
+  std::optional<std::uint64_t> Shape;
+  std::string WordsLanguage;
+  std::vector<Node*> Nodes;
+  std::vector<std::size_t> NodeStamps;
+  std::vector<Driver> Drivers;
+  std::vector<std::size_t> DriverStamps;
+  std::uint64_t Pass = 0;
+  bool Recording = false;
+};
+
+Reading& Last() {
+  static Reading reading;
+  return reading;
+}
+
+/// A node without a box takes no part in layout but its size; it is not given a box for this.
+template <class Read>
+auto WithFacts(Node& node, Read read) {
+  Reading& last = Last();
+  if (!node.HasBox()) {
+    const Facts facts = Find(node);
+    if (last.Recording) {
+      last.Nodes.push_back(&node);
+      last.NodeStamps.push_back(Stamp(facts));
+    }
+    return read(facts);
+  }
+  std::unique_ptr<UiBox::LayoutCache>& kept = node.Box().Layout();
+  if (!kept || kept->ComponentsVersion != node.ComponentsVersion()) kept = std::make_unique<Facts>(Find(node));
+  auto& facts = static_cast<Facts&>(*kept);
+  if (last.Recording && std::exchange(facts.ReadIn, last.Pass) != last.Pass) {
+    last.Nodes.push_back(&node);
+    last.NodeStamps.push_back(Stamp(facts));
+  }
+  return read(std::as_const(facts));
+}
+
+/// Whatever has changed since the last pass, the tree's shape, a node's components or its content, is marked or
+/// stamped; the nodes read are gone only after a change to the shape.
+bool ReadingHolds() {
+  const Reading& last = Last();
+  if (last.Shape != Shape::Changes() || last.WordsLanguage != Text::WordsLanguage()) return false;
+  for (std::size_t i = 0; i < last.Nodes.size(); ++i) {
+    Node& node = *last.Nodes[i];
+    const std::size_t stamp = WithFacts(node, [](const Facts& facts) { return Stamp(facts); });
+    if (stamp != last.NodeStamps[i]) return false;
+  }
+  for (std::size_t i = 0; i < last.Drivers.size(); ++i) {
+    if (last.Drivers[i].Stamp() != last.DriverStamps[i]) return false;
+  }
+  return true;
 }
 
 /// `drivers` lists parents before their children.
@@ -29,48 +193,51 @@ void Run(const std::vector<Ref<LayoutDriver>>& drivers, bool force) {
   }
 }
 
-void LayOutFrame() {
-  for (Drawable* drawable : std::vector(Drawable::All())) {
-    if (auto* canvas = dynamic_cast<Canvas*>(drawable)) canvas->Place();
+/// The canvases among everything drawn, found again after the tree's shape changes.
+std::vector<Canvas*> Canvases() {
+  static std::optional<std::uint64_t> shape;
+  static std::vector<Canvas*> canvases;
+  if (shape != Shape::Changes()) {
+    canvases.clear();
+    for (Drawable* drawable : Drawable::All()) {
+      if (auto* canvas = dynamic_cast<Canvas*>(drawable)) canvases.push_back(canvas);
+    }
+    shape = Shape::Changes();
   }
+  return canvases;
+}
+
+void LayOutFrame() {
+  for (Canvas* canvas : Canvases()) canvas->Place();
+  if (ReadingHolds()) return;
   if (!std::ranges::is_sorted(Drivers, {}, DepthOf)) std::ranges::stable_sort(Drivers, {}, DepthOf);
-  Run(std::vector(Drivers), false);
+  Reading& last = Last();
+  // Kept only once the pass has run through.
+  last.Shape.reset();
+  const std::uint64_t begun = Shape::Changes();
+  last.WordsLanguage = Text::WordsLanguage();
+  last.Nodes.clear();
+  last.NodeStamps.clear();
+  last.Drivers.clear();
+  last.DriverStamps.clear();
+  for (const Ref<LayoutDriver>& driver : Drivers) {
+    if (!driver) continue;
+    last.DriverStamps.push_back(last.Drivers.emplace_back(*driver).Stamp());
+  }
+  ++last.Pass;
+  last.Recording = true;
+  try {
+    Run(std::vector(Drivers), false);
+  } catch (...) {
+    last.Recording = false;
+    throw;
+  }
+  last.Recording = false;
+  last.Shape = begun;
 }
 
 const FrameHook LayoutHook(Phase::Layout, &LayOutFrame);
-
-/// The components of a node that layout reads, found by type once and then kept until the node's components change:
-/// looking them up by type on every frame was much of its cost.
-struct Facts final : UiBox::LayoutCache {
-  struct Content {
-    const Component* Owner = nullptr;
-    LayoutSize* Size = nullptr;
-    bool IsGroup = false;
-  };
-
-  const LayoutElement* Element = nullptr;
-  std::vector<Content> Contents;
-};
-
-Facts Find(const Node& node) {
-  Facts facts;
-  facts.ComponentsVersion = node.ComponentsVersion();
-  for (const auto& component : node.ComponentList()) {
-    if (facts.Element == nullptr) facts.Element = dynamic_cast<const LayoutElement*>(component.get());
-    if (auto* content = dynamic_cast<LayoutSize*>(component.get()))
-      facts.Contents.push_back({component.get(), content, dynamic_cast<LayoutGroup*>(content) != nullptr});
-  }
-  return facts;
-}
-
-/// A node without a box takes no part in layout but its size; it is not given a box for this.
-template <class Read>
-auto WithFacts(Node& node, Read read) {
-  if (!node.HasBox()) return read(Find(node));
-  std::unique_ptr<UiBox::LayoutCache>& kept = node.Box().Layout();
-  if (!kept || kept->ComponentsVersion != node.ComponentsVersion()) kept = std::make_unique<Facts>(Find(node));
-  return read(static_cast<const Facts&>(*kept));
-}
+const FrameHook ForgetReading(Phase::Reset, [] { Last() = {}; });
 
 const LayoutElement* ElementOf(Node& node) {
   return WithFacts(node, [](const Facts& facts) {

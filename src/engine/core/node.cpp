@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/layers.h"
+#include "engine/core/shape.h"
 #include "engine/core/tree.h"
 
 namespace Pellmar::Engine {
@@ -124,6 +125,7 @@ void Node::SetAsLastSibling() {
 }
 
 void Node::TellChildrenChanged() {
+  Shape::NoteChange();
   Tree::TellRunning(*this, &Component::OnChildrenChanged);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/tree.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/shape.h"
 
 namespace Pellmar::Engine {
 namespace {
@@ -23,6 +24,8 @@ TreeState& State() {
   return state;
 }
 
+std::uint64_t ShapeChanges = 0;
+
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, T& entry) {
   const auto found = std::ranges::find(list, &entry, &std::unique_ptr<T>::get);
@@ -38,6 +41,14 @@ const FrameHook LateUpdateHook(Phase::LateUpdate, &Tree::LateUpdate);
 const FrameHook DestructionHook(Phase::Destruction, &Tree::DestroyDue);
 
 }  // namespace
+
+std::uint64_t Shape::Changes() {
+  return ShapeChanges;
+}
+
+void Shape::NoteChange() {
+  ++ShapeChanges;
+}
 
 Node& Tree::World() {
   TreeState& state = State();
@@ -76,16 +87,19 @@ void Tree::DestroyWorld() {
 Node& Tree::Attach(std::unique_ptr<Node> node, Node& parent) {
   node->parent_ = &parent;
   node->MarkPoseStale();
+  Shape::NoteChange();
   return *parent.children_.emplace_back(std::move(node));
 }
 
 std::unique_ptr<Node> Tree::Detach(Node& node) {
+  Shape::NoteChange();
   return Extract(std::exchange(node.parent_, nullptr)->children_, node);
 }
 
 Component& Tree::Attach(std::unique_ptr<Component> component, Node& node) {
   component->node_ = &node;
   ++node.components_version_;
+  Shape::NoteChange();
   return *node.components_.emplace_back(std::move(component));
 }
 
@@ -126,6 +140,7 @@ void Tree::Create(Component& component) {
 void Tree::RefreshEnabled(Component& component) {
   const bool running = component.created_ && !component.dying_ && component.Enabled.Value && component.node_->active_;
   if (std::exchange(component.running_, running) == running) return;
+  Shape::NoteChange();
   if (!running) {
     component.enabled_span_.Renew();
     return Tell(component, &Component::OnDisable);
@@ -136,7 +151,9 @@ void Tree::RefreshEnabled(Component& component) {
 }
 
 void Tree::DestroyLater(Node& node) {
-  if (!std::exchange(node.doomed_, true)) State().DoomedNodes.emplace_back(node);
+  if (std::exchange(node.doomed_, true)) return;
+  State().DoomedNodes.emplace_back(node);
+  Shape::NoteChange();
 }
 
 void Tree::DestroyLater(Component& component) {
@@ -145,6 +162,7 @@ void Tree::DestroyLater(Component& component) {
 
 void Tree::Destroy(Node& node) {
   if (!node.IsAlive() || std::exchange(node.dying_, true)) return;
+  Shape::NoteChange();
   RefreshActive(node);
   for (const Ref<Component>& component : node.GetAllInChildren<Component>(Search::All)) {
     if (component && !std::exchange(component->dying_, true) && component->created_)
@@ -164,6 +182,7 @@ void Tree::Destroy(Component& component) {
   component.enabled_span_.End();
   component.EndLifetime();
   ++component.node_->components_version_;
+  Shape::NoteChange();
   State().Remains.push_back(Extract(component.node_->components_, component));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/ui_box.h"
 
+#include "engine/core/shape.h"
 #include "engine/core/tree.h"
 
 namespace Pellmar::Engine {
@@ -68,6 +69,7 @@ void UiBox::Refresh(bool pivot_moved) {
 
   const Vec2 size = ParentRect().Size() * (anchor_max_ - anchor_min_) + size_delta_;
   if (std::exchange(size_, size) == size && !pivot_moved) return;
+  Shape::NoteChange();
   // By index, since a resized child may add siblings.
   for (std::size_t i = 0; i < node_.children_.size(); ++i) {
     if (UiBox* child = node_.children_[i]->box_.get()) child->Refresh();

@@ -2,7 +2,6 @@
 
 #include "audio/audio_manager.h"
 #include "core/coroutine_manager.h"
-#include "core/time/time_extensions.h"
 #include "engine/animation/animator.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/levels/level_controller.h"
@@ -43,7 +42,7 @@ void PowerUp::OnUpdate() {
   TimeSpan time_left;
   if (!TextTimer || !PowerUps().Infinite(Type(), time_left)) return SetNumberOfUses(NumberOfUses());
   TextTimer->SetActive(true);
-  TextTimer->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(time_left));
+  TextTimer->SetTimeLeft(time_left);
 }
 
 int PowerUp::NumberOfUses() const {

@@ -2,7 +2,6 @@
 
 #include "audio/audio_manager.h"
 #include "core/extensions/string_extensions.h"
-#include "core/time/time_extensions.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "offers/neighbor/neighbor_help_controller.h"
@@ -52,8 +51,7 @@ void NeighborHelpButtonView::ButtonUpdate() {
 
 void NeighborHelpButtonView::TimerUpdate() {
   // Once the wait is over, the text shows only while the video is missing.
-  if (!Help().Model().CanClaimHelp())
-    return TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(Help().TimeUntilHelpAvailable()));
+  if (!Help().Model().CanClaimHelp()) return TimerText->SetTimeLeft(Help().TimeUntilHelpAvailable());
   const std::string_view key = Ads::WaitingVideoKey();
   TimerText->SetTextByValue(StringExtensions::ToUpper(Tessiv::GetLocal(std::string(key.empty() ? "LOADING" : key))));
 }

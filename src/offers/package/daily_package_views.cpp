@@ -1,7 +1,6 @@
 #include "offers/package/daily_package_views.h"
 
 #include "audio/audio_manager.h"
-#include "core/time/time_extensions.h"
 #include "economy/rewards/tier_rewards_helper.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/home/menu_chain.h"
@@ -82,7 +81,7 @@ void DailyPackageDayButton::SetNames(const std::vector<Reward>& rewards) const {
 
 void DailyPackageDayButton::RefreshTimer() const {
   if (!TimerText || State != DailyButtonState::Unlocking) return;
-  TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(Package().TimeUntilPackageClaim()));
+  TimerText->SetTimeLeft(Package().TimeUntilPackageClaim());
 }
 
 void DailyPackageDayButton::Reset() const {

@@ -2,7 +2,6 @@
 
 #include "core/coroutine_manager.h"
 #include "core/extensions/string_extensions.h"
-#include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_vfx.h"
 #include "economy/rewards/tier_reward_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
@@ -68,7 +67,7 @@ void DailyPrizeButtonView::OnEnable() {
 
 void DailyPrizeButtonView::Refresh() {
   if (Model == nullptr || Model->PrizeType != PrizeType) return;
-  TimerText->SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(Model->TimeUntilPrizeClaim()));
+  TimerText->SetTimeLeft(Model->TimeUntilPrizeClaim());
   const ButtonType when_due = Model->PrizeRewardType == PrizeRewardType::Free ? ButtonType::Free : ButtonType::WatchAd;
   CurrentButton = Model->CanClaimPrize() ? when_due : ButtonType::Timer;
   const Ref<CorvaneButton> current = Buttons.at(static_cast<std::size_t>(CurrentButton));

@@ -1,6 +1,9 @@
 #include "engine/canvas/layout.h"
 
+#include <functional>
+
 #include "engine/canvas/canvas.h"
+#include "engine/text/text.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
@@ -15,6 +18,19 @@ class LayoutTest : public EngineTest {
     const Rect own = node->Box().LocalRect();
     const Vec2 origin = node->LocalPosition();
     return {origin.x + own.X - parent.X, parent.Max().y - origin.y - own.Max().y, own.Width, own.Height};
+  }
+
+  /// Every node's place below the root, by its path.
+  static std::vector<std::pair<std::string, Vec4>> Places(const Ref<Node>& root) {
+    std::vector<std::pair<std::string, Vec4>> places;
+    const std::function<void(const Node&)> add = [&](const Node& node) {
+      for (const auto& child : node.ChildList()) {
+        places.emplace_back(child->Name(), Place(root, child->Name()));
+        add(*child);
+      }
+    };
+    add(*root);
+    return places;
   }
 };
 
@@ -59,6 +75,73 @@ Row: {Spacing: 20, ControlWidth: true}
   apart->DestroyComponentNow();
   RunFrames();
   EXPECT_EQ(Place(row, "B"), Vec4(235, 25, 150, 50));
+}
+
+// Layout is not worked out again while nothing that it reads has changed. After each change the screen must stand as
+// a pass from scratch lays it out, and differ from before.
+TEST_F(LayoutTest, EveryChangeThatMovesAScreenIsLaidOutOnTheNextFrame) {
+  Screen::FitWindow(540, 960);
+  const Ref<Node> root = InstantiateYaml(R"(
+Canvas:
+/Panel:
+  fill: 40
+  Column: {Spacing: 10, ControlWidth: true, ExpandWidth: true, Align: Top}
+  /Title:
+    size: [10, 60]
+    Row: {Spacing: 8, Align: Left}
+    /Icon: {size: 50}
+    /Name: {size: [10, 50], Text: {Value: Name, Wrap: false}, ContentFitter: {Horizontal: Preferred}}
+    /Badge: {size: 30}
+  /Story:
+    size: 10
+    Text: A story that is long enough to be broken into several lines on a narrow screen
+    ContentFitter: {Vertical: Preferred}
+  /Cells:
+    size: 10
+    Grid: {CellSize: 100, Spacing: 10}
+    ContentFitter: {Vertical: Preferred}
+    /A: {}
+    /B: {}
+    /C: {}
+    /D: {}
+)");
+  const auto find = [&root](std::string_view name) { return root->FindDeep(name); };
+  const auto text = [&](std::string_view name) { return find(name)->Get<Text>(); };
+  const std::vector<std::pair<std::string_view, std::function<void()>>> changes = {
+      {"a text set", [&] { text("Name")->SetText("A longer name"); }},
+      {"a text written", [&] { text("Story")->Value = "Short"; }},
+      {"a text's size written", [&] { text("Name")->Size = 60; }},
+      {"a child added", [&] { InstantiateYaml("{name: E, size: 100}", find("Cells")); }},
+      {"a child destroyed", [&] { find("A")->Destroy(); }},
+      {"a child hidden", [&] { find("Icon")->SetActive(false); }},
+      {"a child moved first", [&] { find("Badge")->SetAsFirstSibling(); }},
+      {"a box resized", [&] { find("Badge")->Box().SetSize({90, 30}); }},
+      {"a component added", [&] { find("Badge")->Add<LayoutElement>()->IgnoreLayout = true; }},
+      {"a component disabled", [&] { find("Badge")->Get<LayoutElement>()->SetEnabled(false); }},
+      {"a component enabled", [&] { find("Badge")->Get<LayoutElement>()->SetEnabled(true); }},
+      {"an element's field written", [&] { find("Badge")->Get<LayoutElement>()->IgnoreLayout = false; }},
+      {"a group's field written", [&] { find("Title")->Get<Row>()->Spacing = 30; }},
+      {"the window resized", [] { Screen::FitWindow(800, 600); }},
+      {"the words turned to Arabic",
+       [&] {
+         Text::SetWordsLanguage("ar");
+         text("Name")->Value = "الاسم الكامل";
+         text("Name")->RightToLeft = true;
+         find("Title")->Get<Row>()->Reverse = true;
+       }},
+  };
+  RunFrames(3);
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    RunFrames(2);
+    const auto before = Places(root);
+    change();
+    RunFrames(3);
+    const auto seen = Places(root);
+    EXPECT_NE(seen, before);
+    Layout::Rebuild(*root);
+    EXPECT_EQ(seen, Places(root));
+  }
 }
 
 TEST_F(LayoutTest, ControlledChildrenShareSpareRoomAndGiveWayDownToTheirMinimum) {

@@ -26,7 +26,7 @@ PELLMAR_REGISTER(EventsProgressBar)
 void ShowTimeLeft(TessivTmpUiText& text, const IEventsController& events, const std::string& event_id) {
   const EventState state = events.GetEventsState(event_id);
   if (state == EventState::Live) {
-    text.SetTextByValue(TimeExtensions::FromTimeSpanToString2Components(events.TimeUntilEventEnd(event_id)));
+    text.SetTimeLeft(events.TimeUntilEventEnd(event_id));
   } else {
     text.SetTextByKey(state == EventState::Completed ? TessivKeys::COMPLETED : TessivKeys::FINISHED);
   }
