@@ -48,6 +48,12 @@ class TowerOfBoxes : public Component {
   Cell GetBoxDistribution(int index) const;
   /// In the tower's own space. An unsecured box gets another jitter each time.
   Vec3 GetBoxPosition(const BoxTowerBox& box, int index) const;
+  /// Boxes that one flag beside the tower's top stands for.
+  static constexpr int BoxesPerFlag = 500;
+  /// Plants a flag beside the top rows for every `BoxesPerFlag` boxes that stand, so that a tall tower reads as
+  /// taller at a glance, where the camera starts.
+  void PlaceFlags();
+
   /// The world position of the highest slot that is or will be filled.
   Vec3 TowerTop() const;
   Ref<BoxTowerBox> TopBox() const { return Boxes.empty() ? nullptr : Boxes.back(); }
@@ -69,6 +75,8 @@ class TowerOfBoxes : public Component {
   void SpawnFlick(const Ref<BoxTowerBox>& beside, std::vector<Ref<BoxTowerBox>> to_knock) const;
 
   Template<FingerFlickView> FlickTemplate;
+  Template<Node> FlagTemplate;
+  std::vector<Ref<Node>> flags_;
   /// In degrees about the vertical.
   float MaxBoxRotation = 25;
   int TestBoxes = 0;
@@ -76,7 +84,7 @@ class TowerOfBoxes : public Component {
   Ref<Node> BoxTowerWorld;
   int BoxesInSession = 0;
 
-  PELLMAR_FIELDS(Grid, MaxRowLength, FlickTemplate, MaxBoxRotation, TestBoxes)
+  PELLMAR_FIELDS(Grid, MaxRowLength, FlickTemplate, FlagTemplate, MaxBoxRotation, TestBoxes)
 };
 
 }  // namespace Pellmar::BoxTower
