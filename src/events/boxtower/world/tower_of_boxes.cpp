@@ -80,11 +80,10 @@ void TowerOfBoxes::PlaceFlags() {
   if (!FlagTemplate || count == 0) return;
   while (std::ssize(flags_) < count) flags_.push_back(FlagTemplate.Instantiate(GetNode()));
   const Vec3 top = SlotCenter(BoxCount() - 1);
-  const float half_row = (Grid->CellSize.x + Grid->CellGap.x) * static_cast<float>(MaxRowLength) / 2;
   for (int flag = 0; flag < count; ++flag) {
     const float side = flag % 2 == 0 ? 1.0F : -1.0F;
     const float below = FlagStep * static_cast<float>(flag / 2);
-    flags_[flag]->SetLocalPosition({side * (half_row + FlagMargin), top.y - below, 0});
+    flags_[flag]->SetLocalPosition({side * (HalfRow(Grid->CellGap.x) + FlagMargin), top.y - below, 0});
   }
 }
 
@@ -210,8 +209,7 @@ Vec3 TowerOfBoxes::SlotCenter(int index) const {
   Grid->CellGap = loose_gap;
 
   const float jitter = FloatExtension::Random({-gap.x / 3, gap.x / 3}, ApplySeed(ClockSeed) + index);
-  const float half_row = (Grid->CellSize.x + gap.x) * static_cast<float>(MaxRowLength) / 2;
-  return center + Vec3(jitter - half_row, 0, 0);
+  return center + Vec3(jitter - HalfRow(gap.x), 0, 0);
 }
 
 Vec3 TowerOfBoxes::TowerTop() const {

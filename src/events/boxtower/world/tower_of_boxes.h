@@ -72,6 +72,8 @@ class TowerOfBoxes : public Component {
   Ref<BoxTowerBox> AddBox(int index, bool todo_box);
   void Place(const BoxTowerBox& box, int index, bool turned) const;
   Vec3 SlotCenter(int index) const;
+  /// Half the width of a full row whose boxes stand `gap` apart.
+  float HalfRow(float gap) const { return (Grid->CellSize.x + gap) * static_cast<float>(MaxRowLength) / 2; }
   void SpawnFlick(const Ref<BoxTowerBox>& beside, std::vector<Ref<BoxTowerBox>> to_knock) const;
 
   Template<FingerFlickView> FlickTemplate;
