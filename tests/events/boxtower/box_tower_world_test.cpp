@@ -171,6 +171,43 @@ TEST_F(TowerWorldTest, TheHeightIsCountedFromTheTowerAsItWasLastShown) {
   EXPECT_EQ(height->Value, "0");
 }
 
+TEST_F(TowerWorldTest, AFlagBesideTheTopStandsForEachFiveHundredBoxesAndFallsWithThem) {
+  const auto flags = [] {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Node>& child : Tower().GetNode().Children())
+      if (!child->Get<BoxTowerBox>()) found.push_back(child);
+    return found;
+  };
+  Grow(499);
+  EXPECT_TRUE(flags().empty());
+  Grow(1);
+  EXPECT_EQ(flags().size(), 1);
+  Grow(1146);
+  ASSERT_EQ(flags().size(), 3);
+  // Beside the tower's top rows, where the camera starts, and clear of the boxes.
+  const Vec3 top = Tower().TopBox()->GetNode().LocalPosition();
+  const float half_row = Tower().Grid->CellSize.x * static_cast<float>(Tower().MaxRowLength) / 2;
+  for (const Ref<Node>& flag : flags()) {
+    EXPECT_GT(std::abs(flag->LocalPosition().x), half_row) << flag->Name();
+    EXPECT_NEAR(flag->LocalPosition().y, top.y, 2) << flag->Name();
+  }
+
+  Show(TabType::Home, 0.1);
+  Rules().TowerFall();
+  Show(TabType::BoxTower, 6);
+  EXPECT_TRUE(flags().empty()) << "nothing secured the tower";
+}
+
+TEST_F(TowerWorldTest, TheCountOnAFullBarLeavesThePrizeInSight) {
+  Grow(1200);
+  RunSeconds(1);
+  Node& bar = Scenes::Find<BoxTowerMilestoneProgressView>()->GetNode();
+  const Rect count = ScreenRectOf(*bar.FindDeep("Height"));
+  const Rect prize = ScreenRectOf(*bar.FindDeep("Prize"));
+  EXPECT_GE(std::stoi(bar.FindDeep("Height")->Get<Text>()->Value), 1200) << "a full bar";
+  EXPECT_FALSE(count.Overlaps(prize)) << count.X + count.Width << " reaches into " << prize.X;
+}
+
 TEST_F(TowerWorldTest, DecorationsThatFindNoRoomAreLeftOut) {
   Grow(0);
   BoxTowerLayout& layout = *Scenes::Find<BoxTowerLayout>();

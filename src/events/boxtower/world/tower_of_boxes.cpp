@@ -19,6 +19,9 @@ constexpr float FallSeconds = 3;
 constexpr float FlickerSeconds = 2;
 /// The finger aims at the third unsecured box, which ends the lowest row that falls.
 constexpr int FlickedBox = 2;
+/// The flags stand in turn right and left of the top rows, each pair this far below the last, in the tower's units.
+constexpr float FlagStep = 0.85F;
+constexpr float FlagMargin = 0.55F;
 
 BoxTowerController& Rules() {
   return *BoxTowerController::Instance();
@@ -53,6 +56,7 @@ void TowerOfBoxes::InitializeBoxes() {
   const int secured = BoxTowerController::TotalSecuredBoxes();
   for (int index = 0; index < count; ++index)
     Place(*AddBox(index, std::ranges::count(ToDoBoxes(), index) > 0), index, index >= secured);
+  PlaceFlags();
 }
 
 void TowerOfBoxes::NewContest() {
@@ -64,6 +68,23 @@ void TowerOfBoxes::NewContest() {
 void TowerOfBoxes::ClearBoxes() {
   GetNode().DestroyChildren();
   Boxes.clear();
+  flags_.clear();
+}
+
+void TowerOfBoxes::PlaceFlags() {
+  const int count = BoxCount() / BoxesPerFlag;
+  while (std::ssize(flags_) > count) {
+    flags_.back()->Destroy();
+    flags_.pop_back();
+  }
+  if (!FlagTemplate || count == 0) return;
+  while (std::ssize(flags_) < count) flags_.push_back(FlagTemplate.Instantiate(GetNode()));
+  const Vec3 top = SlotCenter(BoxCount() - 1);
+  for (int flag = 0; flag < count; ++flag) {
+    const float side = flag % 2 == 0 ? 1.0F : -1.0F;
+    const float below = FlagStep * static_cast<float>(flag / 2);
+    flags_[flag]->SetLocalPosition({side * (HalfRow(Grid->CellGap.x) + FlagMargin), top.y - below, 0});
+  }
 }
 
 Ref<BoxTowerBox> TowerOfBoxes::AddBox(int index, bool todo_box) {
@@ -102,6 +123,7 @@ void TowerOfBoxes::PlaceNewBoxes() {
     Place(*box, index, true);
     AnalyticsManager::LogTowerAddBox(height, ++BoxesInSession);
   }
+  PlaceFlags();
 }
 
 void TowerOfBoxes::ShootNewBox(Vec3 from_position, float time, const Curve& ease, bool todo_box) {
@@ -118,6 +140,7 @@ void TowerOfBoxes::ShootNewBox(Vec3 from_position, float time, const Curve& ease
   node.SetLocalEuler({0, Random::Range(-MaxBoxRotation, MaxBoxRotation), 0});
   BoxTowerController::SaveData().AddTodoBoxIndex(index);
   PlayerSave::Instance()->SaveToCloud();
+  PlaceFlags();
 }
 
 void TowerOfBoxes::RemoveFallenBoxes() {
@@ -126,6 +149,7 @@ void TowerOfBoxes::RemoveFallenBoxes() {
   const bool has_full_row = fallen > FlickedBox && secured + FlickedBox < BoxCount();
   SpawnFlick(has_full_row ? Boxes[secured + FlickedBox] : TopBox(), {Boxes.rbegin(), Boxes.rbegin() + fallen});
   Boxes.resize(BoxCount() - fallen);
+  PlaceFlags();
 
   for (int removed = 0; removed < fallen && !Rows().empty(); Rows().pop_back()) removed += Rows().back();
   std::erase_if(ToDoBoxes(), [secured](int index) { return index >= secured; });
@@ -185,8 +209,7 @@ Vec3 TowerOfBoxes::SlotCenter(int index) const {
   Grid->CellGap = loose_gap;
 
   const float jitter = FloatExtension::Random({-gap.x / 3, gap.x / 3}, ApplySeed(ClockSeed) + index);
-  const float half_row = (Grid->CellSize.x + gap.x) * static_cast<float>(MaxRowLength) / 2;
-  return center + Vec3(jitter - half_row, 0, 0);
+  return center + Vec3(jitter - HalfRow(gap.x), 0, 0);
 }
 
 Vec3 TowerOfBoxes::TowerTop() const {

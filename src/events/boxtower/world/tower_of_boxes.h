@@ -48,6 +48,12 @@ class TowerOfBoxes : public Component {
   Cell GetBoxDistribution(int index) const;
   /// In the tower's own space. An unsecured box gets another jitter each time.
   Vec3 GetBoxPosition(const BoxTowerBox& box, int index) const;
+  /// Boxes that one flag beside the tower's top stands for.
+  static constexpr int BoxesPerFlag = 500;
+  /// Plants a flag beside the top rows for every `BoxesPerFlag` boxes that stand, so that a tall tower reads as
+  /// taller at a glance, where the camera starts.
+  void PlaceFlags();
+
   /// The world position of the highest slot that is or will be filled.
   Vec3 TowerTop() const;
   Ref<BoxTowerBox> TopBox() const { return Boxes.empty() ? nullptr : Boxes.back(); }
@@ -66,9 +72,13 @@ class TowerOfBoxes : public Component {
   Ref<BoxTowerBox> AddBox(int index, bool todo_box);
   void Place(const BoxTowerBox& box, int index, bool turned) const;
   Vec3 SlotCenter(int index) const;
+  /// Half the width of a full row whose boxes stand `gap` apart.
+  float HalfRow(float gap) const { return (Grid->CellSize.x + gap) * static_cast<float>(MaxRowLength) / 2; }
   void SpawnFlick(const Ref<BoxTowerBox>& beside, std::vector<Ref<BoxTowerBox>> to_knock) const;
 
   Template<FingerFlickView> FlickTemplate;
+  Template<Node> FlagTemplate;
+  std::vector<Ref<Node>> flags_;
   /// In degrees about the vertical.
   float MaxBoxRotation = 25;
   int TestBoxes = 0;
@@ -76,7 +86,7 @@ class TowerOfBoxes : public Component {
   Ref<Node> BoxTowerWorld;
   int BoxesInSession = 0;
 
-  PELLMAR_FIELDS(Grid, MaxRowLength, FlickTemplate, MaxBoxRotation, TestBoxes)
+  PELLMAR_FIELDS(Grid, MaxRowLength, FlickTemplate, FlagTemplate, MaxBoxRotation, TestBoxes)
 };
 
 }  // namespace Pellmar::BoxTower
