@@ -32,12 +32,17 @@ void GoalParticlesEffect::ShootParticles(const std::string& item_id, Ref<Particl
 void PowerUpRewardEffect::ShootParticles(PowerUpType type) {
   ParticlesController->SetID("PowerUp");
   ParticlesController->SetUISprite(GetSprite(type));
+  ParticlesController->ParticleSystem().Seek = TargetGroup(type);
   ParticlesController->PlayOneShot(1, 0);
 }
 
 Asset<Sprite> PowerUpRewardEffect::GetSprite(PowerUpType type) {
   const bool is_booster = type == PowerUpType::ExtraTime || type == PowerUpType::RemoveItems;
   return Pellmar::Utils::PowerUpsIconHelper::GetPowerUpSprite((is_booster ? "Booster_" : "PowerUps_") + EnumName(type));
+}
+
+std::string PowerUpRewardEffect::TargetGroup(PowerUpType type) {
+  return "PowerUp_" + std::string(EnumName(type));
 }
 
 void PositionConstraint::OnLateUpdate() {

@@ -36,7 +36,8 @@ class GoalParticlesEffect : public Effect {
   PELLMAR_FIELDS(GoalParticles)
 };
 
-/// Shoots one particle that shows a power-up's icon.
+/// Shoots one particle that shows a power-up's icon, to the button of that power-up on the screen (the target of group
+/// `TargetGroup(type)`), or up and away where there is none.
 class PowerUpRewardEffect : public Effect {
   PELLMAR_CLASS(PowerUpRewardEffect, Effect)
 
@@ -45,6 +46,8 @@ class PowerUpRewardEffect : public Effect {
 
   void ShootParticles(PowerUpType type);
   static Asset<Sprite> GetSprite(PowerUpType type);
+  /// As "PowerUp_Magnet", the name of the power-up's reward.
+  static std::string TargetGroup(PowerUpType type);
 
   PELLMAR_FIELDS(ParticlesController)
   PELLMAR_OPERATIONS(ShootParticles)

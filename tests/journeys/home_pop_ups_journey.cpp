@@ -48,6 +48,30 @@ TEST_F(HomePopUpsJourney, ATabTappedBeforeTheChainsPopUpStopsTheChain) {
   WaitForPopUp("DailyPackagePopUpView");
 }
 
+// The daily package's first day draws its reward by the clock, which gives an undo at this moment.
+TEST_F(HomePopUpsJourney, AGiftsPowerUpFliesToACounterOfItsKindOverTheGiftAndIsCountedIn) {
+  Launch({.Now = "2027-03-01T10:00:00.250Z", .Arguments = {"--ads", "none"}});
+  Send("advance 4");
+  Send("reach board");
+  Send("win");
+  Tap("Continue");
+  WaitForPopUp("DailyPackagePopUpView");
+  Tap("Day1");
+  WaitForPopUp("GiftPopUp");
+  Wait(1);
+  Tap("TapButton");
+  Wait(2.5);
+  ASSERT_FALSE(TextAt("Rewards/PowerUp_Undo/Body/Count").empty());
+  Tap("TapButton");
+  // The bar counts no power-up, and the popup below would hide one that flew to Home's Play button.
+  WaitUntil("the counter of the gift", [&] { return !TextAt("Gift/Frame/Gain/Label").empty(); }, 0.5);
+  Wait(0.4);
+  EXPECT_TRUE(Shows("Your next package is on its way.")) << "the popup below is back as the gift's overlay fades";
+  const int had = std::stoi(TextAt("Gift/Frame/Gain/Label"));
+  WaitUntil("the undo counted in", [&] { return TextAt("Gift/Frame/Gain/Label") == std::to_string(had + 1); }, 1.2);
+  WaitForPopUp("DailyPackagePopUpView");
+}
+
 TEST_F(HomePopUpsJourney, TheBackKeyOnHomeAsksBeforeItLeavesTheGame) {
   Launch();
   Send("advance 2");

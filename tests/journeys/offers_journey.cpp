@@ -14,14 +14,6 @@ class OffersJourney : public Journey {
   /// Closes what the menu shows by itself, as a player who wants to play would.
   void SettleAtHome() { Send("reach home"); }
   std::string PlayButtonText() { return Send("find PlayButton")["text"].AsString(); }
-  /// The shown text whose path ends so; empty when none shows.
-  std::string TextAt(const std::string& path) {
-    const Data ui = Send("ui");
-    for (const Data& text : ui["texts"].Items()) {
-      if (text["path"].AsString().ends_with(path)) return text["text"].AsString();
-    }
-    return {};
-  }
   /// Gives the level up from its pause menu, which costs a life.
   void GiveUp() {
     Send("reach board");

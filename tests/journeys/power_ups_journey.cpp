@@ -166,6 +166,12 @@ TEST_F(PowerUpsJourney, TheMagnetIsTaughtOnceIsFreeOnceAndItsRestockAndTheNextWi
   EXPECT_EQ(SecondsSpentIn(1), 0);
   EXPECT_TRUE(Shows("+3"));
   Tap("Buy");
+  // What was bought flies to its button.
+  const Data shown = Send("effects")["effects"];
+  const auto flight =
+      std::ranges::find_if(shown.Items(), [](const Data& e) { return e["name"].AsString() == "PowerUpReward"; });
+  ASSERT_NE(flight, shown.Items().end());
+  EXPECT_EQ((*flight)["aims"]["Icon"], Data(true));
   WaitFor("playing", true);
   EXPECT_EQ(Inventory("Magnet"), 3);
   EXPECT_LT(State()["coins"].As<int>(), coins);

@@ -152,10 +152,11 @@ TEST_F(SeasonalJourney, WonLampsOpenTheSaleOnceAndTheDoublingAndGiftFinishIt) {
   WaitForPopUp("GarageSalePopUpView");
   const int coins = Coins();
   Tap("Slot1");
-  Wait(0.5);
-  EXPECT_FALSE(CanTap("Slot2")) << "input is locked during the purchase";
+  EXPECT_TRUE(CanTap("Frame/Close")) << "the popup answers taps while the lamps fly";
+  EXPECT_TRUE(Shows("0/2")) << "the bar takes the purchase in as its lamps land";
+  Tap("Slot2");
+  EXPECT_TRUE(Shows("You need more lamps!")) << "a slot out of reach says why";
   WaitUntil("the coins", [&] { return Coins() == coins + 40; });
-  WaitUntil("the input", [&] { return CanTap("Frame/Close"); }, 10);
   WaitForText("1/2");
   EXPECT_TRUE(Shows("2x"));
   CloseTopPopUp();
@@ -165,11 +166,13 @@ TEST_F(SeasonalJourney, WonLampsOpenTheSaleOnceAndTheDoublingAndGiftFinishIt) {
   EXPECT_EQ(State()["popups"].Size(), 0) << "the bought slot is announced no more";
 
   Send("lamps HarvestSale 4");
+  // They fly to the sale's button first.
+  Wait(3);
   Tap("GarageSaleButton");
   WaitForPopUp("GarageSalePopUpView");
   // The game ends before the purchase has played out; the sale hands out the gift when it next opens.
   Tap("Slot2");
-  Wait(2);
+  Wait(0.5);
   EXPECT_NE(State()["popups"].Items().back().AsString(), "GiftPopUp");
   Kill();
   Launch({.Now = "2027-03-01T12:00:00Z"});

@@ -117,6 +117,14 @@ bool Journey::Shows(const std::string& text) {
       ui["texts"].Items(), [&](const Data& shown) { return shown["text"].AsString().find(text) != std::string::npos; });
 }
 
+std::string Journey::TextAt(const std::string& path) {
+  const Data ui = Send("ui");
+  for (const Data& text : ui["texts"].Items()) {
+    if (text["path"].AsString().ends_with(path)) return text["text"].AsString();
+  }
+  return {};
+}
+
 double Journey::LongestDeafStretch(double seconds, bool reading) {
   constexpr double Frame = 1.0 / 60;
   constexpr double ReadingSeconds = 0.5;

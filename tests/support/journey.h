@@ -58,6 +58,8 @@ class Journey : public ::testing::Test {
   void Tap(const std::string& control);
   /// Some visible text contains this.
   bool Shows(const std::string& text);
+  /// The shown text whose path ends so; empty when none shows.
+  std::string TextAt(const std::string& path);
   /// The sum of the goal cards' counts.
   int GoalsLeft();
   /// Over the next `seconds`, the longest time in seconds in which no popup was open and a tap would have reached

@@ -2,6 +2,7 @@
 #include "drive/driver.h"
 #include "effects/effect.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_target.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -10,10 +11,16 @@ const Command Effects("effects", [](Driver& /*driver*/, Arguments& /*arguments*/
   Data shown = Data::List();
   for (const auto& effect : Scenes::FindAll<CorvaneGames::VFX::Effect>()) {
     Data particles = Data::Map();
-    for (const Ref<ParticleSystem>& system : effect->GetAllInChildren<ParticleSystem>())
+    Data aims = Data::Map();
+    for (const Ref<ParticleSystem>& system : effect->GetAllInChildren<ParticleSystem>()) {
       particles.Set(system->GetNode().Name(), system->ParticleCount());
-    shown.Push(Data::Map(
-        {{"name", effect->GetNode().Name()}, {"type", EnumName(effect->EffectType)}, {"particles", particles}}));
+      if (!system->Seek.empty())
+        aims.Set(system->GetNode().Name(), static_cast<bool>(ParticleTarget::Find(system->Seek)));
+    }
+    shown.Push(Data::Map({{"name", effect->GetNode().Name()},
+                          {"type", EnumName(effect->EffectType)},
+                          {"particles", particles},
+                          {"aims", aims}}));
   }
   answer.Set("effects", shown);
 });

@@ -48,7 +48,8 @@ Ref<GainCounter> GainCounter::For(RewardType type, const Node& from) {
   const Component* screen = ScreenOf(from);
   // The latest shown is the one in front.
   const auto found = std::find_if(Shown().rbegin(), Shown().rend(), [&](const GainCounter* counter) {
-    return (!IsCurrency(type) || counter->TakesCurrencies) && ScreenOf(counter->GetNode()) == screen;
+    return (!IsCurrency(type) || counter->TakesCurrencies) && !counter->TakenThisFrame() &&
+           ScreenOf(counter->GetNode()) == screen;
   });
   return found != Shown().rend() ? Ref<GainCounter>(*found) : Ref<GainCounter>();
 }
@@ -60,6 +61,11 @@ void GainCounter::Receive(const Reward& reward) {
   Count->SetText(counted ? std::to_string(std::max(0, *owned - reward.Count())) : "");
   counted_ = counted ? std::to_string(*owned) : TierRewardController::GetRewardQuantityString(reward);
   Get<Animator>()->SetTrigger("Gain");
+  received_frame_ = Clock::FrameCount();
+}
+
+bool GainCounter::TakenThisFrame() const {
+  return received_frame_ == Clock::FrameCount();
 }
 
 void GainCounter::CountUp() {

@@ -18,7 +18,8 @@ class GainCounter : public Component {
   static constexpr std::string_view Group = "Gain";
 
   /// The one that a claim of this kind, made at `from`, flies to now: on the same popup or page, so that a popup's
-  /// claim does not fly to a page under it. Empty when there is none for it.
+  /// claim does not fly to a page under it, and not taken by another claim in this frame (the rest of a gift's
+  /// rewards go where their templates say). Empty when there is none for it.
   static Ref<GainCounter> For(RewardType type, const Node& from);
   /// Comes in showing the count before the gain, which has already been granted.
   void Receive(const Reward& reward);
@@ -29,10 +30,13 @@ class GainCounter : public Component {
   /// Called by the animation as the flight lands.
   void CountUp();
 
+  bool TakenThisFrame() const;
+
   Ref<Image> Icon;
   Ref<CvMultipleText> Count;
   bool TakesCurrencies = false;
   std::string counted_;
+  std::int64_t received_frame_ = -1;
 
   PELLMAR_FIELDS(Icon, Count, TakesCurrencies)
   PELLMAR_OPERATIONS(CountUp)

@@ -1,6 +1,7 @@
 #include "economy/rewards/reward_view.h"
 
 #include "audio/audio_manager.h"
+#include "economy/rewards/gain_counter.h"
 #include "economy/rewards/tier_reward_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
 
@@ -14,6 +15,9 @@ PELLMAR_REGISTER(RewardsOverlay)
 Ref<RewardView> RewardView::Initialize(float quantity, RewardCategory category, bool play_sfx) {
   PlaySFX = play_sfx;
   HideOnAwake = false;
+  gained_.RewardType = Type;
+  gained_.Category = category;
+  gained_.Quantity = quantity;
   switch (category) {
     case RewardCategory::Quantity:
       Count->SetText(fmt::format("{}", quantity));
@@ -43,8 +47,21 @@ void RewardView::Hide() {
 }
 
 void RewardView::PlayHide(bool instant) const {
+  AimAtCounter();
   Get<Animator>()->SetBool("Instant", instant);
   Get<Animator>()->SetTrigger("Hide");
+}
+
+void RewardView::AimAtCounter() const {
+  // An inactive view flies when it is next enabled.
+  if (!GetNode().IsActive()) return;
+  const Ref<Node> flight = GetNode().Find("Flight");
+  const Ref<ParticleSystem> particles = flight ? flight->Get<ParticleSystem>() : nullptr;
+  if (!particles) return;
+  const Ref<GainCounter> counter = GainCounter::For(Type, GetNode());
+  if (!counter) return;
+  particles->Seek = GainCounter::Group;
+  counter->Receive(gained_);
 }
 
 void RewardView::CollideSound() const {

@@ -9,7 +9,8 @@
 namespace Pellmar::Rewards {
 
 /// A reward that has been won; each type has its template (`TierRewardController::GetRewardView`). Hiding sends it to
-/// where it belongs, which takes up to 1.2 s: keep its node active for that long.
+/// where it belongs, which takes up to 1.2 s: keep its node active for that long. Where its popup holds a
+/// `GainCounter` for it, that is where it goes, and the counter counts it in.
 class RewardView : public Component {
   PELLMAR_CLASS(RewardView, Component)
 
@@ -28,11 +29,13 @@ class RewardView : public Component {
 
  private:
   void PlayHide(bool instant) const;
+  void AimAtCounter() const;
 
   Ref<Text> Count;
   /// Under the icon of a reward that the player has not met yet.
   Ref<TessivTmpUiText> Name;
   bool HideOnAwake = false;
+  Reward gained_;
 
   PELLMAR_FIELDS(Type, PlaySFX, Count, Name, HideOnAwake)
   PELLMAR_OPERATIONS(Hide, CollideSound)

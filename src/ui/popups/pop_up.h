@@ -36,7 +36,8 @@ class PopUp : public Component {
   Event<Ref<PopUp>> OnVirtuallyClosed;
 
   Ref<Engine::CanvasGroup> CanvasGroup() const { return Get<Engine::CanvasGroup>(); }
-  /// Open, not on its way out, and with a dark overlay that hides the popups behind it.
+  /// Open, not on its way out, and with a dark overlay that hides the popups behind it. A popup whose own animation
+  /// fades its overlay before it closes stops covering as the fade begins.
   bool CoversThoseBehind() const;
 
   /// For callers, right after the show.
@@ -70,6 +71,8 @@ class PopUp : public Component {
   void RebuildLayout() const;
 
   bool closing_ = false;
+  /// The most that its overlay has shown since it opened.
+  mutable float overlay_peak_ = 0;
 };
 
 }  // namespace CorvaneGames::UI::PopUps

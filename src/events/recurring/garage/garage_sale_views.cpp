@@ -16,7 +16,6 @@ namespace Pellmar::RecurringEvents::GarageSale {
 namespace {
 
 constexpr float CounterSeconds = 0.5F;
-constexpr float ClaimedWait = 2;
 constexpr int TestLampCount = 10;
 
 GarageSaleController& Sale() {
@@ -112,10 +111,14 @@ void GarageSalePurchaseButtonView::Init(bool can_claim, bool claimed, const std:
 
 void GarageSalePurchaseButtonView::SetButtonEnabled(bool enabled, bool update) {
   Base::SetButtonEnabled(enabled, update);
+  // A slot out of reach looks so and still answers a tap, with the lamps it lacks; only a sold one takes none.
+  Button()->Interactable = !claimed_;
   SetAnimatorBool("Enabled", enabled);
 }
 
 void GarageSalePurchaseButtonView::SetButtonClaimed(bool claimed) {
+  claimed_ = claimed;
+  Button()->Interactable = !claimed;
   SetAnimatorBool("Claimed", claimed);
 }
 
@@ -147,6 +150,8 @@ void GarageSalePopUpView::OnEnable() {
     if (Initialized) SetupPopUp();
   });
   ResetRewards();
+  // The flights of a popup that closed stopped with it; their purchases were made.
+  purchases_ = landed_ = 0;
   if (ParticlesTrigger) Listen(ParticlesTrigger->OnParticlesEnter, &Self::TryRefreshBar);
 }
 
@@ -210,7 +215,7 @@ void GarageSalePopUpView::RefreshCounter() {
 
 void GarageSalePopUpView::RefreshBar() {
   const int slots = Sale().NumRewards(EventID);
-  const int bought = std::max(0, NumCollectedRewards());
+  const int bought = std::max(0, NumCollectedRewards() - (purchases_ - landed_));
   if (ProgressBar)
     ProgressBar->SetProgress(slots > 0 ? static_cast<float>(bought) / static_cast<float>(slots) : 0, CounterSeconds);
   if (TextProgessCounter) TextProgessCounter->SetText(fmt::format("{0}/{1}", bought, slots));
@@ -224,14 +229,6 @@ void GarageSalePopUpView::ResetRewards() {
 }
 
 void GarageSalePopUpView::TryRefreshBar(int /*count*/, const Ref<Node>& /*source*/) {
-  WaitingForRefreshBar.Stop();
-  RefreshBar();
-  RefreshCounter();
-}
-
-Routine GarageSalePopUpView::WaitForRefresh() {
-  co_await Seconds(ClaimedWait);
-  SetupPopUp();
   RefreshBar();
   RefreshCounter();
 }
@@ -239,41 +236,41 @@ Routine GarageSalePopUpView::WaitForRefresh() {
 Routine GarageSalePopUpView::BuyReward(int index) {
   if (index < 0 || index >= std::ssize(GarageSalePurchaseButtons)) co_return;
   const Ref<GarageSalePurchaseButtonView> button = GarageSalePurchaseButtons[index];
+  // Sold a moment ago, and its lamps still on their way.
+  if (Sale().IsRewardClaimed(EventID, index)) co_return;
   const std::optional<Reward> reward = Sale().TryClaimReward(EventID, index);
   if (!reward) {
     button->NotEnoughLamps();
     co_return;
   }
+  // The purchase is made and shown at once, so that the next tap is answered too; the lamps of one purchase fly at a
+  // time, and the bar counts each as its lamps land.
+  ShowReward(*reward, button->RevealPosition());
+  AudioManager::PlaySFX(AudioConsts::UI_GARAGE_SALE_SELL);
+  RefreshCounter();
+  const int turn = purchases_++;
+  co_await Until([this, turn] { return landed_ == turn; });
   if (LampParticlesController) {
     LampParticlesController->SetParticleForceField(button->ForceField());
     LampParticlesController->SetParticlesTriggers(button->Trigger());
     LampParticlesController->PlayOneShot(std::max(1, std::min(Sale().GetRewardPrice(EventID, index), 20)));
+    co_await Until([button] { return !button || button->Finished(); });
   }
-  ShowReward(*reward, button->RevealPosition());
-  AudioManager::PlaySFX(AudioConsts::UI_GARAGE_SALE_SELL);
-  RefreshCounter();
-  InputLocked(true);
-  if (LampParticlesController) co_await Until([button] { return !button || button->Finished(); });
-  // The bar fills as the lamps land, so that it never shows the purchase before last.
+  ++landed_;
   RefreshBar();
   SetTrigger("Claimed");
-  co_await Seconds(ClaimedWait);
+  if (landed_ < purchases_) co_return;
   SetupPopUp();
-  RefreshBar();
-  if (Sale().HasClaimedAllRewards(EventID)) {
-    CollectBonusGift();
-  } else {
-    InputLocked(false);
-  }
-  WaitingForRefreshBar = StartRoutine(WaitForRefresh());
+  if (Sale().HasClaimedAllRewards(EventID)) CollectBonusGift();
 }
 
 void GarageSalePopUpView::ShowReward(const Reward& reward, Vec3 position) {
-  ResetRewards();
+  // Those of earlier purchases are still on their way.
+  std::erase_if(RewardViews, [](const Ref<Rewards::RewardView>& view) { return !view; });
   const Template<Rewards::RewardView> source = Rewards::TierRewardController::GetRewardView(reward.RewardType);
   if (!source || !RewardsParent) return;
-  RewardsParent->SetPosition(position);
   const Ref<Rewards::RewardView> view = source.Instantiate(RewardsParent);
+  view->GetNode().SetPosition(position);
   view->Initialize(reward.Quantity, reward.Category);
   if (const auto seasonal = view.As<Rewards::SeasonalRewardView>();
       seasonal && reward.RewardType == RewardType::SeasonalEvent_Multiplier)

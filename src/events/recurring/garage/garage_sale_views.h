@@ -38,12 +38,13 @@ class GarageSalePurchaseButtonView : public CorvaneButton {
   Ref<ParticlesTriggerController> ParticlesTrigger;
   Ref<VFX::ParticleSystemForceField> ParticleSystemForceField;
   bool finished_ = false;
+  bool claimed_ = false;
 
   PELLMAR_FIELDS(Icon, TextPrice, TextCount, TextFeedbackEffect, ParticlesTrigger, ParticleSystemForceField)
 };
 
-/// The sale: the lamps held, the slots bought, and a button for each slot. A purchase locks input from the lamps'
-/// flight until 2 s after the last has landed, or until the bonus gift closes.
+/// The sale: the lamps held, the slots bought, and a button for each slot. A purchase is made at the tap, and its lamps
+/// fly after those of the one before; input is locked only while the bonus gift is on its way.
 class GarageSalePopUpView : public EventPopUpView {
   PELLMAR_CLASS(GarageSalePopUpView, EventPopUpView)
 
@@ -74,7 +75,6 @@ class GarageSalePopUpView : public EventPopUpView {
   void RefreshBar();
   void ResetRewards();
   void TryRefreshBar(int count, const Ref<Node>& source);
-  Routine WaitForRefresh();
   Routine BuyReward(int index);
   void ShowReward(const Reward& reward, Vec3 position);
   void CollectBonusGift();
@@ -93,8 +93,10 @@ class GarageSalePopUpView : public EventPopUpView {
   Ref<ParticlesTriggerController> ParticlesTrigger;
   std::vector<Ref<Rewards::RewardView>> RewardViews;
   bool ButtonsInitialized = false;
-  RoutineHandle WaitingForRefreshBar;
   int shown_lamps_ = 0;
+  /// Purchases made since the popup opened, and those whose lamps have landed.
+  int purchases_ = 0;
+  int landed_ = 0;
 
   PELLMAR_FIELDS(TextCounter, TextProgessCounter, LampParticlesController, ProgressBar, GarageSalePurchaseButtons,
                  EventInfo, BonusGiftInfo, RewardsParent, GiftColor, ParticlesTrigger)

@@ -3,6 +3,8 @@
 #include "audio/audio_manager.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/rewards/tier_rewards_helper.h"
+#include "effects/effects_controller.h"
+#include "effects/particle_effects.h"
 #include "engine/text/text.h"
 #include "gameplay/board/gameplay_controller.h"
 #include "gameplay/countdown/countdown_timer_controller.h"
@@ -57,7 +59,13 @@ void PowerUpPurchasePopUp::Closed() {
 
 void PowerUpPurchasePopUp::OnPurchased(const PurchaseData& data) {
   AudioManager::PlaySFX(AudioConsts::UI_LIBRARY_BUY_BOOK_UPGRADE);
-  if (IsPowerUp(data)) Close();
+  if (!IsPowerUp(data)) return;
+  const Pellmar::PowerUpType type =
+      Rewards::TierRewardsHelper::ToPowerUp(Rewards::TierRewardsHelper::ToRewardType(PowerUpType()));
+  if (const auto effect = VFX::EffectsController::Instance()->ShowEffect<VFX::PowerUpRewardEffect>(
+          Icon->Position(), {.Placing = VFX::EffectPlacing::UI}))
+    effect->ShootParticles(type);
+  Close();
 }
 
 }  // namespace Pellmar

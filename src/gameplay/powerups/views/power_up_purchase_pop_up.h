@@ -16,7 +16,8 @@ namespace Pellmar {
 
 struct PurchaseData;
 
-/// Offers a pack of one power-up for coins, and holds the level meanwhile. The button of its template does the buying.
+/// Offers a pack of one power-up for coins, and holds the level meanwhile. The button of its template does the buying;
+/// what it bought flies to the power-up's button.
 class PowerUpPurchasePopUp : public PopUp {
   PELLMAR_CLASS(PowerUpPurchasePopUp, PopUp)
 
@@ -33,8 +34,10 @@ class PowerUpPurchasePopUp : public PopUp {
 
   Ref<Text> CountText;
   Ref<Offers::BannerOfferView> BannerOfferView;
+  /// The pack's picture, from which the power-up bought flies to its button.
+  Ref<Node> Icon;
 
-  PELLMAR_FIELDS(CountText, BannerOfferView)
+  PELLMAR_FIELDS(CountText, BannerOfferView, Icon)
 };
 
 }  // namespace Pellmar
