@@ -32,6 +32,20 @@ void FTUEView::OnEnable() {
     Listen(PopUpsManager::OnPopupShow, &Self::Close);
     Listen(TabController::TabShowing, &Self::Close);
   }
+  if (const Ref<SystemBackHandler> back = BackHandler()) Listen(back->OnSystemBack, &Self::BackPressed);
+}
+
+void FTUEView::OnDisable() {
+  target_ = nullptr;
+  if (const Ref<SystemBackHandler> back = BackHandler()) back->PassesOn = false;
+}
+
+void FTUEView::BackPressed() {
+  // A close button that is also the view's action stands for the action, which the key does not take.
+  for (const Ref<CloseFTUEBTN>& close : GetAllInChildren<CloseFTUEBTN>()) {
+    if (close->IsInteractable() && &close->GetNode() != (FTUECloseButton ? &FTUECloseButton->GetNode() : nullptr))
+      return close->OnButtonClick();
+  }
 }
 
 void FTUEView::Show() {
@@ -81,6 +95,7 @@ void FTUEView::RestrictInputTo(const Ref<Node>& control) const {
 
 void FTUEView::SetFTUECloseAction(Event<>& action) {
   action.Once(WhileEnabled(), [this] { FTUEActionComplete(); });
+  if (const Ref<SystemBackHandler> back = BackHandler()) back->PassesOn = true;
 }
 
 void FTUEView::FTUEActionClicked() {

@@ -5,6 +5,7 @@
 #include "tutorial/ftue_canvas.h"
 #include "types/ftue_type.h"
 #include "ui/buttons/corvane_button.h"
+#include "ui/input/system_back.h"
 
 namespace CorvaneFramework::Tessiv {
 class TessivTmpUiText;
@@ -40,7 +41,8 @@ class FTUEView : public Component {
   void HideFTUEFinger();
   /// Until a view closes, touches reach only `control` and the skip buttons.
   void RestrictInputTo(const Ref<Node>& control) const;
-  /// The view hides when `action` is next raised.
+  /// The view hides when `action` is next raised. The back key then reaches what lies under the view, which may raise
+  /// it by closing.
   void SetFTUECloseAction(Event<>& action);
 
   void Show();
@@ -59,7 +61,7 @@ class FTUEView : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { target_ = nullptr; }
+  void OnDisable() override;
   void OnLateUpdate() override { FollowTarget(); }
 
  private:
@@ -68,6 +70,10 @@ class FTUEView : public Component {
   void SkipAnimation();
   void EnableSkipButtons(bool enabled);
   void TimeUp();
+  /// The back key does what the view's own close button does; a view without one keeps the key from the screen under
+  /// it, which would leave the one allowed control out of reach.
+  void BackPressed();
+  Ref<SystemBackHandler> BackHandler() const { return Get<SystemBackHandler>(); }
 
   /// Shown when this view has closed.
   Template<FTUEView> NextFTUE;

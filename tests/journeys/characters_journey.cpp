@@ -70,6 +70,25 @@ TEST_F(CharactersJourney, APopUpDueAtTheFirstKeepsakeWaitsUntilThePackIsClosed) 
   WaitFor("tab", "BoxTower");
 }
 
+TEST_F(CharactersJourney, BackOnTheKeepsakesTutorialClosesThePackAndItsTutorialAndAsksNothing) {
+  PlayToTheFirstKeepsake();
+  Wait(1);
+  // The first of them waits for the tap that opens the pack, which the key does not take.
+  Send("back");
+  Wait(1);
+  EXPECT_EQ(State()["tutorial"].AsString(), "BackPackInteraction");
+  EXPECT_EQ(State()["popups"].Size(), 0);
+  Tap("Window");
+  WaitFor("tutorial", "CharacterItems");
+  Wait(1);
+  Send("back");
+  Wait(1);
+  EXPECT_TRUE(State()["tutorial"].IsNull());
+  EXPECT_EQ(State()["popups"].Size(), 0) << "no quit popup over the pack";
+  WaitUntil("the play button", [&] { return CanTap("PlayButton"); });
+  EXPECT_FALSE(CanTap("OpenPack"));
+}
+
 TEST_F(CharactersJourney, TheKeepsakesTutorialWaitsForAPackThatOpensWhereThePlayerStays) {
   PlayToTheFirstKeepsake();
   TapAt(Send("find Window"));

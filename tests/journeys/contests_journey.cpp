@@ -180,6 +180,7 @@ TEST_F(ContestsJourney, ALossEmptiesTheTrolleyAndALostRoundStartsAgain) {
   Tap("ShoppingRun");
   Wait(1);
   EXPECT_TRUE(Shows("Someone got there first"));
+  EXPECT_FALSE(Shows("So close")) << "the trolley never moved";
   EXPECT_TRUE(Shows("0/3"));
   const std::string opponents = RaceOpponents();
   ASSERT_NE(opponents, "");

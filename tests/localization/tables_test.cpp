@@ -128,7 +128,7 @@ using ShippedTablesTest = EngineTest;
 
 TEST_F(ShippedTablesTest, AgreeWithTheCatalogueAndEachOther) {
   Tessiv::Init();
-  EXPECT_EQ(std::set(TessivKeys::AllKeys().begin(), TessivKeys::AllKeys().end()).size(), 669U);
+  EXPECT_EQ(std::set(TessivKeys::AllKeys().begin(), TessivKeys::AllKeys().end()).size(), 670U);
   for (const std::string_view key : TessivKeys::AllKeys()) {
     const bool takes_x = fmt::format("_{}_", key).find("_X_") != std::string::npos || key == TessivKeys::THANKS;
     EXPECT_THAT(Tessiv::GetLocal(key), ::testing::HasSubstr(takes_x ? "{X}" : "")) << key;

@@ -10,7 +10,6 @@
 #include "progression/meta/meta_progression_system_controller.h"
 #include "save/player_save.h"
 #include "tutorial/ftue_configs.h"
-#include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
 
@@ -155,8 +154,8 @@ void CharacterItemsScreen::PackChanged(int pack, bool try_show_bars) {
 }
 
 void CharacterItemsScreen::BackPressed() {
-  // A tutorial that points into the pack is closed by its own steps only.
-  if (!input_enabled_ || FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) return;
+  // A tutorial in front keeps the key, unless it waits for the pack to close.
+  if (!input_enabled_) return;
   Close(true);
 }
 

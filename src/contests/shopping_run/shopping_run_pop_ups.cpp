@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "economy/rewards/tier_reward_controller.h"
+#include "localization/tessiv_keys.h"
 #include "menus/popups/gift_pop_up.h"
 #include "ui/input/system_back.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -71,6 +72,10 @@ void ShoppingRunContestPopUp::RefreshTimer() const {
 }
 
 void ShoppingRunContestPopUp::SetState(RoundState state) const {
+  if (DefeatText && state == RoundState::Finished) {
+    DefeatText->SetTextByKey(ShoppingRunModel::PlayerScore() > 0 ? TessivKeys::SHOPPING_RUN_LOST
+                                                                 : TessivKeys::SHOPPING_RUN_BEATEN);
+  }
   ShoppingRunModel::AllRoundsWon() ? ContestAnimator->SetTrigger(CLAIMED) : ShowRoundState(*ContestAnimator, state);
 }
 

@@ -54,6 +54,8 @@ class ShoppingRunContestPopUp : public PopUp {
   Ref<TessivTmpUiText> TimerText;
   Ref<TessivAlphaNumericText> RoundText;
   Ref<TessivAlphaNumericText> ExplanationText;
+  /// A round lost says "so close" only to a player whose cart had moved.
+  Ref<TessivTmpUiText> DefeatText;
   Ref<CorvaneButton> GiftButton;
   Ref<CorvaneButton> GiftCloseButton;
   Ref<CorvaneButton> InformationButton;
@@ -64,8 +66,8 @@ class ShoppingRunContestPopUp : public PopUp {
   std::string ContestID;
   bool Initialized = false;
 
-  PELLMAR_FIELDS(ContestAnimator, TimerText, RoundText, ExplanationText, GiftButton, GiftCloseButton, InformationButton,
-                 ShoppingRunRewardsView, ContestViews)
+  PELLMAR_FIELDS(ContestAnimator, TimerText, RoundText, ExplanationText, DefeatText, GiftButton, GiftCloseButton,
+                 InformationButton, ShoppingRunRewardsView, ContestViews)
 };
 
 /// The standings under the level-begin popup, which opens and closes it. It takes no taps and no back key.

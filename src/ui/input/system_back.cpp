@@ -27,7 +27,9 @@ void SystemBackManager::UpdateHandlers() {
 void SystemBackManager::OnUpdate() {
   if (!Input::WasPressed(Key::Back) || Handlers.empty()) return;
   UpdateHandlers();
-  Handlers.back()->Back();
+  const auto taker = std::ranges::find_if(Handlers.rbegin(), Handlers.rend(),
+                                          [](const Ref<SystemBackHandler>& handler) { return !handler->PassesOn; });
+  if (taker != Handlers.rend()) (*taker)->Back();
 }
 
 PELLMAR_REGISTER(SystemBackHandler)

@@ -10,6 +10,8 @@ class SystemBackHandler : public Component {
 
  public:
   int Priority = 0;
+  /// Lets the key through to the handler below, for a view that waits on what lies under it.
+  bool PassesOn = false;
   Event<> OnSystemBack;
 
   virtual void Back() { OnSystemBack(); }
@@ -21,7 +23,8 @@ class SystemBackHandler : public Component {
   void OnDisable() override;
 };
 
-/// Gives the back key to one handler: that of the highest priority, and among equals the one registered last.
+/// Gives the back key to one handler: that of the highest priority, and among equals the one registered last; past
+/// those that pass it on.
 class SystemBackManager : public SceneSingleton<SystemBackManager> {
   PELLMAR_CLASS(SystemBackManager, SceneSingleton<SystemBackManager>)
 
