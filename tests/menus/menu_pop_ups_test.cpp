@@ -231,7 +231,7 @@ TEST_F(MenuPopUpsTest, OnlyAFullBookShortOfItsLastStepCanBeUpgraded) {
   Click("Price/Upgrade");
   EXPECT_EQ(Coins(), 50);
   EXPECT_TRUE(Shows(fmt::format("2 / {}", books.Row(1).TargetCount)));
-  EXPECT_TRUE(Shows(fmt::format("Each of these books now scores {}.", books.Row(1).XP))) << "what the coins bought";
+  EXPECT_TRUE(Shows(fmt::format("Level 2! Each of these books now scores {}.", books.Row(1).XP))) << "what it bought";
 }
 
 // The title is the word in the book's id; shown as it stands, it would be English in every language.

@@ -66,6 +66,8 @@ void GiftPopUp::ResetGift() {
 void GiftPopUp::Close() {
   if (std::exchange(hiding_, true)) return;
   Economy::EconomySystemView::CatchUp(Currency::Coins);
+  // Its overlay fades as the rewards fly off.
+  UncoverThoseBehind();
   PopUpAnimator->Play(GIFT_HIDE);
   for (const auto& view : RewardViews) view->Hide();
 }

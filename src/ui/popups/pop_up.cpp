@@ -16,8 +16,7 @@ void PopUp::OnCreate() {
 }
 
 void PopUp::OnEnable() {
-  VirtuallyClosed = closing_ = false;
-  overlay_peak_ = 0;
+  VirtuallyClosed = closing_ = uncovered_ = false;
   for (const auto& button : GetAllInChildren<PopUpCloseButton>(Search::All))
     Listen(button->OnClicked, &PopUp::CloseClicked);
   Listen(Get<SystemBackHandler>()->OnSystemBack, &PopUp::OnSystemBackHandler);
@@ -28,11 +27,7 @@ void PopUp::OnEnable() {
 }
 
 bool PopUp::CoversThoseBehind() const {
-  if (!BackgroundAnimator || !IsActiveAndEnabled() || closing_ || VirtuallyClosed) return false;
-  const Ref<Engine::CanvasGroup> overlay = BackgroundAnimator->Get<Engine::CanvasGroup>();
-  const float alpha = overlay ? overlay->Alpha : 1.0F;
-  overlay_peak_ = std::max(overlay_peak_, alpha);
-  return alpha >= overlay_peak_;
+  return BackgroundAnimator && IsActiveAndEnabled() && !closing_ && !uncovered_ && !VirtuallyClosed;
 }
 
 void PopUp::InputLocked(bool locked) {

@@ -36,8 +36,7 @@ class PopUp : public Component {
   Event<Ref<PopUp>> OnVirtuallyClosed;
 
   Ref<Engine::CanvasGroup> CanvasGroup() const { return Get<Engine::CanvasGroup>(); }
-  /// Open, not on its way out, and with a dark overlay that hides the popups behind it. A popup whose own animation
-  /// fades its overlay before it closes stops covering as the fade begins.
+  /// Open, not on its way out, and with a dark overlay that hides the popups behind it.
   bool CoversThoseBehind() const;
 
   /// For callers, right after the show.
@@ -67,12 +66,14 @@ class PopUp : public Component {
   /// That of the child "Black_Overlay", if there is one.
   Ref<Engine::Animator> BackgroundAnimator;
 
+  /// For a popup that fades its overlay by an animation of its own before it closes: those behind come back now.
+  void UncoverThoseBehind() { uncovered_ = true; }
+
  private:
   void RebuildLayout() const;
 
   bool closing_ = false;
-  /// The most that its overlay has shown since it opened.
-  mutable float overlay_peak_ = 0;
+  bool uncovered_ = false;
 };
 
 }  // namespace CorvaneGames::UI::PopUps
