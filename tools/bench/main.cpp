@@ -175,11 +175,26 @@ void LoadLevel() {
   for (int i = 0; i < MostFramesToRest && level.Phase() == LevelController::LevelPhase::Loading; ++i) Frame();
 }
 
-/// As a player who has seen the tutorials plays it: none holds the board, and the idle hints come.
-void LoadLevelPlayed() {
-  FTUE::FTUEController::SetAllFTUESeen();
-  LoadLevel();
-}
+/// While it lives, every tutorial counts as seen, as for a player who has seen them: none holds the board, and the idle
+/// hints come. Then those that were not seen are unseen again, for the rows that follow.
+class TutorialsSeen {
+ public:
+  TutorialsSeen() {
+    using FTUE::FTUEController;
+    for (const FTUEType type : EnumValues<FTUEType>()) {
+      if (!FTUEController::FTUESeen(type)) unseen_.push_back(type);
+    }
+    FTUEController::SetAllFTUESeen();
+  }
+  TutorialsSeen(const TutorialsSeen&) = delete;
+  TutorialsSeen& operator=(const TutorialsSeen&) = delete;
+  ~TutorialsSeen() {
+    for (const FTUEType type : unseen_) FTUE::FTUEController::SetFTUESeen(type, false);
+  }
+
+ private:
+  std::vector<FTUEType> unseen_;
+};
 
 void Compare(benchmark::State& state, const Stopwatch& sample, const Stopwatch& bare, double limit) {
   state.counters["sample_ms"] = sample.Mean();
@@ -240,6 +255,7 @@ void UpdateWhileMoving(benchmark::State& state, Loader load) {
 
 /// From the heap's first sleep, with no taps: the hints that come then must not wake it.
 void UpdateAtRest(benchmark::State& state, Loader load) {
+  const TutorialsSeen seen;
   load();
   state.counters["seconds_to_rest"] = RunUntilAtRest();
   const Physics::Pairs pairs = Physics::MovingPairs();
@@ -508,7 +524,7 @@ BENCHMARK_CAPTURE(Draw, SampleMoving, LoadSample, Moment::Moving)->Iterations(Dr
 BENCHMARK_CAPTURE(Draw, SampleUnderPopup, LoadSampleUnderPopup, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, SampleAtRest, LoadSample, Moment::AtRest)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(UpdateWhileMoving, Level, LoadLevel)->Iterations(FallingFrames);
-BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevelPlayed)->Iterations(RestingFrames);
+BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevel)->Iterations(RestingFrames);
 BENCHMARK(UpdateAfterTap)->Iterations(FallingFrames / 2);
 BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(DrawnFrames);
