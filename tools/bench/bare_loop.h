@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/physics.h"
 
 namespace Pellmar::Engine {
 class Model;
@@ -24,6 +25,9 @@ struct Heap {
   Engine::Mat4 ViewProjection;
 
   static Heap OfScene();
+  /// The same items, walls and gravity, the items dropped plainly: as they are turned, in a grid that spans the floor
+  /// between the walls, far enough apart that none overlaps another, layer on layer from the floor up.
+  Heap PlainDrop() const;
 };
 
 /// The heap as hulls in a Bullet world of default settings.
@@ -32,6 +36,7 @@ class BarePhysics {
   explicit BarePhysics(const Heap& heap);
   ~BarePhysics();
   void Step();
+  Engine::Physics::Pairs MovingPairs() const;
 
  private:
   struct World;

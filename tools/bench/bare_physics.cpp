@@ -60,4 +60,8 @@ void BarePhysics::Step() {
   world_->Dynamics.stepSimulation(Clock::PhysicsDelta, 0);
 }
 
+Physics::Pairs BarePhysics::MovingPairs() const {
+  return Physics::MovingPairs(world_->Dynamics);
+}
+
 }  // namespace Pellmar::Bench

@@ -25,6 +25,7 @@
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/world/box_tower_world.h"
 #include "gameplay/board/gameplay_controller.h"
+#include "gameplay/items/item.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/themes/background_controller.h"
@@ -32,6 +33,7 @@
 #include "save/base_player_save.h"
 #include "save/cloud_save_data.h"
 #include "save/player_save.h"
+#include "tutorial/ftue_controller.h"
 #include "ui/buttons/corvane_button.h"
 #include "ui/popups/pop_up.h"
 #include "ui/tabs/tab_controller.h"
@@ -56,6 +58,42 @@ Heap Heap::OfScene() {
     heap.Items.push_back({look->Model.Get(), lift * item->GetNode().WorldMatrix()});
   }
   return heap;
+}
+
+Heap Heap::PlainDrop() const {
+  // The floor is the wall whose top is lowest. The room is closed by the walls that stand on it; what the game holds
+  // above it, such as crates, is left out.
+  const Bounds floor = std::ranges::min(Walls, {}, [](const Bounds& wall) { return wall.Max.y; });
+  Heap dropped = *this;
+  std::erase_if(dropped.Walls, [&](const Bounds& wall) { return wall.Min.y > floor.Max.y; });
+  Bounds room{{floor.Min.x, floor.Max.y, floor.Min.z}, {floor.Max.x, floor.Max.y, floor.Max.z}};
+  const Vec3 middle = floor.Center();
+  for (const Bounds& wall : dropped.Walls) {
+    for (const int axis : {0, 2}) {
+      if (wall.Max[axis] <= middle[axis]) room.Min[axis] = std::max(room.Min[axis], wall.Max[axis]);
+      if (wall.Min[axis] >= middle[axis]) room.Max[axis] = std::min(room.Max[axis], wall.Min[axis]);
+    }
+  }
+  float cell = 0;
+  for (const Item& item : Items) {
+    const Vec3 size = item.Shape->LocalBounds().Size();
+    const Vec3 scale(glm::length(item.Pose[0]), glm::length(item.Pose[1]), glm::length(item.Pose[2]));
+    cell = std::max(cell, glm::length(size * scale));
+  }
+  const Vec3 room_size = room.Size();
+  const int columns = std::max(static_cast<int>(room_size.x / cell), 1);
+  const int rows = std::max(static_cast<int>(room_size.z / cell), 1);
+  const Vec3 first = Vec3(room.Center().x, floor.Max.y, room.Center().z) -
+                     Vec3(static_cast<float>(columns - 1), -1, static_cast<float>(rows - 1)) * (cell / 2);
+  for (std::size_t index = 0; index < Items.size(); ++index) {
+    const int place = static_cast<int>(index);
+    const Vec3 at = first + Vec3(place % columns, place / (columns * rows), place / columns % rows) * cell;
+    Mat4 turn = Items[index].Pose;
+    turn[3] = {0, 0, 0, 1};
+    dropped.Items[index].Pose =
+        glm::translate(Mat4(1), at) * turn * glm::translate(Mat4(1), -Items[index].Shape->LocalBounds().Center());
+  }
+  return dropped;
 }
 
 namespace {
@@ -137,6 +175,27 @@ void LoadLevel() {
   for (int i = 0; i < MostFramesToRest && level.Phase() == LevelController::LevelPhase::Loading; ++i) Frame();
 }
 
+/// While it lives, every tutorial counts as seen, as for a player who has seen them: none holds the board, and the idle
+/// hints come. Then those that were not seen are unseen again, for the rows that follow.
+class TutorialsSeen {
+ public:
+  TutorialsSeen() {
+    using FTUE::FTUEController;
+    for (const FTUEType type : EnumValues<FTUEType>()) {
+      if (!FTUEController::FTUESeen(type)) unseen_.push_back(type);
+    }
+    FTUEController::SetAllFTUESeen();
+  }
+  TutorialsSeen(const TutorialsSeen&) = delete;
+  TutorialsSeen& operator=(const TutorialsSeen&) = delete;
+  ~TutorialsSeen() {
+    for (const FTUEType type : unseen_) FTUE::FTUEController::SetFTUESeen(type, false);
+  }
+
+ private:
+  std::vector<FTUEType> unseen_;
+};
+
 void Compare(benchmark::State& state, const Stopwatch& sample, const Stopwatch& bare, double limit) {
   state.counters["sample_ms"] = sample.Mean();
   state.counters["bare_ms"] = bare.Mean();
@@ -145,29 +204,58 @@ void Compare(benchmark::State& state, const Stopwatch& sample, const Stopwatch& 
   state.counters["ratio_limit"] = limit;
 }
 
+/// Means over the frames of the pairs of a heap.
+struct PairCount {
+  void Add(Physics::Pairs pairs) {
+    Overlapping += pairs.Overlapping;
+    Touching += pairs.Touching;
+  }
+
+  void Report(benchmark::State& state, const std::string& prefix) const {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters[prefix + "overlapping_pairs"] = Overlapping / frames;
+    state.counters[prefix + "touching_pairs"] = Touching / frames;
+  }
+
+  double Overlapping = 0;
+  double Touching = 0;
+};
+
+/// Also times bare Bullet on a plain drop of the same items, a lean heap to which the scene's heap compares
+/// (`lean_ratio`, in processor time, and the lean heap's pairs).
 void UpdateWhileMoving(benchmark::State& state, Loader load) {
   load();
-  BarePhysics physics(Heap::OfScene());
+  const Heap heap = Heap::OfScene();
+  BarePhysics physics(heap);
+  BarePhysics lean(heap.PlainDrop());
   Frame();
   physics.Step();
+  lean.Step();
   Stopwatch sample;
   Stopwatch bare;
-  double overlapping = 0;
-  double touching = 0;
+  Stopwatch bare_lean;
+  PairCount pairs;
+  PairCount bare_pairs;
+  PairCount lean_pairs;
   for ([[maybe_unused]] const auto frame : state) {
     sample.Time(Frame);
     bare.Time([&] { physics.Step(); });
-    const Physics::Pairs pairs = Physics::MovingPairs();
-    overlapping += pairs.Overlapping;
-    touching += pairs.Touching;
+    bare_lean.Time([&] { lean.Step(); });
+    pairs.Add(Physics::MovingPairs());
+    bare_pairs.Add(physics.MovingPairs());
+    lean_pairs.Add(lean.MovingPairs());
   }
   Compare(state, sample, bare, 1.5);
-  state.counters["overlapping_pairs"] = overlapping / static_cast<double>(state.iterations());
-  state.counters["touching_pairs"] = touching / static_cast<double>(state.iterations());
+  pairs.Report(state, "");
+  bare_pairs.Report(state, "bare_");
+  lean_pairs.Report(state, "lean_");
+  state.counters["lean_ms"] = bare_lean.Mean();
+  state.counters["lean_ratio"] = sample.Processor / bare_lean.Processor;
 }
 
 /// From the heap's first sleep, with no taps: the hints that come then must not wake it.
 void UpdateAtRest(benchmark::State& state, Loader load) {
+  const TutorialsSeen seen;
   load();
   state.counters["seconds_to_rest"] = RunUntilAtRest();
   const Physics::Pairs pairs = Physics::MovingPairs();
@@ -175,10 +263,13 @@ void UpdateAtRest(benchmark::State& state, Loader load) {
   state.counters["touching_pairs"] = pairs.Touching;
   Stopwatch sample;
   int woken_frames = 0;
+  int hinted_frames = 0;
   for ([[maybe_unused]] const auto frame : state) {
     sample.Time(Frame);
     if (Physics::AwakeCount() > 0) ++woken_frames;
+    if (std::ranges::any_of(Scenes::FindAll<Gameplay::Item>(), &Gameplay::Item::Hinted)) ++hinted_frames;
   }
+  state.counters["hinted_frames"] = hinted_frames;
   state.counters["sample_ms"] = sample.Mean();
   state.counters["processor_ms"] = sample.Processor * 1000 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
   state.counters["woken_frames"] = woken_frames;

@@ -10,6 +10,27 @@ namespace {
 /// The simulation cannot work with a shape that has no extent.
 constexpr float SmallestScale = 0.01F;
 
+/// How far the bounds of a hull reach beyond it. Two items keep their contacts while their bounds overlap, and with
+/// them the pushes of the steps before: with bounds that fit closely, an item that bounces a little loses them, and a
+/// heap takes seconds longer to settle.
+constexpr float BoundsReach = 0.1F;
+
+/// Bullet bounds a hull by turning the box around it, which for a tilted item holds far more room than the item takes:
+/// in a heap most of the pairs whose bounds overlap so never touch, and each costs a test every step. These bounds are
+/// the hull's own extent along each axis, found from its points as the contact tests find them.
+class TightHull : public btConvexHullShape {
+ public:
+  void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
+    const btScalar reach = getMargin() + BoundsReach;
+    for (int axis = 0; axis < 3; ++axis) {
+      btVector3 way(0, 0, 0);
+      way[axis] = 1;
+      high[axis] = pose(localGetSupportingVertexWithoutMargin(way * pose.getBasis()))[axis] + reach;
+      low[axis] = pose(localGetSupportingVertexWithoutMargin(-way * pose.getBasis()))[axis] - reach;
+    }
+  }
+};
+
 }  // namespace
 
 PELLMAR_REGISTER(Collider)
@@ -75,7 +96,7 @@ Bounds MeshCollider::LocalBounds() const {
 }
 
 std::unique_ptr<btConvexShape> MeshCollider::MakeShape() const {
-  auto shape = std::make_unique<btConvexHullShape>();
+  auto shape = std::make_unique<TightHull>();
   const Vec3 center = LocalBounds().Center();
   for (const Vec3& point : HullModel().Hull()) shape->addPoint(ToBullet(point - center), false);
   shape->recalcLocalAabb();

@@ -234,18 +234,22 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
 }
 
 Physics::Pairs Physics::MovingPairs() {
+  return the_world == nullptr ? Pairs{} : MovingPairs(the_world->Native);
+}
+
+Physics::Pairs Physics::MovingPairs(btCollisionWorld& world) {
   Pairs pairs;
-  if (the_world == nullptr) return pairs;
   const auto moves = [](const void* body) {
     return !static_cast<const btCollisionObject*>(body)->isStaticOrKinematicObject();
   };
-  const btBroadphasePairArray& overlapping = the_world->Native.getPairCache()->getOverlappingPairArray();
+  const btBroadphasePairArray& overlapping = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < overlapping.size(); ++i) {
     if (moves(overlapping[i].m_pProxy0->m_clientObject) && moves(overlapping[i].m_pProxy1->m_clientObject))
       ++pairs.Overlapping;
   }
-  for (int i = 0; i < the_world->Dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& pair = *the_world->Dispatcher.getManifoldByIndexInternal(i);
+  btDispatcher& dispatcher = *world.getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& pair = *dispatcher.getManifoldByIndexInternal(i);
     if (moves(pair.getBody0()) && moves(pair.getBody1()) && Touches(pair)) ++pairs.Touching;
   }
   return pairs;

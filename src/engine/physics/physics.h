@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
+class btCollisionWorld;
+
 namespace Pellmar::Engine {
 
 struct RayHit {
@@ -36,6 +38,8 @@ struct Pairs {
   int Touching = 0;
 };
 Pairs MovingPairs();
+/// The same of another world, such as a bare one to compare with.
+Pairs MovingPairs(btCollisionWorld& world);
 
 }  // namespace Physics
 }  // namespace Pellmar::Engine

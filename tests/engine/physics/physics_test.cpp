@@ -110,6 +110,29 @@ TEST_F(PhysicsTest, QueriesSeeNodesWhereTheyAreNow) {
   EXPECT_EQ(Physics::OverlapSphere({13, 8, 0}, 2.2F, items).size(), 0);
 }
 
+// Turned about the upright, a ring's box turned with it holds much more than the ring: two that lie near but apart must
+// be no pair to test, and one laid on another still rests on it.
+TEST_F(PhysicsTest, TurnedItemsPairOnlyWhenTheyComeNear) {
+  const auto ring = [](Vec3 position) {
+    const Ref<Node> item = InstantiateYaml(
+        "{RigidBody: {Drag: 0.4, AngularDrag: 1.5}, /Shape: {layer: Item, MeshCollider: {Model: "
+        "Models/Audrey/Donut}}}");
+    item->SetPositionAndRotation(position, glm::angleAxis(glm::radians(45.0F), Direction::Up));
+    return item;
+  };
+  const Ref<Node> first = ring({0, 2, 0});
+  const Vec3 size = first->GetInChildren<MeshCollider>()->LocalBounds().Size();
+  ring({size.x + 0.5F, 2, 0});
+  RunSeconds(5);
+  ASSERT_EQ(Physics::AwakeCount(), 0);
+  EXPECT_EQ(Physics::MovingPairs().Overlapping, 0);
+
+  const Ref<Node> laid = ring({0, first->Position().y + size.y + 0.5F, 0});
+  RunSeconds(2);
+  EXPECT_EQ(Physics::MovingPairs().Touching, 1);
+  EXPECT_GT(laid->Position().y - first->Position().y, size.y / 4);
+}
+
 TEST_F(PhysicsTest, ABodyOfSeveralCollidersRestsOnThemAndRebuildsAsTheyGo) {
   const Ref<Node> bar = InstantiateYaml(
       "{RigidBody: , /Left: {layer: Item, pos: [-2, 0, 0], BoxCollider: {Size: 1}},"
