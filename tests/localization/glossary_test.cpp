@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <regex>
 #include <string>
 #include <vector>
@@ -194,6 +195,28 @@ TEST_F(GlossaryTest, EveryTextCallsANameATermAPowerUpACurrencyAndAFeatureByTheGl
       }
     }
     EXPECT_GT(named, 0) << term.english << " is named nowhere";
+  }
+}
+
+/// No Russian line ends with a word of one letter or starts with a dash: the table joins each to its neighbour by a
+/// no-break space.
+TEST_F(GlossaryTest, RussianKeepsAWordOfOneLetterAndADashWithTheirNeighbours) {
+  Tessiv::Init();
+  const auto settings = Assets::Load<TessivSettings>(Tessiv::SettingsPath);
+  const std::u32string one_letter_words = U"вксуоиаяВКСУОИАЯ";
+  const auto in_word = [](char32_t character) {
+    return (character >= U'А' && character <= U'я') || character == U'ё' || character == U'Ё' ||
+           (character < 0x80 && (std::isalnum(static_cast<int>(character)) != 0 || character == U'-'));
+  };
+  const TranslationTable russian = settings->ReadTable("ru").value();
+  for (const auto& [key, text] : russian) {
+    const std::u32string characters = Engine::DecodeUtf8(text);
+    for (std::size_t at = 0; at + 1 < characters.size(); ++at) {
+      const bool lone_word = one_letter_words.find(characters[at]) != std::u32string::npos &&
+                             (at == 0 || !in_word(characters[at - 1])) && characters[at + 1] == U' ';
+      const bool leading_dash = characters[at] == U' ' && characters[at + 1] == U'—';
+      EXPECT_FALSE(lone_word || leading_dash) << key << ": " << text;
+    }
   }
 }
 
