@@ -1,9 +1,12 @@
 #include "engine/canvas/layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/canvas/canvas.h"
@@ -89,7 +92,9 @@ std::size_t Stamp(const Facts& facts) {
       Mix(stamp, text->Value, text->Style, text->Size, text->Font, text->Outline, text->Wrap, text->Spacing,
           text->RightToLeft, text->Language, text->Rich);
     } else if (const Image* image = content.Picture) {
-      Mix(stamp, image->Sprite.Get(), image->Type);
+      // By its path, which loads nothing; a picture made in code has none, and is loaded.
+      const std::string& path = image->Sprite.Path();
+      Mix(stamp, path, path.empty() ? image->Sprite.Get() : nullptr, image->Type);
     }
   }
   return stamp;

@@ -20,7 +20,8 @@ PELLMAR_DECLARE_CODEC(Margins);
 PELLMAR_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 PELLMAR_ENUM(FitMode, Unconstrained, Minimum, Preferred);
 
-/// Layout is worked out late in every frame. Axis 0 is the width and 1 the height.
+/// Layout is worked out late in a frame in which anything that it reads has changed. Axis 0 is the width and 1 the
+/// height.
 namespace Layout {
 /// Lays out a branch inside the call.
 void Rebuild(Node& node);

@@ -94,11 +94,13 @@ Routine CorvaneButton::WatchPress(Vec2 down_position) {
 }
 
 void CorvaneButton::SetAnimatorFlag(std::string_view name, bool value) const {
-  if (Animator() && Animator()->HasParameter(name)) Animator()->SetBool(name, value);
+  if (const Ref<Engine::Animator> animator = Animator(); animator && animator->HasParameter(name))
+    animator->SetBool(name, value);
 }
 
 bool CorvaneButton::AnimatorFlag(std::string_view name) const {
-  return Animator() && Animator()->HasParameter(name) && Animator()->GetBool(name);
+  const Ref<Engine::Animator> animator = Animator();
+  return animator && animator->HasParameter(name) && animator->GetBool(name);
 }
 
 PELLMAR_REGISTER(CorvaneButton)

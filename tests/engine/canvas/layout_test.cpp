@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "support/engine_test.h"
 
@@ -81,6 +82,8 @@ Row: {Spacing: 20, ControlWidth: true}
 // a pass from scratch lays it out, and differ from before.
 TEST_F(LayoutTest, EveryChangeThatMovesAScreenIsLaidOutOnTheNextFrame) {
   Screen::FitWindow(540, 960);
+  WriteAsset("Dot.svg", R"(<svg width="40" height="40"><circle cx="20" cy="20" r="20" fill="#FFF"/></svg>)");
+  WriteAsset("Wide.svg", R"(<svg width="90" height="40"><rect width="90" height="40" fill="#FFF"/></svg>)");
   const Ref<Node> root = InstantiateYaml(R"(
 Canvas:
 /Panel:
@@ -92,6 +95,7 @@ Canvas:
     /Icon: {size: 50}
     /Name: {size: [10, 50], Text: {Value: Name, Wrap: false}, ContentFitter: {Horizontal: Preferred}}
     /Badge: {size: 30}
+    /Mark: {size: 10, Image: Dot, ContentFitter: {Horizontal: Preferred, Vertical: Preferred}}
   /Story:
     size: 10
     Text: A story that is long enough to be broken into several lines on a narrow screen
@@ -111,6 +115,7 @@ Canvas:
       {"a text set", [&] { text("Name")->SetText("A longer name"); }},
       {"a text written", [&] { text("Story")->Value = "Short"; }},
       {"a text's size written", [&] { text("Name")->Size = 60; }},
+      {"a picture changed", [&] { find("Mark")->Get<Image>()->Sprite = "Wide"; }},
       {"a child added", [&] { InstantiateYaml("{name: E, size: 100}", find("Cells")); }},
       {"a child destroyed", [&] { find("A")->Destroy(); }},
       {"a child hidden", [&] { find("Icon")->SetActive(false); }},
