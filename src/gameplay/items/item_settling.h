@@ -9,7 +9,8 @@ class RigidBody;
 namespace Pellmar::Gameplay {
 
 /// Turns an item's readable side towards the camera above while it falls and settles, so that it comes to rest showing
-/// it. The side is `Face`, in the model's own space; a model's view lays that side up, as the goal card shows it.
+/// it. The side is `Face`, in the model's own space: by default the side that the model's view lays up, as the goal
+/// card shows it; an item that rests best another way, such as a saucer on its legs, names its own in its template.
 /// Only the tilt is steered: the item keeps its spin about the upright, and its back will do as well as its front.
 class ItemSettling : public Component {
   PELLMAR_CLASS(ItemSettling, Component)
