@@ -124,6 +124,8 @@ ROUTES = {
     "golden_pig": route(["?reach home", "advance 6", "reach home", *board("win", "wait 3", "?click Continue"),
                          "wait 4", "back", "wait 3", "?click Content/Locked", "wait 4", "?reach home"],
                         setup=["advance 12", "reach home"], config=QUIET),
+    # A level won while the tower and the events are on: its end shows the row of what the level brought.
+    "level_bonus": route(board("win", "wait 4"), setup=HOME_AT_30, config=QUIET),
     # The survey's page is served here, on SURVEY_URL.
     "survey": route(["wait 5", "?reach home"], setup=["advance 3", "reach home"],
                     config={**QUIET, "GeneralSettingsConfig": {"IsSurveyActive": True, "SurveyURL": SURVEY_URL}}),
