@@ -71,6 +71,25 @@ TEST_F(LevelLifeCycle, TheHeapComesToRestWithTheItemsShowingTheSidesThatTheirCar
   EXPECT_LT(edge_on, common / 6);
 }
 
+TEST_F(LevelLifeCycle, ShapesWhoseUndersideReadsAsSomethingElseRestTheRightWayUp) {
+  // A saucer on its back is a bowl, a ladybird on its back a black flower.
+  const std::vector<std::string> shapes{"TO_Saucer.", "DA_Ladybird."};
+  Load(380);
+  AwaitItems();
+  RunUntil([] { return Physics::AwakeCount() == 0; });
+  for (const std::string& shape : shapes) {
+    int count = 0;
+    int upside_down = 0;
+    for (const Ref<Item>& item : Items()) {
+      if (!item->ID.starts_with(shape)) continue;
+      ++count;
+      upside_down += item->Get<ItemSettling>()->Facing() < 0;
+    }
+    ASSERT_GT(count, 6) << shape;
+    EXPECT_LE(upside_down, 1) << shape << " of " << count;
+  }
+}
+
 TEST_F(LevelLifeCycle, TapsAndTheCountdownBeginHalfASecondAfterTheHeapFalls) {
   Load(28);
   AwaitItems();
