@@ -27,10 +27,12 @@ constexpr int SmallestWindowHeight = 320;
 Display* current_display = nullptr;
 
 /// Software GL allocates and frees megabytes in every frame. If the allocator hands them back to the system each time,
-/// page faults take two thirds of the frame.
+/// page faults take two thirds of the frame. Each thread that paints pictures would otherwise get an arena of its own
+/// that keeps as much again, so the threads share two.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
   constexpr int Megabyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 2);
   mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
   mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
 #endif
