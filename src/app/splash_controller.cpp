@@ -1,11 +1,17 @@
+#include "audio/sound_data.h"
 #include "config/config_controller.h"
+#include "config/general_settings_config.h"
 #include "config/remote_config_controller.h"
+#include "engine/canvas/image.h"
 #include "engine/core/read_ahead.h"
 #include "engine/store/store.h"
+#include "gameplay/levels/character_levels_data.h"
 #include "gameplay/themes/game_background.h"
 #include "save/player_save.h"
 #include "services/ads/pitchly.h"
 #include "ui/loading_screen_controller.h"
+#include "ui/popups/pop_up_type.h"
+#include "ui/popups/pop_ups_manager.h"
 
 namespace Pellmar {
 
@@ -23,15 +29,34 @@ class SplashController : public Component {
     After(SplashSeconds, [] { Scenes::Load("LoadingScene"); });
   }
 
-  /// Once the splash shows, so as not to hold back its first picture: the loading screen then finds the templates read.
+  /// Once the splash shows, so as not to hold back its first picture: the loading screen then finds the templates read,
+  /// and the main scene's first frame the files that it reads first, one a frame so that the splash moves smoothly.
   static Routine PrepareNextScreens() {
     co_await NextFrame();
     Scenes::ReadAhead();
-    if (!Store::HasKey(PlayerSave::CloudKey)) PaintFirstPack();
+    const bool is_new_player = !Store::HasKey(PlayerSave::CloudKey);
+    if (is_new_player) PaintFirstPack();
+    if (is_new_player && Config<GeneralSettingsConfig>().IntroStory == 1) {
+      co_await NextFrame();
+      if (const Template<PopUp> story = PopUpsManager::TemplateOf(PopUpType::IntroStoryA))
+        Image::PrepareAll(story.Path());
+    }
+    using Gameplay::CharacterLevelPacksData;
+    const auto packs =
+        RefAs<CharacterLevelPacksData>(Assets::Load<AbstractConfig>(CharacterLevelPacksData::ResourcePath).get());
+    for (std::size_t pack = 0; packs && pack < packs->CharacterLevelPacks.size(); ++pack) {
+      co_await NextFrame();
+      if (const auto levels = packs->CharacterLevelPacks[pack].Get()) levels->Pack();
+    }
+    using CorvaneGames::Sound::SoundData;
+    for (const std::string& catalogue : Assets::List("", SoundData::Extension)) {
+      co_await NextFrame();
+      Assets::TryLoad<SoundData>(catalogue);
+    }
   }
 
-  /// A new player's first screens are the first level, on the first pack's floor, and then its room: their pictures,
-  /// the largest of the launch, are painted on other threads while the splash shows.
+  /// A new player's first screens are the intro story and the first level, on the first pack's floor, and then its
+  /// room: their pictures, the largest of the launch, are painted on other threads while the splash shows.
   static void PaintFirstPack() {
     const std::vector<PackBackgroundData>& packs = Config<BackgroundReferencesConfig>().PackBackgrounds;
     if (packs.empty()) return;

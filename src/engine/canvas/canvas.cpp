@@ -131,6 +131,10 @@ bool Canvas::IsSeenBy(const Engine::Camera& camera) const {
   return root.Space == CanvasSpace::World ? camera.Sees(root.GetNode()) : &camera == Viewer();
 }
 
+void Canvas::Prepare() {
+  PrepareCanvas(*this);
+}
+
 void Canvas::Draw(DrawContext& context) {
   if (Viewer() != nullptr) return PaintCanvas(*this, context.ViewProjection);
   Mat4 screen_to_clip(0);

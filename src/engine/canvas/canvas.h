@@ -59,6 +59,7 @@ class Canvas : public Drawable {
 
   int DrawOrder() const override;
   bool IsSeenBy(const Engine::Camera& camera) const override;
+  void Prepare() override;
   void Draw(DrawContext& context) override;
 
   PELLMAR_FIELDS(Space, Camera, PlaneDistance, MatchHeight, OverrideSorting, SortingLayer, SortingOrder, TakesInput,

@@ -81,22 +81,22 @@ Mat4 ScalingAbout(Vec3 center, float scale) {
 
 class Painter {
  public:
+  void Prepare(const Canvas& canvas) {
+    const Sprite::OnlyPreparing preparing;
+    Prepare(canvas.GetNode(), CanvasState::Of(canvas.GetNode()));
+  }
+
   void Paint(const Canvas& canvas, const Mat4& world_to_clip) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     windows_.clear();
-    {
-      const Sprite::OnlyPreparing preparing;
-      Prepare(canvas.GetNode(), CanvasState::Of(canvas.GetNode()));
-    }
     Visit(canvas.GetNode(), CanvasState::Of(canvas.GetNode()), Mat4(1));
     if (!batches_.empty()) Submit(world_to_clip);
   }
 
  private:
-  /// Starts painting, side by side on other threads, the pictures that `Visit` will want and the atlas lacks, so that a
-  /// screen's first frame does not paint them one after another.
+  /// What `Visit` will want.
   void Prepare(Node& node, const CanvasState& state) {
     if (!state.Drawn || state.Alpha <= 0) return;
     for (const auto& component : node.ComponentList()) {
@@ -240,11 +240,19 @@ class Painter {
                        {3, 3, offsetof(Vertex, Effects)}}}};
 };
 
+Painter& ThePainter() {
+  static Painter painter;
+  return painter;
+}
+
 }  // namespace
 
+void PrepareCanvas(const Canvas& canvas) {
+  ThePainter().Prepare(canvas);
+}
+
 void PaintCanvas(const Canvas& canvas, const Mat4& world_to_clip) {
-  static Painter painter;
-  painter.Paint(canvas, world_to_clip);
+  ThePainter().Paint(canvas, world_to_clip);
 }
 
 }  // namespace Pellmar::Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/polygon.h"
+#include "engine/core/template.h"
 
 namespace Pellmar::Engine {
 
@@ -136,6 +137,17 @@ void Image::Prepare(const Asset<Engine::Sprite>& picture) {
     EmitPicture(unused);
   }
   Sprite = shown;
+}
+
+void Image::PrepareAll(std::string_view template_path) {
+  const std::shared_ptr<NodePlan> plan = Assets::Load<NodePlan>(template_path);
+  if (!plan) return;
+  Node screen("Screen");
+  screen.Box().SetSize(Screen::Size());
+  for (const Ref<Image>& image : BuildStill(plan, screen).GetAllInChildren<Image>(Search::Active)) {
+    const Asset<Engine::Sprite> picture = image->Sprite;
+    image->Prepare(picture);
+  }
 }
 
 Rect Image::EmitPicture(GraphicMesh& mesh) const {

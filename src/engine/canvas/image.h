@@ -40,6 +40,9 @@ class Image : public Graphic, public LayoutSize {
   void Emit(GraphicMesh& mesh) override;
   /// Starts painting, on another thread, what drawing this picture here would want, as if it were `Sprite`.
   void Prepare(const Asset<Engine::Sprite>& picture);
+  /// The same for every image that a template shows at first, at the size that it takes on a canvas over the whole
+  /// screen: for a screen that is still to come.
+  static void PrepareAll(std::string_view template_path);
   float PreferredWidth() override;
   float PreferredHeight() override;
 

@@ -126,6 +126,12 @@ void NodePlan::Check() const {
   }
 }
 
+Node& BuildStill(const std::shared_ptr<const NodePlan>& plan, Node& parent) {
+  Node& root = Tree::Attach(std::make_unique<Node>(plan->Name), parent);
+  BuildBranch(root, plan);
+  return root;
+}
+
 Component* NodePlan::Peek(const std::type_info& type) const {
   const auto planned =
       std::ranges::find_if(Components, [&](const auto& component) { return component.Class->IsA(type); });

@@ -35,6 +35,9 @@ struct NodePlan {
   mutable std::shared_ptr<Node> Peeked;
 };
 
+/// Builds a plan under a node of no scene, as `NodePlan::Check` does: nothing of it runs, so it only shows what its
+/// template would look like.
+Node& BuildStill(const std::shared_ptr<const NodePlan>& plan, Node& parent);
 /// Builds a plan under `parent`, or at the top of the scene. `prepare` runs before any component is told.
 Ref<Node> Instantiate(const std::shared_ptr<const NodePlan>& plan, Ref<Node> parent = nullptr,
                       const std::function<void(Node&)>& prepare = {});

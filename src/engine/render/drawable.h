@@ -70,6 +70,9 @@ class Drawable : public Listed<Drawable> {
   virtual int DrawOrder() const { return 0; }
   /// By default, whether the camera's mask holds the node's layer.
   virtual bool IsSeenBy(const Camera& camera) const;
+  /// Starts, on other threads, what `Draw` would wait for: called for every drawable of a frame before the first is
+  /// drawn, so that the pictures of all of them are painted side by side. The same rule holds as for `Draw`.
+  virtual void Prepare() {}
   /// Must change nothing that the game can observe: it is often not called at all.
   virtual void Draw(DrawContext& context) = 0;
 };

@@ -107,6 +107,12 @@ DrawStats Renderer::Draw() {
     Guarded([&] { resources.Shadows[i].Update(shots[i].Meshes, shots[i].Viewer->ShadowSoftness); });
   }
 
+  // Whichever camera shows them, the pictures that the frame lacks are painted side by side.
+  for (Drawable* drawable : Drawable::All()) {
+    if (std::ranges::any_of(shots, [&](const Shot& shot) { return drawable->IsSeenBy(*shot.Viewer); }))
+      Guarded([&] { drawable->Prepare(); });
+  }
+
   const bool multisampled = std::ranges::any_of(shots, HasEdges);
   if (multisampled) resources.Multisampled.Resize(frame.Width(), frame.Height());
   (multisampled ? resources.Multisampled : frame).Bind();

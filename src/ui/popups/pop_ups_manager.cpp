@@ -77,12 +77,22 @@ Ref<PopUp> CreatePooled(const Template<PopUp>& source) {
 }
 
 template <class Test>
-Ref<PopUp> CreateFromFolder(Test accepts, const std::string& description) {
+Template<PopUp> FindTemplate(Test accepts) {
   for (const Template<PopUp>& source : Template<PopUp>::InFolder(Folder)) {
-    if (accepts(source)) return CreatePooled(source);
+    if (accepts(source)) return source;
   }
+  return {};
+}
+
+template <class Test>
+Ref<PopUp> CreateFromFolder(Test accepts, const std::string& description) {
+  if (const Template<PopUp> source = FindTemplate(accepts)) return CreatePooled(source);
   Fault("NoPopUp found, of {}", description);
   return Current = nullptr;
+}
+
+auto OfType(PopUpType type) {
+  return [type](const Template<PopUp>& source) { return source.Peek()->Type == type; };
 }
 
 /// A listener may show another popup, which is then the current one.
@@ -176,9 +186,12 @@ const std::vector<Ref<PopUp>>& PopUpsPool() {
 
 Ref<PopUp> ShowPopUp(PopUpType type, bool force_new, int order) {
   if ((type == PopUpType::None && !force_new) || !CanOpen(type)) return nullptr;
-  const auto is_of_type = [type](const Template<PopUp>& source) { return source.Peek()->Type == type; };
   const Ref<PopUp> reused = force_new ? nullptr : Reuse(type);
-  return Announce(reused ? reused : CreateFromFolder(is_of_type, "type: " + EnumName(type)), order);
+  return Announce(reused ? reused : CreateFromFolder(OfType(type), "type: " + EnumName(type)), order);
+}
+
+Template<PopUp> TemplateOf(PopUpType type) {
+  return FindTemplate(OfType(type));
 }
 
 Ref<PopUp> ShowPopUp(const std::string& name, bool force_new, int order) {

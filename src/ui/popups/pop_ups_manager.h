@@ -65,6 +65,8 @@ Ref<PopUp> CurrentPopUp();
 const std::vector<Ref<PopUp>>& PopUpsPool();
 
 Ref<PopUp> ShowPopUp(PopUpType type, bool force_new = false, int order = Front);
+/// What a show of that type builds when it reuses none; empty when there is none.
+Template<PopUp> TemplateOf(PopUpType type);
 Ref<PopUp> ShowPopUp(const std::string& name, bool force_new = false, int order = Front);
 /// These two are never pooled and raise no event.
 Ref<InfoPopUp> ShowInfoPopUp(const std::string& title, const std::string& info, const std::string& button);

@@ -1,4 +1,6 @@
 #include "../render/picture.h"
+#include "engine/canvas/image.h"
+#include "engine/core/template.h"
 #include "engine/sprite/sprite.h"
 #include "support/engine_test.h"
 
@@ -59,6 +61,32 @@ TEST_F(PainterTest, PicturesPaintedAfterTheirPageWasDrawnShowToo) {
   const Picture both;
   EXPECT_EQ(HexAt(both, -200, 0), "#FF0000");
   EXPECT_EQ(HexAt(both, 200, 0), "#0000FF");
+}
+
+// A screen yet to come has its pictures painted from its template, built where nothing runs: the scene is left as it
+// was, and the screen, once there, shows them whole at the size its boxes give them.
+TEST_F(PainterTest, AScreenPreparedAheadLeavesTheSceneAsItWasAndShowsItsPicturesWhole) {
+  WriteAsset("Halves.svg", R"(<svg width="300" height="200"><rect width="300" height="100" fill="#F00"/>)"
+                           R"(<rect y="100" width="300" height="100" fill="#00F"/></svg>)");
+  WriteAsset("Story.yaml", R"(
+fill: 0
+Canvas:
+/Street: {anchor: [0, 0, 1, 0.5], size: 0, Image: {Sprite: Halves, Type: Cover}}
+/Caption: {size: [600, 100], pos: [0, 700], Text: Moving day}
+)");
+  InstantiateYaml(R"(/Eye: {Camera: {Background: "#FFFFFF"}})");
+  RunFrames();
+  const int nodes = Scenes::NodeCount();
+  Image::PrepareAll("Story");
+  EXPECT_EQ(Scenes::NodeCount(), nodes);
+  EXPECT_EQ(TakeFaults(), 0);
+
+  Template<>("Story").Instantiate();
+  RunFrames();
+  const Picture picture;
+  EXPECT_EQ(HexAt(picture, 0, -10), "#FF0000");
+  EXPECT_EQ(HexAt(picture, 0, -950), "#0000FF");
+  EXPECT_EQ(HexAt(picture, 0, 10), "#FFFFFF");
 }
 
 TEST_F(PainterTest, AModelShowsInFrontOfItsCardAndBehindANearerCover) {
