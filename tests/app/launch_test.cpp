@@ -4,6 +4,7 @@
 #include "config/ads_config.h"
 #include "config/config_controller.h"
 #include "core/dispatcher_helper.h"
+#include "engine/core/plain_file.h"
 #include "engine/text/text.h"
 #include "engine/time/wall_clock.h"
 #include "offers/prizes/daily_prize_controller.h"
@@ -122,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedAsset{"AConfigOfWrongTypes", "Configs/Economy/LivesSystemConfigs.config.yaml",
                                  "{_IsRemote: [true]}"}),
     [](const auto& info) { return info.param.Name; });
+
+TEST_F(LaunchTest, ASceneCutShortAfterAWholeEntryStopsTheLaunch) {
+  for (const std::string scene : {"SplashScene", "LoadingScene", "Main"}) {
+    SCOPED_TRACE(scene);
+    const std::string file = "Scenes/" + scene + ".yaml";
+    const std::string whole = Engine::ReadPlainFile(Assets::DefaultRoot() + "/" + file).value();
+    // Without its last node, what remains still reads.
+    WriteAsset(file, whole.substr(0, whole.rfind("\n/") + 1));
+    Scenes::LoadNow(FirstScene);
+    EXPECT_LT(SecondsUntil(App::IsQuitRequested), 10);
+    EXPECT_THAT(App::StopReason(), testing::HasSubstr(file + " is damaged"));
+    TakeFaults();
+    App::Quit();
+    WriteAsset(file, whole);
+  }
+}
 
 }  // namespace
 }  // namespace Pellmar::Testing

@@ -93,6 +93,23 @@ void ApplyChild(NodePlan& plan, std::string_view path, const Data& layer) {
   plan.Children.insert(place, child);
 }
 
+/// Whether the node, or one below it, has a component of the class.
+bool Holds(const NodePlan& plan, const ClassInfo& info) {
+  return std::ranges::any_of(plan.Components,
+                             [&](const ComponentPlan& component) { return component.Class->IsA(*info.Type); }) ||
+         std::ranges::any_of(plan.Children, [&](const auto& child) { return Holds(*child, info); });
+}
+
+/// A file cut short after a whole entry still reads; what it names under `holds` is then missing from it.
+void CheckHolds(const NodePlan& plan, const Data& holds) {
+  for (const Data& name : holds.Items()) {
+    const ClassInfo* info = ClassInfo::Find(name.AsString());
+    if (info == nullptr || !info->IsA(typeid(Component)))
+      name.Fail(fmt::format("there is no component {}", name.AsString()));
+    if (!Holds(plan, *info)) name.Fail(fmt::format("it holds no {}, and may have been cut short", name.AsString()));
+  }
+}
+
 void ApplyLayer(NodePlan& plan, const Data& layer) {
   if (const Data* base = layer.Find("extends")) Extend(plan, *base);
   DropOverruledPlacing(plan.Properties, layer);
@@ -101,10 +118,11 @@ void ApplyLayer(NodePlan& plan, const Data& layer) {
       ApplyChild(plan, std::string_view(key).substr(1), value);
     } else if (std::isupper(static_cast<unsigned char>(key[0])) != 0) {
       ApplyComponent(plan, key, value, layer);
-    } else if (key != "extends" && key != "before") {
+    } else if (key != "extends" && key != "before" && key != "holds") {
       plan.Properties.Set(key, value);
     }
   }
+  if (const Data* holds = layer.Find("holds")) CheckHolds(plan, *holds);
   plan.Properties.ExpectKeys(
       {"name", "active", "layer", "tag", "pos", "rot", "scale", "size", "anchor", "pivot", "fill"});
 }

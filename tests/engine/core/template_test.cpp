@@ -64,6 +64,7 @@ TEST_F(TemplateTest, ExtendsEmbedsAndOverrides) {
   WriteAsset("Room.set.yaml", R"(
 Switch: {size: [10, 20], WallSwitch: {Target: "*"}}
 Room:
+  holds: [Lamp, WallSwitch]
   size: [400, 200]
   Lamp: {Watts: 40, Tone: Light}
   /Wall: {/Switch: {extends: Switch}}
@@ -111,6 +112,9 @@ TEST_F(TemplateTest, ABrokenTemplateTellsItsFileAndLine) {
       {"/A/B: {}", "\"Broken\" has no child \"A\""},
       {"sise: 1", "unknown key \"sise\""},
       {"tag: again", "\"tag\" is given twice"},
+      {"holds: [Lamb]", "there is no component Lamb"},
+      // What remains of a file cut short after a whole entry.
+      {"holds: [Lamp, WallSwitch]\nLamp: {}\n/Wall:", "it holds no WallSwitch, and may have been cut short"},
       {"]", ""},
   };
   for (const auto& [line, message] : cases) {
