@@ -1,6 +1,7 @@
 #include "save/base_player_save.h"
 
 #include <future>
+#include <limits>
 
 #include "core/time/time_extensions.h"
 #include "engine/core/json_error.h"
@@ -10,6 +11,12 @@
 
 namespace CorvaneGames::Save {
 namespace {
+
+/// The game bounds none of the lists that grow with play (a level's progress and attempts for every level played, the
+/// contests and their opponents' scores), so a record is held to no count of values but to the depth of its text; it
+/// is read in time that grows with its length.
+constexpr JsonLimits OwnRecord{.MostEntries = std::numeric_limits<std::size_t>::max(),
+                               .MostValues = std::numeric_limits<std::size_t>::max()};
 
 void Stored(ISaveService& service, const std::string& text) {
   service.SetSave(text);
@@ -116,7 +123,7 @@ bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& r
   const std::string json = StringEncrypt::Decrypt(data);
   try {
     std::vector<std::string> unread;
-    const Data stored = Data::ParseJson(json, {.LeftOut = &unread});
+    const Data stored = Data::ParseJson(json, OwnRecord);
     if (!stored.IsMap()) throw JsonError("The record is no JSON object.", "", 1, 1);
     ReadData<Object>(stored, record, {.Lenient = true, .Unread = &unread});
     for (const std::string& problem : unread) Log::Warning("A value of the player save is left out: {}", problem);

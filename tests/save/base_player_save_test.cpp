@@ -195,6 +195,29 @@ TEST_P(DamagedRecord, KeepsWhatCanBeReadAndSetsTheStoredTextAside) {
   EXPECT_FALSE(Store::HasKey("Pellmar.FakeCloud.Save.Unreadable.3"));
 }
 
+TEST_F(DamagedRecord, ARecordGrownWithYearsOfPlayLoadsWhole) {
+  // Past 25,000 endless levels, each with its progress and attempts: more values than outside JSON may hold, and more
+  // entries in one list.
+  constexpr int Levels = 26'000;
+  std::string levels;
+  std::string attempts;
+  for (int level = 1; level <= Levels; ++level) {
+    levels += fmt::format(R"({}{{"LevelID": {}, "IsCompleted": true}})", level > 1 ? "," : "", level);
+    attempts += fmt::format(R"({}{{"Key": "INFINITE_{}", "Value": 1}})", level > 1 ? "," : "", level);
+  }
+  Store::SetString(PlayerSave::CloudKey, StringEncrypt::Encrypt(fmt::format(
+                                             R"({{"CharacterLevelPacksSave": {{"CharacterLevelPacksSaveData": [
+                           {{"PackID": "INFINITE", "IsUnlocked": true, "Levels": [{}]}}]}},
+                       "PlayerStatSaveData": {{"Attempts": [{}]}},
+                       "EconomySaveData": {{"Currencies": [{{"Type": "Coins", "Value": 80}}]}}}})",
+                                             levels, attempts)));
+  PlayerSave& save = Launch();
+  EXPECT_EQ(Won(save), Levels);
+  EXPECT_EQ(save.PlayerStatSaveData().TotalAttempts(), Levels);
+  EXPECT_EQ(save.GetCurrency(Currency::Coins), 80);
+  EXPECT_THAT(Store::SetAsideCopies(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , DamagedRecord,
     testing::Values(
@@ -216,6 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{.Name = "NegativeCoinsAndLives",
                    .Json = R"({"EconomySaveData": {"Currencies": [{"Type": "Coins", "Value": -500}]},
                        "LivesSaveData": {"Lives": -5}})"},
+        DamageCase{
+            .Name = "ACurrencyTheGameHasNot",
+            .Json = R"({"EconomySaveData": {"Currencies": [{"Type": "Coins", "Value": 80}, {"Type": 7, "Value": 5}]}})",
+            .Coins = 80},
         DamageCase{.Name = "ABareNumber"}),
     [](const auto& info) { return info.param.Name; });
 

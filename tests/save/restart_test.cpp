@@ -80,6 +80,8 @@ TEST_F(SaveTest, EveryStoredFieldSurvivesARestartButThese) {
   };
   FillEveryField(Saved().Cloud());
   FillEveryField(Saved().Local());
+  // The game has one currency, and an amount of any other is not kept.
+  for (Save::CurrencyData& currency : Saved().Cloud().EconomySaveData.Currencies) currency.Type = Currency::Coins;
   const auto before = AllFields(Saved());
   Relaunch();
   auto after = AllFields(Saved());

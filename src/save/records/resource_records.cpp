@@ -39,7 +39,11 @@ bool LivesSaveData::ClampStoredValues() {
 }
 
 bool EconomySaveData::ClampStoredValues() {
-  bool clamped = false;
+  // An entry of a currency that the game has not was never stored by it.
+  const std::vector<Currency> known = EnumValues<Currency>();
+  bool clamped = std::erase_if(Currencies, [&](const CurrencyData& currency) {
+                   return std::ranges::find(known, currency.Type) == known.end();
+                 }) > 0;
   for (CurrencyData& currency : Currencies) clamped |= RaiseTo(currency.Value, 0);
   return clamped;
 }

@@ -1,5 +1,7 @@
 #include "save/records/stat_records.h"
 
+#include <unordered_map>
+
 namespace Pellmar::Save {
 
 void ProfileStatSaveData::Merge(const ProfileStatSaveData& other) {
@@ -28,8 +30,13 @@ void PlayerStatSaveData::Merge(const PlayerStatSaveData& other, bool cloud_newer
   if (StreakAtHeart.HeartNumber == other.StreakAtHeart.HeartNumber) {
     TakeLarger(StreakAtHeart.LevelsCompleted, other.StreakAtHeart.LevelsCompleted);
   }
+  // A pair for every level ever played: looked up by key, a record of years merges in a moment.
+  std::unordered_map<std::string, LevelAttemptPair*> known;
+  for (LevelAttemptPair& attempt : Attempts) known.try_emplace(attempt.Key, &attempt);
   for (const LevelAttemptPair& attempt : other.Attempts) {
-    TakeLarger(FindOrAddEntry(Attempts, &LevelAttemptPair::Key, attempt.Key).Value, attempt.Value);
+    auto [place, added] = known.try_emplace(attempt.Key);
+    if (added) place->second = &Attempts.emplace_back(LevelAttemptPair{.Key = attempt.Key});
+    TakeLarger(place->second->Value, attempt.Value);
   }
 }
 
