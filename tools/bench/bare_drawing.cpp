@@ -103,12 +103,11 @@ GLuint Attach(GLenum attachment, GLenum format, int width, int height) {
   return texture;
 }
 
-void Begin(GLuint target, int width, int height, GLuint program, const Mat4& camera) {
+/// Clears the bound target and starts the program.
+void Begin(GLuint program, const Mat4& camera) {
   const Mat4 light = glm::orthoLH_NO(-20.0F, 20.0F, -20.0F, 20.0F, 0.0F, 60.0F) *
                      glm::lookAtLH(Vec3(-9, 26, 12), Vec3(0), Direction::Forward);
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, width, height);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "light"), 1, GL_FALSE, glm::value_ptr(light));
   glUniformMatrix4fv(glGetUniformLocation(program, "camera"), 1, GL_FALSE, glm::value_ptr(camera));
@@ -117,10 +116,7 @@ void Begin(GLuint target, int width, int height, GLuint program, const Mat4& cam
 }  // namespace
 
 BareDrawing::BareDrawing(const Heap& heap, int width, int height)
-    : width_(width),
-      height_(height),
-      shadow_program_(BuildProgram(ShadowVertex, ShadowFragment)),
-      lit_program_(BuildProgram(LitVertex, LitFragment)) {
+    : shadow_program_(BuildProgram(ShadowVertex, ShadowFragment)), lit_program_(BuildProgram(LitVertex, LitFragment)) {
   for (const Heap::Item& item : heap.Items) {
     triangles_ += item.Shape->Mesh().TriangleCount();
     if (std::ranges::count(meshes_, item.Shape, &Mesh::Shape) > 0) continue;
@@ -131,10 +127,8 @@ BareDrawing::BareDrawing(const Heap& heap, int width, int height)
   const auto [array, poses] = Upload({{{{-r, 0, -r}}, {{-r, 0, r}}, {{r, 0, r}}, {{r, 0, -r}}}, {0, 1, 2, 0, 2, 3}});
   floor_ = {nullptr, array, poses, 6};
 
-  glGenFramebuffers(1, &target_);
-  glBindFramebuffer(GL_FRAMEBUFFER, target_);
-  Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-  Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+  samples_.Resize(width, height);
+  picture_.Resize(width, height);
 
   glGenFramebuffers(1, &shadow_target_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadow_target_);
@@ -166,15 +160,19 @@ void BareDrawing::Draw(const Heap& heap) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
 
-  Begin(shadow_target_, ShadowSize, ShadowSize, shadow_program_, heap.ViewProjection);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow_target_);
+  glViewport(0, 0, ShadowSize, ShadowSize);
+  Begin(shadow_program_, heap.ViewProjection);
   DrawMeshes();
 
-  Begin(target_, width_, height_, lit_program_, heap.ViewProjection);
+  samples_.Bind();
+  Begin(lit_program_, heap.ViewProjection);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadow_texture_);
   DrawMeshes();
   glBindVertexArray(floor_.Array);
   glDrawElements(GL_TRIANGLES, floor_.Indices, GL_UNSIGNED_INT, nullptr);
+  samples_.CopyColorTo(picture_);
   glFinish();
   glDisable(GL_CULL_FACE);
 }

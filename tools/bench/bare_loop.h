@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gl/render_target.h"
 #include "engine/physics/physics.h"
 
 namespace Pellmar::Engine {
@@ -43,7 +44,9 @@ class BarePhysics {
   std::unique_ptr<World> world_;
 };
 
-/// The heap in plain GL: instanced, with a shadow map and a floor, but with no anti-aliasing and no interface.
+/// The heap in plain GL: instanced, with a shadow map and a floor, and no interface. It draws into a multisampled
+/// target of the kind the game's frame uses, which it then resolves, since the game's edges are anti-aliased: with
+/// software GL the samples double the processor time of drawing the heap.
 class BareDrawing {
  public:
   BareDrawing(const Heap& heap, int width, int height);
@@ -62,8 +65,6 @@ class BareDrawing {
 
   void DrawMeshes() const;
 
-  int width_;
-  int height_;
   int triangles_ = 0;
   std::vector<Mesh> meshes_;
   Mesh floor_{};
@@ -71,7 +72,8 @@ class BareDrawing {
   unsigned lit_program_;
   unsigned shadow_texture_ = 0;
   unsigned shadow_target_ = 0;
-  unsigned target_ = 0;
+  Engine::RenderTarget samples_{Engine::RenderTarget::Kind::Multisampled};
+  Engine::RenderTarget picture_{Engine::RenderTarget::Kind::Plain};
 };
 
 }  // namespace Pellmar::Bench

@@ -159,9 +159,13 @@ void LoadSampleUnderPopup() {
   Scenes::Current().FindDeep("Popup")->SetActive(true);
 }
 
+/// Set while a `TutorialsSeen` lives. The main scene reads the player's record anew as it loads.
+bool all_tutorials_seen = false;
+
 void LoadMain() {
   App::Quit();
   Scenes::LoadNow("Main");
+  if (all_tutorials_seen) FTUE::FTUEController::SetAllFTUESeen();
   for (int i = 0; i < FallingFrames; ++i) Frame();
   for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
 }
@@ -185,10 +189,12 @@ class TutorialsSeen {
       if (!FTUEController::FTUESeen(type)) unseen_.push_back(type);
     }
     FTUEController::SetAllFTUESeen();
+    all_tutorials_seen = true;
   }
   TutorialsSeen(const TutorialsSeen&) = delete;
   TutorialsSeen& operator=(const TutorialsSeen&) = delete;
   ~TutorialsSeen() {
+    all_tutorials_seen = false;
     for (const FTUEType type : unseen_) FTUE::FTUEController::SetFTUESeen(type, false);
   }
 
@@ -276,17 +282,31 @@ void UpdateAtRest(benchmark::State& state, Loader load) {
   state.counters["limit_ms"] = 0.5;
 }
 
-/// From the heap's first sleep, a tap at the middle of the board, which takes the item there, and the frames after it:
-/// those that rested on it fall, and what they touch moves, while the rest of the heap sleeps on.
+/// Where a player would tap to take an item: the middle of the first item on the board that shows there and may be
+/// taken. The middle of the board may hold a crate.
+Vec2 TakeableItemPoint() {
+  using namespace Gameplay;
+  GameplayController& board = *GameplayController::Instance();
+  for (const Ref<Item>& item : board.ItemsOnBoard()) {
+    const Vec2 point(Camera::Main()->WorldToScreen(item->GetNode().Position()));
+    if (board.MayHover(item) && board.SelectableAt(point).As<Item>() == item) return point;
+  }
+  throw std::runtime_error("No item on the board can be taken");
+}
+
+/// From the heap's first sleep, a tap that takes an item in sight, and the frames after it: what rested against it
+/// falls, and what that touches moves, while the rest of the heap sleeps on. Played as by a player who has seen the
+/// tutorials, since the first one of the crates lets only its crate be tapped.
 void UpdateAfterTap(benchmark::State& state) {
+  const TutorialsSeen seen;
   LoadLevel();
   RunUntilAtRest();
   const auto on_board = [] { return Gameplay::GameplayController::Instance()->ItemsOnBoard().size(); };
   const std::size_t before = on_board();
-  const Vec2 middle = Screen::Size() / 2.0F;
-  Input::Press(0, middle);
+  const Vec2 point = TakeableItemPoint();
+  Input::Press(0, point);
   for (int i = 0; i < 3; ++i) Frame();
-  Input::Release(0, middle);
+  Input::Release(0, point);
   Stopwatch sample;
   double awake = 0;
   for ([[maybe_unused]] const auto frame : state) {
@@ -317,6 +337,9 @@ void UpdateAfterTap(benchmark::State& state) {
 
 enum class Moment { Moving, AtRest };
 
+/// The game's frame and the bare loop each end when GL has finished, and `processor_ratio` counts the threads of the
+/// whole process: software GL fills triangles on threads of its own, which take some nine tenths of either's time.
+/// Both draw the heap into four samples a pixel and resolve them, as the game's edges are anti-aliased.
 void Draw(benchmark::State& state, Loader load, Moment moment) {
   load();
   for (int i = 0; i < FallingFrames / 2; ++i) Frame();
