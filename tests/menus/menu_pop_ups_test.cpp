@@ -5,6 +5,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "engine/canvas/layout.h"
 #include "gameplay/levels/level_controller.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "localization/tessiv.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/overlay/menu_overlay_controller.h"
@@ -13,6 +14,7 @@
 #include "menus/popups/level_begin_pop_up.h"
 #include "menus/popups/store_pop_ups.h"
 #include "menus/popups/upgrade_pop_up.h"
+#include "offers/bundles/iap_controller.h"
 #include "offers/package/daily_package_views.h"
 #include "support/menu_test.h"
 #include "ui/popups/pop_up_type.h"
@@ -144,6 +146,26 @@ TEST_F(MenuPopUpsTest, APlayerShortOfCoinsTakesTheOfferAndTheChestLeavesTheCount
   EXPECT_FALSE(IsOpen(PopUpType::StoreChest));
   EXPECT_TRUE(CounterShowsBalance());
   EXPECT_TRUE(CanTap("Refill"));
+}
+
+TEST_F(MenuPopUpsTest, TheChestsPowerUpsFlyEachToACounterOfItsOwnThatCountsThem) {
+  EnterMenu();
+  Offers::IAPController::Instance()->GrantBundle("starter_pack", false);
+  PopUpsManager::ShowPopUp(PopUpType::StoreSuccess);
+  Click("Claim", 2.6);
+  const Ref<Node> chest = Scenes::Find<PopUps::StoreChestPopUp>()->GetNode().FindDeep("Frame");
+  std::vector<std::string> counted;
+  for (const char* counter : {"Gains/Gain1/Label", "Gains/Gain2/Label", "Gains/Gain3/Label"})
+    counted.push_back(chest->Find(counter)->Get<Text>()->PlainText());
+  const Gameplay::PowerUpsController& power_ups = *Gameplay::PowerUpsController::Instance();
+  // The bundle's power-ups in the order of their kinds: undo, magnet, remove items.
+  EXPECT_THAT(counted, testing::ElementsAre(std::to_string(power_ups.GetPowerUpInventory(PowerUpType::Undo)),
+                                            std::to_string(power_ups.GetPowerUpInventory(PowerUpType::Magnet)),
+                                            std::to_string(power_ups.GetPowerUpInventory(PowerUpType::RemoveItems))));
+  std::set<std::string> aims;
+  for (const char* burst : {"Bursts/Undo", "Bursts/Magnet", "Bursts/RemoveItems"})
+    aims.insert(chest->Find(burst)->Get<Engine::ParticleSystem>()->Seek);
+  EXPECT_EQ(aims, (std::set<std::string>{"ChestGain1", "ChestGain2", "ChestGain3"}));
 }
 
 TEST_F(MenuPopUpsTest, AGiftOpensSkipsAndClosesByThreeTapsAndStartsAfreshNextTime) {

@@ -6,6 +6,7 @@
 #include "economy/coins/economy_system_vfx.h"
 #include "economy/coins/economy_system_view.h"
 #include "engine/canvas/layout.h"
+#include "engine/particles/particle_target.h"
 #include "gameplay/powerups/power_up_configs.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "ui/popups/pop_up_type.h"
@@ -93,15 +94,34 @@ void StoreSuccessPopUp::OnSystemBackHandler() {
 
 void StoreChestPopUp::Initialize(const Offers::IAPData& data) {
   MenuOverlayController::Instance()->BringTopBarUp(true);
+  gains_.clear();
   for (std::size_t i = 0; i < PowerUpsVFX.size(); ++i) {
-    ShowBurst(*PowerUpsVFX[i], FindLine(data, [i](IapRewardType kind) {
+    const IAPReward* line = FindLine(data, [i](IapRewardType kind) {
       return Gameplay::PowerUpsHelper::ToPowerUp(EnumName(kind)) == static_cast<PowerUpType>(i);
-    }));
+    });
+    ShowBurst(*PowerUpsVFX[i], line);
+    if (line != nullptr) AimAtCounter(*PowerUpsVFX[i], *line);
   }
+  for (std::size_t i = gains_.size(); i < PowerUpCounters.size(); ++i) PowerUpCounters[i]->SetActive(false);
   ShowCoins(FindLine(data, [](IapRewardType kind) { return kind == IapRewardType::Coins; }));
   ShowBurst(*LivesVFX, FindLine(data, [](IapRewardType kind) {
     return kind == IapRewardType::Lives || kind == IapRewardType::Lives_Infinite;
   }));
+}
+
+void StoreChestPopUp::AimAtCounter(ParticlesController& burst, const IAPReward& line) {
+  std::string& seek = burst.ParticleSystem().Seek;
+  seek.clear();
+  const std::optional<Reward> reward = Offers::IAPControllerHelper::ToReward(line);
+  if (!reward || gains_.size() >= PowerUpCounters.size()) return;
+  const Ref<Rewards::GainCounter> counter = PowerUpCounters[gains_.size()];
+  counter->SetActive(true);
+  if (const Ref<ParticleTarget> target = counter->GetNode().GetInChildren<ParticleTarget>()) seek = target->Group;
+  gains_.emplace_back(counter, *reward);
+}
+
+void StoreChestPopUp::ShowGains() const {
+  for (const auto& [counter, reward] : gains_) counter->Receive(reward);
 }
 
 void StoreChestPopUp::ShowCoins(const IAPReward* line) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/gain_counter.h"
 #include "economy/rewards/simple_reward_view.h"
 #include "effects/particles_controller.h"
 #include "offers/bundles/take_bundle_button.h"
@@ -67,19 +68,27 @@ class StoreChestPopUp : public PopUp {
   void OnKeyHitChest();
   void OpenSound();
   void RewardCollectedSound();
+  /// As the bursts leave the chest: each power-up counter comes in to take its burst.
+  void ShowGains() const;
 
  private:
   void OnDisable() override;
   void ShowCoins(const Offers::IAPReward* line) const;
+  /// The next free counter takes the burst of a power-up line, which then flies to it.
+  void AimAtCounter(ParticlesController& burst, const Offers::IAPReward& line);
 
   Ref<Economy::EconomySystemVFX> CoinsVFX;
   Ref<CvMultipleText> CoinsCountText;
   /// By `PowerUpType`.
   std::vector<Ref<ParticlesController>> PowerUpsVFX;
   Ref<ParticlesController> LivesVFX;
+  /// No page shows how many power-ups the player holds, so the chest counts them itself; each has a target of its
+  /// own. Those not needed hide.
+  std::vector<Ref<Rewards::GainCounter>> PowerUpCounters;
+  std::vector<std::pair<Ref<Rewards::GainCounter>, Reward>> gains_;
 
-  PELLMAR_FIELDS(CoinsVFX, CoinsCountText, PowerUpsVFX, LivesVFX)
-  PELLMAR_OPERATIONS(OnChestShown, OnKeyHitChest, OpenSound, RewardCollectedSound)
+  PELLMAR_FIELDS(CoinsVFX, CoinsCountText, PowerUpsVFX, LivesVFX, PowerUpCounters)
+  PELLMAR_OPERATIONS(OnChestShown, OnKeyHitChest, OpenSound, RewardCollectedSound, ShowGains)
 };
 
 }  // namespace Pellmar::PopUps

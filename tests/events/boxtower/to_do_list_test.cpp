@@ -146,7 +146,12 @@ TEST_F(ToDoListTest, ARestartBeforeTheLastAnimationStillPaysTheList) {
   List().UpdateTaskProgress(ToDoType::Chapter, 1);
   List().Initialize();
   ShowTab(TabType::BoxTower, 1);
-  EXPECT_TRUE(PopUpsManager::IsOpen<ToDoListCompletePopUp>());
+  ASSERT_TRUE(PopUpsManager::IsOpen<ToDoListCompletePopUp>());
+  // One task done, one tick.
+  const Ref<Node> ticks = Scenes::Find<ToDoListCompletePopUp>()->GetNode().Find("Frame/Trim/Ticks");
+  std::vector<bool> shown;
+  for (const char* tick : {"Tick1", "Tick2", "Tick3"}) shown.push_back(ticks->Find(tick)->IsActive());
+  EXPECT_THAT(shown, testing::ElementsAre(true, false, false));
 }
 
 TEST_F(ToDoListTest, AShorterListShowsAsManyCardsAndChecklistSlotsAsItHasTasks) {

@@ -25,6 +25,12 @@ PELLMAR_REGISTER(BoxTowerNotificationView)
 PELLMAR_REGISTER(ToDoListCompletePopUp)
 PELLMAR_REGISTER(ToDoListFTUE)
 
+void ToDoListCompletePopUp::Initialize(const std::vector<Reward>& rewards) {
+  Base::Initialize(rewards);
+  const std::size_t tasks = BoxTower::ToDoListController::TodaysTasks().size();
+  for (std::size_t i = 0; i < Ticks.size(); ++i) Ticks[i]->SetActive(i < tasks);
+}
+
 void ToDoListCompletePopUp::AppearSound() {
   Base::AppearSound();
   AudioManager::PlaySFX(AudioConsts::BOX_TOWER_TO_DO_COMPLETE_FINAL);

@@ -14,8 +14,15 @@ class ToDoListCompletePopUp : public Rewards::RewardsOverlay {
   PELLMAR_CLASS(ToDoListCompletePopUp, Rewards::RewardsOverlay)
 
  public:
+  void Initialize(const std::vector<Reward>& rewards) override;
   void AppearSound() override;
   void TestToDoListPopUp();
+
+ private:
+  /// One for each task of the day; those past the day's tasks hide.
+  std::vector<Ref<Node>> Ticks;
+
+  PELLMAR_FIELDS(Ticks)
 };
 
 /// The tutorial that introduces the list, with a copy of it above the dimming.
