@@ -36,6 +36,16 @@ class SaveBaseTest : public EngineTest {
   std::shared_ptr<CountingService> local_ = std::make_shared<CountingService>();
 };
 
+/// Players' stored texts hold these bytes: a change to the scramble would make every save unreadable. Bytes outside
+/// printable ASCII stay as they are, but still move the offset on.
+TEST(StoredText, KeepsItsScrambledBytesInBothVariants) {
+  const std::string text = R"({"Coins":205,"Name":"Zoë~ \"x\""})";
+  const std::string current = R"(2.0KnM7Np3^4Id';N8h2G!V[Q$ë+IC&:;};T)";
+  EXPECT_EQ(StringEncrypt::Encrypt(text), current);
+  EXPECT_EQ(StringEncrypt::Decrypt(current), text);
+  EXPECT_EQ(StringEncrypt::Decrypt(R"(KQr?9>CQia_d[Q}1=5QiQ*?ëNO,QH,QQM)"), text);
+}
+
 TEST_F(SaveBaseTest, WritesAreBatchedAndTheCloudsWaitsASecondOfRealTime) {
   Clock::SetTimeScale(0);
   LaunchCounting();

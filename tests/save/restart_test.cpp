@@ -1,9 +1,11 @@
 // A launch merges the stored records into fresh ones, so a field without a merge rule would be lost every time.
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "core/time/time_extensions.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
+#include "save/string_encrypt.h"
 #include "support/save_test.h"
 
 namespace Pellmar::Testing {
@@ -91,6 +93,23 @@ TEST_F(SaveTest, EveryStoredFieldSurvivesARestartButThese) {
     if (after[path] != value) lost.push_back(path);
   }
   EXPECT_THAT(lost, testing::UnorderedElementsAreArray(intended_losses));
+}
+
+/// A write stores the text of a copy made on the frame, written straight from the record's data: it must be the text
+/// that the JSON library itself writes for the record, which stored saves hold, and the copy must miss nothing.
+TEST_F(SaveTest, AFullRecordIsStoredAsTheJsonLibraryWritesIt) {
+  FillEveryField(Saved().Cloud());
+  FillEveryField(Saved().Local());
+  Saved().Cloud().UaSource = "Zoë's \"ad\"\\\t\x01";
+  for (const BaseSaveData* record :
+       {static_cast<const BaseSaveData*>(&Saved().Cloud()), static_cast<const BaseSaveData*>(&Saved().Local())}) {
+    const std::string stored = PlayerSave::GetEncryptedString(record);
+    EXPECT_EQ(PlayerSave::GetEncryptedString(record->Snapshot().get()), stored);
+    const std::string json = StringEncrypt::Decrypt(stored);
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(json).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+        json);
+  }
 }
 
 /// A clock set back while the game was closed moves every timed window back with it, so that none starts again.
