@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <future>
+#include <optional>
 
 #include "bench/bare_loop.h"
 #include "config/config_controller.h"
@@ -228,8 +229,8 @@ struct PairCount {
 };
 
 /// Also times bare Bullet on a plain drop of the same items, a lean heap to which the scene's heap compares
-/// (`lean_ratio`, in processor time, and the lean heap's pairs).
-void UpdateWhileMoving(benchmark::State& state, Loader load) {
+/// (`lean_ratio`, in processor time, and the lean heap's pairs). The largest level keeps to a limit against each.
+void UpdateWhileMoving(benchmark::State& state, Loader load, double limit, std::optional<double> lean_limit) {
   load();
   const Heap heap = Heap::OfScene();
   BarePhysics physics(heap);
@@ -251,12 +252,13 @@ void UpdateWhileMoving(benchmark::State& state, Loader load) {
     bare_pairs.Add(physics.MovingPairs());
     lean_pairs.Add(lean.MovingPairs());
   }
-  Compare(state, sample, bare, 1.5);
+  Compare(state, sample, bare, limit);
   pairs.Report(state, "");
   bare_pairs.Report(state, "bare_");
   lean_pairs.Report(state, "lean_");
   state.counters["lean_ms"] = bare_lean.Mean();
   state.counters["lean_ratio"] = sample.Processor / bare_lean.Processor;
+  if (lean_limit) state.counters["lean_ratio_limit"] = *lean_limit;
 }
 
 /// From the heap's first sleep, with no taps: the hints that come then must not wake it.
@@ -458,21 +460,23 @@ void HomeAgainstLevel(benchmark::State& state) {
       static_cast<double>(std::ranges::count_if(Scenes::FindAll<FloatingButtonPlace>(Search::All), showing));
 }
 
+/// The processor time of the calling thread alone.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// The game's own work on a frame of Home where nothing happens: updates only, in the processor time of the frame's
 /// own thread, since pictures are painted on others.
 void HomeUpdate(benchmark::State& state) {
   LoadHome();
-  const auto thread_ms = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-  };
   Stopwatch sample;
   double thread = 0;
   for ([[maybe_unused]] const auto frame : state) {
-    const double start = thread_ms();
+    const double start = ThreadMilliseconds();
     sample.Time(Frame);
-    thread += thread_ms() - start;
+    thread += ThreadMilliseconds() - start;
   }
   state.counters["sample_ms"] = sample.Mean();
   state.counters["thread_ms"] = thread / static_cast<double>(state.iterations());
@@ -508,7 +512,8 @@ void LevelLoad(benchmark::State& state) {
 
 /// The record of a player late in the game, written as the game writes it: the frame takes a snapshot, which another
 /// thread turns into the stored text while the frame goes on. `main_ms` is the frame's share, the copy and the start of
-/// the other thread; `text_ms` is the other thread's.
+/// the other thread, and `main_processor_ms` its processor time, which a busy machine does not stretch; `text_ms` is
+/// the other thread's.
 void SaveWrite(benchmark::State& state) {
   LoadMain();
   for (int character = 0; character < LateCharacter; ++character) {
@@ -516,6 +521,7 @@ void SaveWrite(benchmark::State& state) {
   }
   const CorvaneGames::Save::BaseSaveData& record = PlayerSave::Instance()->Cloud();
   std::vector<double> on_frame;
+  std::vector<double> on_frame_processor;
   std::vector<double> off_frame;
   std::size_t bytes = 0;
   const auto since = [](auto start) {
@@ -523,30 +529,35 @@ void SaveWrite(benchmark::State& state) {
   };
   for ([[maybe_unused]] const auto write : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double processor_start = ThreadMilliseconds();
     std::shared_ptr<const CorvaneGames::Save::BaseSaveData> snapshot = record.Snapshot();
     std::future<double> making = std::async(std::launch::async, [&bytes, &since, snapshot = std::move(snapshot)] {
       const auto begun = std::chrono::steady_clock::now();
       bytes = CorvaneGames::Save::BasePlayerSave::GetEncryptedString(snapshot.get()).size();
       return since(begun);
     });
+    on_frame_processor.push_back(ThreadMilliseconds() - processor_start);
     on_frame.push_back(since(start));
     off_frame.push_back(making.get());
   }
   std::ranges::sort(on_frame);
+  std::ranges::sort(on_frame_processor);
   std::ranges::sort(off_frame);
   state.counters["main_ms"] = on_frame[on_frame.size() / 2];
   state.counters["main_worst_ms"] = on_frame.back();
+  state.counters["main_processor_ms"] = on_frame_processor[on_frame_processor.size() / 2];
+  state.counters["main_processor_worst_ms"] = on_frame_processor.back();
   state.counters["text_ms"] = off_frame[off_frame.size() / 2];
   state.counters["record_bytes"] = static_cast<double>(bytes);
   state.counters["limit_ms"] = 0.5;
 }
 
-BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample)->Iterations(FallingFrames);
+BENCHMARK_CAPTURE(UpdateWhileMoving, Sample, LoadSample, 1.5, std::nullopt)->Iterations(FallingFrames);
 BENCHMARK_CAPTURE(UpdateAtRest, Sample, LoadSample)->Iterations(RestingFrames);
 BENCHMARK_CAPTURE(Draw, SampleMoving, LoadSample, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, SampleUnderPopup, LoadSampleUnderPopup, Moment::Moving)->Iterations(DrawnFrames);
 BENCHMARK_CAPTURE(Draw, SampleAtRest, LoadSample, Moment::AtRest)->Iterations(DrawnFrames);
-BENCHMARK_CAPTURE(UpdateWhileMoving, Level, LoadLevel)->Iterations(FallingFrames);
+BENCHMARK_CAPTURE(UpdateWhileMoving, Level, LoadLevel, 1.05, 1.2)->Iterations(FallingFrames);
 BENCHMARK_CAPTURE(UpdateAtRest, Level, LoadLevel)->Iterations(RestingFrames);
 BENCHMARK(UpdateAfterTap)->Iterations(FallingFrames / 2);
 BENCHMARK_CAPTURE(Draw, LevelMoving, LoadLevel, Moment::Moving)->Iterations(DrawnFrames);
