@@ -66,6 +66,9 @@ class LevelController : public SceneSingleton<LevelController> {
   void LoadNextLevel(int steps);
   void LoadPreviousLevel(int steps);
   void ClearGameWorld();
+  /// Starts building, on other threads, the items' models of a level that is about to be played, so that its load
+  /// finds them built. The next construction lets go of those it did not take.
+  void PrepareLevel(const LevelKey& level);
   void GoToHome();
 
   // The level that was loaded last, which after a win is no longer the player's next.
@@ -173,6 +176,8 @@ class LevelController : public SceneSingleton<LevelController> {
   void OnItemsMatched() { ++total_matches_; }
   bool IsAnyUsed(bool boosters) const;
 
+  /// Starts building, on other threads, the models of the items that `ConstructLevel` would spawn.
+  void PrepareItemModels(const LevelData& level_data, bool infinite, PlayerSkill skill);
   Routine ConstructLevel(LevelKey level, LevelData level_data);
   void ShowItems(bool is_first_level);
   void SpawnRecurringEventItems();
