@@ -107,13 +107,10 @@ void LevelController::PrepareLevel(const LevelKey& level) {
   if (level.PackID == LevelPacksModel::INFINITE_ID || phase_ == LevelPhase::Loading) return;
   const LevelData* data = LevelPacksModel::Instance()->GetLevel(level.PackID, level.LevelID);
   if (data == nullptr) return;
-  PrepareItemModels(*data, false, Progression::DynamicDifficultyController::Instance()->PlayerSkill());
-}
-
-void LevelController::PrepareItemModels(const LevelData& level_data, bool infinite, PlayerSkill skill) {
+  const PlayerSkill skill = Progression::DynamicDifficultyController::Instance()->PlayerSkill();
   const bool dark = GameplayThemeController::Instance()->IsDark();
-  for (const ItemsData::Item& record : level_data.Items) {
-    if (!infinite && !ShouldSpawnBasedOnPlayerSkill(record.SkillLevel, skill)) continue;
+  for (const ItemsData::Item& record : data->Items) {
+    if (!ShouldSpawnBasedOnPlayerSkill(record.SkillLevel, skill)) continue;
     const ItemsData::ItemLook look = ItemsData().GetItemData(record.ID, record.Category);
     const Template<>& source = dark && look.DarkModeItemTemplate ? look.DarkModeItemTemplate : look.ItemTemplate;
     if (!source) continue;

@@ -150,7 +150,6 @@ Routine LevelController::Load() {
   if (IsTesting()) Log("Objectives: " + JoinIds(objectives));
   CollectionTrayController::Instance()->Initialize();
   GoalCardTrayController::Instance()->Initialize(objectives);
-  PrepareItemModels(current_level_data_, IsInfinite(), current_player_skill_);
   const RoutineHandle construction =
       Routines::Start(ConstructLevel(current_level_, current_level_data_), level_span_.Watch());
 

@@ -66,8 +66,9 @@ class LevelController : public SceneSingleton<LevelController> {
   void LoadNextLevel(int steps);
   void LoadPreviousLevel(int steps);
   void ClearGameWorld();
-  /// Starts building, on other threads, the items' models of a level that is about to be played, so that its load
-  /// finds them built. The next construction lets go of those it did not take.
+  /// Starts building, on other threads, the models of the items that a level about to be played would spawn, so that
+  /// its load finds them built. The next construction lets go of those it did not take. Models that are not prepared
+  /// are built as they are spawned, since building them at the tap would slow the level's first frame.
   void PrepareLevel(const LevelKey& level);
   void GoToHome();
 
@@ -176,8 +177,6 @@ class LevelController : public SceneSingleton<LevelController> {
   void OnItemsMatched() { ++total_matches_; }
   bool IsAnyUsed(bool boosters) const;
 
-  /// Starts building, on other threads, the models of the items that `ConstructLevel` would spawn.
-  void PrepareItemModels(const LevelData& level_data, bool infinite, PlayerSkill skill);
   Routine ConstructLevel(LevelKey level, LevelData level_data);
   void ShowItems(bool is_first_level);
   void SpawnRecurringEventItems();
