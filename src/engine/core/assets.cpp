@@ -149,6 +149,13 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
   return paths;
 }
 
+bool Assets::IsHeld(std::string_view path, std::string_view extension) {
+  const Shelf& shelf = ShelfOf(extension);
+  if (shelf.Loaded.contains(path)) return true;
+  const auto lent = shelf.Lent.find(path);
+  return lent != shelf.Lent.end() && !lent->second.expired();
+}
+
 std::string Assets::ReadText(std::string_view path, std::string_view extension) {
   const AssetFile* file = Find(path, extension);
   if (file == nullptr) throw DataError(fmt::format("There is no asset {}{}", path, extension));

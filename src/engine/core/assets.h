@@ -61,6 +61,8 @@ void SetRoots(const std::vector<std::string>& roots);
 const AssetFile* Find(std::string_view path, std::string_view extension);
 /// The paths in a folder and its sub-folders, sorted; "" is the whole tree.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
+/// Whether an asset of that path and kind is loaded and kept, so that loading it builds nothing.
+bool IsHeld(std::string_view path, std::string_view extension);
 /// The contents of a file of no particular kind. Throws `DataError`.
 std::string ReadText(std::string_view path, std::string_view extension);
 /// Loads and checks every asset of every kind; each defect is a fault. Returns how many there are.

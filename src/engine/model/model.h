@@ -27,6 +27,12 @@ class Model {
   static std::shared_ptr<Model> Generate(std::string_view path);
   /// Throws `DataError`.
   static Model FromDescription(const Data& description);
+  /// Starts building, on another thread, the model that loading `path` will want, so that what shows it first only
+  /// waits for it if it is not built yet. Nothing happens when it is loaded or being built already, or is broken: then
+  /// loading it reports the fault as ever.
+  static void Prepare(std::string_view path);
+  /// Lets go of those prepared that nothing has asked for.
+  static void ForgetPrepared();
 
   explicit Model(MeshData mesh);
 

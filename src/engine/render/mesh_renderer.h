@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/template.h"
 #include "engine/model/model.h"
 #include "engine/render/listed.h"
 #include "engine/render/material.h"
@@ -14,6 +15,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
   Asset<Engine::Model> Model;
   Engine::Material Material;
   bool CastShadows = true;
+
+  /// Starts building, on other threads, the models that the mesh renderers of a template show.
+  static void PrepareModels(const NodePlan& plan);
 
   /// Empty at the origin without a model.
   Bounds LocalBounds() const;

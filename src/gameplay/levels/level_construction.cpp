@@ -17,6 +17,7 @@
 #include "gameplay/powerups/boosters/boosters_controller.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "offers/neighbor/neighbor_help_controller.h"
+#include "progression/skill/dynamic_difficulty_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "progression/upgrades/upgrade_configs.h"
 #include "tutorial/ftue_controller.h"
@@ -102,6 +103,22 @@ std::vector<Vec3> LevelController::CalculateItemSpawnPositions(int number_of_ite
   return positions;
 }
 
+void LevelController::PrepareLevel(const LevelKey& level) {
+  if (level.PackID == LevelPacksModel::INFINITE_ID || phase_ == LevelPhase::Loading) return;
+  const LevelData* data = LevelPacksModel::Instance()->GetLevel(level.PackID, level.LevelID);
+  if (data == nullptr) return;
+  const PlayerSkill skill = Progression::DynamicDifficultyController::Instance()->PlayerSkill();
+  const bool dark = GameplayThemeController::Instance()->IsDark();
+  for (const ItemsData::Item& record : data->Items) {
+    if (!ShouldSpawnBasedOnPlayerSkill(record.SkillLevel, skill)) continue;
+    const ItemsData::ItemLook look = ItemsData().GetItemData(record.ID, record.Category);
+    const Template<>& source = dark && look.DarkModeItemTemplate ? look.DarkModeItemTemplate : look.ItemTemplate;
+    if (!source) continue;
+    if (const std::shared_ptr<NodePlan> plan = Assets::TryLoad<NodePlan>(source.Path()))
+      MeshRenderer::PrepareModels(*plan);
+  }
+}
+
 Routine LevelController::ConstructLevel(LevelKey level, LevelData level_data) {
   Board().ResetItemsOnGameBoard();
   const bool is_first_level = LevelPacksModel::Instance()->IsFirstLevel(level);
@@ -121,6 +138,7 @@ Routine LevelController::ConstructLevel(LevelKey level, LevelData level_data) {
       if (++spawned % items_per_step == 0) co_await Seconds(ConstructionStepSeconds);
     }
   }
+  Model::ForgetPrepared();
 }
 
 bool LevelController::ShouldSpawnBasedOnPlayerSkill(SkillLevel item_skill, PlayerSkill player_skill) {

@@ -66,6 +66,10 @@ class LevelController : public SceneSingleton<LevelController> {
   void LoadNextLevel(int steps);
   void LoadPreviousLevel(int steps);
   void ClearGameWorld();
+  /// Starts building, on other threads, the models of the items that a level about to be played would spawn, so that
+  /// its load finds them built. The next construction lets go of those it did not take. Models that are not prepared
+  /// are built as they are spawned, since building them at the tap would slow the level's first frame.
+  void PrepareLevel(const LevelKey& level);
   void GoToHome();
 
   // The level that was loaded last, which after a win is no longer the player's next.

@@ -2,6 +2,7 @@
 
 #include "config/config_controller.h"
 #include "gameplay/generator/level_generator_controller.h"
+#include "gameplay/levels/level_controller.h"
 #include "gameplay/themes/game_background.h"
 
 namespace Pellmar {
@@ -28,6 +29,11 @@ void BackgroundController::Initialize(const std::string& pack_id, bool ui, int s
   if (!ui || !GameplayBackground) return;
   GameplayBackground->Prepare(pack_id, BoxTower::LevelGeneratorController::Instance()->CurrrentSeed(),
                               CurrentBGTheme.GameplayBackground.BackgroundThemeIndex);
+}
+
+void BackgroundController::Initialize(const LevelKey& current_level, bool ui) {
+  Initialize(current_level.PackID, ui, current_level.LevelID);
+  if (const auto levels = Gameplay::LevelController::Instance(); ui && levels) levels->PrepareLevel(current_level);
 }
 
 }  // namespace Pellmar

@@ -19,9 +19,8 @@ class BackgroundController : public SceneSingleton<BackgroundController> {
   void LoadTheme(const BackgroundThemeData& theme);
   /// The room when `ui` is set. The seed picks a random shadow.
   void Initialize(const std::string& pack_id, bool ui, int seed);
-  void Initialize(const LevelKey& current_level, bool ui) {
-    Initialize(current_level.PackID, ui, current_level.LevelID);
-  }
+  /// The room, as when `current_level` is next, also starts building that level's items.
+  void Initialize(const LevelKey& current_level, bool ui);
 
  private:
   Ref<Node> BackgroundsParent;

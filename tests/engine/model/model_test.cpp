@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.h"
 #include "engine/core/data.h"
 
 namespace Pellmar::Engine {
@@ -87,6 +88,24 @@ TEST(Model, AMistakeNamesItsLine) {
     } catch (const DataError& error) {
       EXPECT_TRUE(std::string(error.what()).starts_with("test.model.yaml:3")) << error.what();
     }
+  }
+}
+
+TEST(Model, APreparedModelIsTheOneThatLoadingWouldBuild) {
+  for (const std::string path : {"Models/Tom/Burger", "Models/Tom/Car.red"}) {
+    Model::Prepare(path);
+    const std::shared_ptr<Model> prepared = Assets::Load<Model>(path);
+    const AssetFile* file = Assets::Find(path, Model::Extension);
+    const std::shared_ptr<Model> built = file != nullptr ? Model::Load(*file) : Model::Generate(path);
+    ASSERT_TRUE(prepared && built) << path;
+    EXPECT_NE(prepared, built) << path;
+    ASSERT_EQ(prepared->Mesh().Vertices.size(), built->Mesh().Vertices.size()) << path;
+    EXPECT_EQ(prepared->Mesh().Indices, built->Mesh().Indices) << path;
+    for (std::size_t i = 0; i < built->Mesh().Vertices.size(); ++i) {
+      const MeshVertex &a = prepared->Mesh().Vertices[i], &b = built->Mesh().Vertices[i];
+      ASSERT_TRUE(a.Position == b.Position && a.Normal == b.Normal && a.Tint == b.Tint && a.Gloss == b.Gloss) << path;
+    }
+    EXPECT_EQ(prepared->Hull(), built->Hull()) << path;
   }
 }
 
