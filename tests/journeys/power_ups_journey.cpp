@@ -264,6 +264,19 @@ TEST_F(PowerUpsJourney, UndoFreezeAndShuffleActOnTheTrayTheClockAndTheHeap) {
   EXPECT_EQ(Inventory("Shuffle"), shuffles - 2);
 }
 
+// The drop falls at a gravity of its own, which eases to that of play: a shuffle at once leaves the gravity of play.
+TEST_F(PowerUpsJourney, AShuffleJustAfterTheDropLeavesTheGravityOfPlay) {
+  ReachLevelBegin(10);
+  Send("reach board");
+  const Data during = Send("heap")["gravity"];
+  Tap("Shuffle");
+  Wait(6);
+  const Data after = Send("heap")["gravity"];
+  EXPECT_LT(during[1].AsFloat(), -41);
+  EXPECT_FLOAT_EQ(after[1].AsFloat(), -40);
+  EXPECT_FLOAT_EQ(after[0].AsFloat(), 0);
+}
+
 TEST_F(PowerUpsJourney, AToolTaughtAfterTheStartCanBeUsedAndEndsItsLesson) {
   ReachBoard(9);
   std::map<std::string, std::vector<Data>> common;

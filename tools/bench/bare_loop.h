@@ -37,6 +37,8 @@ class BarePhysics {
   explicit BarePhysics(const Heap& heap);
   ~BarePhysics();
   void Step();
+  /// Follows the game's gravity, which a level eases from its drop's to its own.
+  void SetGravity(Engine::Vec3 gravity);
   Engine::Physics::Pairs MovingPairs() const;
 
  private:

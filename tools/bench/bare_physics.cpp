@@ -60,6 +60,10 @@ void BarePhysics::Step() {
   world_->Dynamics.stepSimulation(Clock::PhysicsDelta, 0);
 }
 
+void BarePhysics::SetGravity(Vec3 gravity) {
+  world_->Dynamics.setGravity(ToVector(gravity));
+}
+
 Physics::Pairs BarePhysics::MovingPairs() const {
   return Physics::MovingPairs(world_->Dynamics);
 }

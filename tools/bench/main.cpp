@@ -246,6 +246,8 @@ void UpdateWhileMoving(benchmark::State& state, Loader load, double limit, std::
   PairCount lean_pairs;
   for ([[maybe_unused]] const auto frame : state) {
     sample.Time(Frame);
+    physics.SetGravity(Physics::Gravity());
+    lean.SetGravity(Physics::Gravity());
     bare.Time([&] { physics.Step(); });
     bare_lean.Time([&] { lean.Step(); });
     pairs.Add(Physics::MovingPairs());

@@ -135,6 +135,29 @@ const Command Board("board", [](Driver& /*driver*/, Arguments& /*arguments*/, Da
   answer.Set("awake", Physics::AwakeCount());
 });
 
+Data ToData(Vec3 v) {
+  return Data::List({Data(v.x), Data(v.y), Data(v.z)});
+}
+
+/// Where each item of the board is in the world and how it moves, to follow a heap as it falls.
+const Command Heap("heap", [](Driver& /*driver*/, Arguments& /*arguments*/, Data& answer) {
+  const Ref<GameplayController> board = Scenes::Find<GameplayController>();
+  if (!board) throw std::runtime_error("There is no board in this scene");
+  Data items = Data::List();
+  for (const Ref<Item>& item : ItemList(board->Items())) {
+    const Ref<RigidBody> body = item->Rigidbody();
+    if (!body) continue;
+    items.Push(Data::Map({{"id", item->ID},
+                          {"position", ToData(item->GetNode().Position())},
+                          {"velocity", ToData(body->Velocity())},
+                          {"held", body->IsKinematic()},
+                          {"asleep", body->IsSleeping()}}));
+  }
+  answer.Set("items", items);
+  answer.Set("awake", Physics::AwakeCount());
+  answer.Set("gravity", ToData(Physics::Gravity()));
+});
+
 }  // namespace
 
 std::optional<Vec2> TapPoint(const Ref<ISelect>& selectable) {

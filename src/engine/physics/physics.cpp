@@ -2,6 +2,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/frame.h"
@@ -187,6 +188,11 @@ btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
 PhysicsWorld::PhysicsWorld() {
   gDeactivationTime = SecondsStillBeforeSleep;
   Native.setForceUpdateAllAabbs(false);
+  // The solver sets up every body of a batch with the step's gravity and adds that to the body's speed as the batch
+  // ends, and it takes a pair with the batch of one body's island. Here a pair may join bodies of two islands, as two
+  // whose bounds overlap without touching do: solved a few islands at a time, such a body was set up in two or more
+  // batches and fell two to four times as fast. So all that is awake is solved as one batch.
+  Native.getSolverInfo().m_minimumSolverBatchSize = std::numeric_limits<int>::max();
 }
 
 Vec3 Physics::Gravity() {

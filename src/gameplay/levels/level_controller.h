@@ -129,6 +129,8 @@ class LevelController : public SceneSingleton<LevelController> {
   Ref<Node> Floor() const;
   float SpawnAreaWidth() const { return std::abs(RightWall()->Position().x - LeftWall()->Position().x); }
   float SpawnAreaLength() const { return std::abs(TopWall()->Position().z - BotomWall()->Position().z); }
+  /// The gravity of play, to which the drop's own eases after the drop.
+  Vec3 PlayGravity() const { return RegularGravity; }
   const std::vector<Vec3>& CurrentSpawnPoints() const { return current_spawn_points_; }
   std::vector<Vec3> CalculateItemSpawnPositions(int number_of_items, Vec3 center, float length, bool ftue) const;
   Vec3 GetItemSpawnOffsetXZ() const;

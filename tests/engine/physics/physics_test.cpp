@@ -63,6 +63,23 @@ TEST_F(PhysicsTest, ATakenBodyWakesWhatRestsOnItAndTheRestOfTheHeapSleepsOn) {
   }
 }
 
+// Bodies whose bounds overlap but that do not touch are many pairs and no contact: each falls as one alone does.
+TEST_F(PhysicsTest, BodiesThatNearlyTouchFallLikeOneAlone) {
+  constexpr int Side = 12;
+  constexpr float Spacing = 2.03F;
+  constexpr float Height = 30;
+  std::vector<Ref<Node>> grid;
+  for (int i = 0; i < Side * Side; ++i)
+    grid.push_back(Crate({Spacing * static_cast<float>(i % Side - Side / 2), Height,
+                          Spacing * static_cast<float>(i / Side - Side / 2)}));
+  const Ref<Node> alone = Crate({0, Height, 20});
+  RunSeconds(1);
+  EXPECT_GT(Physics::MovingPairs().Overlapping, 2 * Side * (Side - 1));
+  EXPECT_EQ(Physics::MovingPairs().Touching, 0);
+  EXPECT_NEAR(Height - alone->Position().y, 9.81 / 2, 0.2);
+  for (std::size_t i = 0; i < grid.size(); ++i) EXPECT_NEAR(grid[i]->Position().y, alone->Position().y, 1e-4) << i;
+}
+
 TEST_F(PhysicsTest, AFastBodyStopsAtAThinFloorAndReportsIt) {
   const Ref<RigidBody> body = Crate({0, 20, 0})->Get<RigidBody>();
   int landings = 0;

@@ -118,7 +118,9 @@ Routine PowerUpShuffleAnimation::Vibrate() {
 
 void PowerUpShuffleAnimation::BendGravity(const PowerUpShuffleAnimationData& data) {
   RestoreGravity();
-  defaultGravity = Physics::Gravity();
+  // Just after the drop the level still eases its gravity to that of play, which is where the shuffle leaves it.
+  const Ref<Gameplay::LevelController> level = Gameplay::LevelController::Instance();
+  defaultGravity = level ? level->PlayGravity() : Physics::Gravity();
   const auto bend = [this, factor = data.gravityMultiplier](float progress) {
     Physics::SetGravity(defaultGravity * factor.Evaluate(progress));
   };
