@@ -1,5 +1,6 @@
 #include "save/base_player_save.h"
 
+#include <deque>
 #include <future>
 #include <limits>
 
@@ -30,29 +31,20 @@ struct PendingWrite {
   std::future<std::string> Text;
 };
 
-std::vector<PendingWrite> pending_writes;
+/// In the order they were asked for: a later text of a record must never be overwritten by an earlier one.
+std::deque<PendingWrite> pending_writes;
 
-/// Stores, in the order they were asked for, the texts of the writes that the frame began. By the end of the frame the
-/// other thread has mostly finished, so a write reaches the disk within the frame that asked for it, as it would if
-/// it were made here, and the frame itself only copies the record.
-void FinishWrites() {
-  for (PendingWrite& write : std::exchange(pending_writes, {})) {
-    Guarded([&] { Stored(*write.Service, write.Text.get()); });
-  }
+void StoreFirst() {
+  PendingWrite write = std::move(pending_writes.front());
+  pending_writes.pop_front();
+  Guarded([&] { Stored(*write.Service, write.Text.get()); });
 }
 
-const FrameHook Finishing(Phase::EndOfFrame, &FinishWrites);
+const FrameHook Finishing(Phase::EndOfFrame, &BasePlayerSave::StoreReadyWrites);
 
-void Write(const std::shared_ptr<ISaveService>& service, const BaseSaveData& record) {
-  std::shared_ptr<const BaseSaveData> snapshot = record.Snapshot();
-  pending_writes.push_back({service, std::async(std::launch::async, [snapshot = std::move(snapshot)] {
-                              return BasePlayerSave::GetEncryptedString(snapshot.get());
-                            })});
-}
-
-/// At once, after what the frame began: the game may end before another frame.
+/// At once, after every write asked for before: the game may end before another frame.
 void WriteNow(ISaveService& service, const BaseSaveData& record) {
-  FinishWrites();
+  BasePlayerSave::StoreAllWrites();
   Stored(service, BasePlayerSave::GetEncryptedString(&record));
 }
 
@@ -118,6 +110,24 @@ std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
   return {};
 }
 
+void BasePlayerSave::BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record) {
+  std::shared_ptr<const BaseSaveData> snapshot = record.Snapshot();
+  pending_writes.push_back({std::move(service), std::async(std::launch::async, [snapshot = std::move(snapshot)] {
+                              return GetEncryptedString(snapshot.get());
+                            })});
+}
+
+void BasePlayerSave::StoreReadyWrites() {
+  while (!pending_writes.empty() &&
+         pending_writes.front().Text.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    StoreFirst();
+  }
+}
+
+void BasePlayerSave::StoreAllWrites() {
+  while (!pending_writes.empty()) StoreFirst();
+}
+
 bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& record) {
   if (data.empty()) return true;
   const std::string json = StringEncrypt::Decrypt(data);
@@ -156,7 +166,7 @@ void BasePlayerSave::OnBackground() {
     Stamp(*cloud_record_);
     WriteNow(*CloudSaveService, *cloud_record_);
   }
-  FinishWrites();
+  StoreAllWrites();
 }
 
 void BasePlayerSave::OnDestroy() {
@@ -177,14 +187,14 @@ void BasePlayerSave::OnDestroy() {
 
 void BasePlayerSave::WriteLocal() {
   IsLocalSaveScheduled = false;
-  Write(LocalSaveService, *local_record_);
+  BeginWrite(LocalSaveService, *local_record_);
 }
 
 void BasePlayerSave::WriteCloud() {
   IsCloudSaveScheduled = false;
   CloudSaveTime = Clock::RealTime();
   Stamp(*cloud_record_);
-  Write(CloudSaveService, *cloud_record_);
+  BeginWrite(CloudSaveService, *cloud_record_);
 }
 
 }  // namespace CorvaneGames::Save

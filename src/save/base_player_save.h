@@ -8,7 +8,8 @@ struct BaseSaveData;
 class ISaveService;
 
 /// Loads a cloud and a local record and batches their writes: the local one on the frame after a change, the cloud one
-/// at most once a second, and both when the game ends.
+/// at most once a second, and both when the game ends. A write's text is made on another thread and stored at the end
+/// of a later frame, once it is ready.
 class BasePlayerSave : public Component {
   PELLMAR_CLASS(BasePlayerSave, Component)
 
@@ -18,7 +19,8 @@ class BasePlayerSave : public Component {
   /// Seconds of real time.
   static constexpr double CLOUD_SAVE_DELAY = 1;
 
-  /// After every write.
+  /// After every write is stored: at the end of the first frame by which its text is ready, or at once before the game
+  /// may end.
   static inline Event<> OnChange;
   /// A record from the cloud brought level progress.
   static inline Event<> OnNewerSave;
@@ -37,6 +39,14 @@ class BasePlayerSave : public Component {
 
   /// Merges a record that the cloud service delivers.
   void OnCloudSaveSync(const std::string& data, const std::string& source);
+
+  /// Begins a write of `record`: the frame takes a snapshot of it, and another thread makes the text to store.
+  static void BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record);
+  /// Stores, in the order they were asked for, the writes whose texts are ready, up to the first that is not; the rest
+  /// wait for a later call. Every frame ends with this, so a frame never waits for a text.
+  static void StoreReadyWrites();
+  /// Waits for every write begun and stores it: before the game may end, and before the store is read.
+  static void StoreAllWrites();
 
   static std::string GetEncryptedString(const BaseSaveData* data);
   /// Reads a stored text into a fresh record. False when it cannot be read in full: a malformed text leaves the record

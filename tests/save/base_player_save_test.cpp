@@ -1,6 +1,10 @@
+#include <future>
+#include <thread>
+
 #include "core/extensions/string_extensions.h"
 #include "engine/store/store.h"
 #include "save/cloud_save_data.h"
+#include "save/local_save_data.h"
 #include "save/player_save.h"
 #include "save/records/character_level_packs_save.h"
 #include "save/save_service.h"
@@ -103,6 +107,64 @@ TEST_F(SaveBaseTest, OnlyARecordFromTheCloudRaisesEvents) {
   EXPECT_EQ(deliver(1, 20, "cloud"), "sync ");
   EXPECT_EQ(deliver(2, 30, "cloud"), "newer sync ");
   EXPECT_EQ(PlayerSave::Instance()->GetCurrency(Currency::Coins), 30);
+}
+
+/// A record whose copies make their text only once the gate opens (or after five seconds, so that a frame that waits
+/// for them shows as a failure and not as a hang).
+struct GatedRecord : Pellmar::Save::LocalSaveData {
+  Data Stored() const override {
+    if (Gate.valid()) Gate.wait_for(std::chrono::seconds(5));
+    return Pellmar::Save::LocalSaveData(*this).Stored();
+  }
+  std::unique_ptr<BaseSaveData> Snapshot() const override { return std::make_unique<GatedRecord>(*this); }
+  std::shared_future<void> Gate;
+};
+
+struct KeepingService : NullSaveService {
+  void SetSave(const std::string& data) override { Texts.push_back(data); }
+  std::vector<std::string> Texts;
+};
+
+TEST_F(SaveBaseTest, AFrameNeverWaitsForATextAndAQuitStoresEveryWriteInOrder) {
+  Launch();
+  const auto service = std::make_shared<KeepingService>();
+  std::promise<void> opening;
+  GatedRecord slow;
+  slow.Music = false;
+  GatedRecord quick;
+  quick.Hints = false;
+  const Pellmar::Save::LocalSaveData slow_values = slow;
+  const Pellmar::Save::LocalSaveData quick_values = quick;
+  const std::vector<std::string> in_order = {PlayerSave::GetEncryptedString(&slow_values),
+                                             PlayerSave::GetEncryptedString(&quick_values)};
+  slow.Gate = opening.get_future().share();
+
+  PlayerSave::BeginWrite(service, slow);
+  PlayerSave::BeginWrite(service, quick);
+  const auto begun = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 3; ++frame) RunFrame(FrameSeconds);
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+  // The later text is ready, but it waits behind the earlier one.
+  EXPECT_THAT(service->Texts, testing::IsEmpty());
+  opening.set_value();
+  for (int frame = 0; frame < 500 && service->Texts.size() < 2; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    RunFrame(FrameSeconds);
+  }
+  EXPECT_EQ(service->Texts, in_order);
+
+  std::promise<void> second_opening;
+  slow.Gate = second_opening.get_future().share();
+  PlayerSave::BeginWrite(service, slow);
+  PlayerSave::BeginWrite(service, quick);
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    second_opening.set_value();
+  });
+  App::Quit();
+  opener.join();
+  EXPECT_EQ(service->Texts.size(), 4);
+  EXPECT_EQ(std::vector(service->Texts.begin() + 2, service->Texts.end()), in_order);
 }
 
 TEST_F(SaveBaseTest, AMalformedTextIsSetAsideAndTheOtherRecordKept) {

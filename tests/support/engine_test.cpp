@@ -7,6 +7,7 @@
 #include "engine/sprite/atlas.h"
 #include "engine/store/store.h"
 #include "engine/time/wall_clock.h"
+#include "save/base_player_save.h"
 
 namespace Pellmar::Testing {
 
@@ -59,6 +60,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) RunFrame(FrameSeconds);
+  // A frame stores the writes whose texts are ready; a test reads the store as if every frame had waited for them.
+  CorvaneGames::Save::BasePlayerSave::StoreAllWrites();
 }
 
 void EngineTest::RunSeconds(double seconds) {

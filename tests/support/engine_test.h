@@ -39,6 +39,7 @@ class EngineTest : public ::testing::Test {
   EngineTest();
   ~EngineTest() override;
 
+  /// Then stores every save write begun, as if each frame had had the time to make its text.
   static void RunFrames(int count = 1);
   static void RunSeconds(double seconds);
   /// A press, three frames and a release, in logical pixels from the bottom left.

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <future>
 #include <optional>
+#include <thread>
 
 #include "bench/bare_loop.h"
 #include "config/config_controller.h"
@@ -34,6 +34,7 @@
 #include "save/base_player_save.h"
 #include "save/cloud_save_data.h"
 #include "save/player_save.h"
+#include "save/save_service.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/buttons/corvane_button.h"
 #include "ui/popups/pop_up.h"
@@ -128,6 +129,13 @@ struct Stopwatch {
   double Milliseconds = 0;
   double Processor = 0;
 };
+
+/// The processor time of the calling thread alone.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// Every frame holds one physics step.
 void Frame() {
@@ -462,13 +470,6 @@ void HomeAgainstLevel(benchmark::State& state) {
       static_cast<double>(std::ranges::count_if(Scenes::FindAll<FloatingButtonPlace>(Search::All), showing));
 }
 
-/// The processor time of the calling thread alone.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 /// The game's own work on a frame of Home where nothing happens: updates only, in the processor time of the frame's
 /// own thread, since pictures are painted on others.
 void HomeUpdate(benchmark::State& state) {
@@ -512,44 +513,89 @@ void LevelLoad(benchmark::State& state) {
   state.counters["limit_ms"] = 50;
 }
 
-/// The record of a player late in the game, written as the game writes it: the frame takes a snapshot, which another
-/// thread turns into the stored text while the frame goes on. `main_ms` is the frame's share, the copy and the start of
-/// the other thread, and `main_processor_ms` its processor time, which a busy machine does not stretch; `text_ms` is
-/// the other thread's.
+/// The record of a player late in the game, written as the game writes it on Home at rest: a frame's update takes a
+/// snapshot and begins the text on another thread, and the end of a later frame stores it once it is ready. Frames are
+/// spaced as the screen spaces them, so that the text is mostly ready by the next one. `main_ms` is what the frames
+/// from the write's to the storing one pay beyond as many frames without a write, in wall and in the main thread's
+/// processor time; `waiting_ms` is the same for a frame whose end waits for the text. `text_ms` is the other thread's.
 void SaveWrite(benchmark::State& state) {
+  using CorvaneGames::Save::BasePlayerSave;
   LoadMain();
   for (int character = 0; character < LateCharacter; ++character) {
     Gameplay::LevelPacksModel::Instance()->CompleteCurrentCharacter(false);
   }
-  const CorvaneGames::Save::BaseSaveData& record = PlayerSave::Instance()->Cloud();
-  std::vector<double> on_frame;
-  std::vector<double> on_frame_processor;
-  std::vector<double> off_frame;
-  std::size_t bytes = 0;
-  const auto since = [](auto start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  struct CountingService : CorvaneGames::Save::PrefsSaveService {
+    using PrefsSaveService::PrefsSaveService;
+    void SetSave(const std::string& data) override {
+      PrefsSaveService::SetSave(data);
+      ++Writes;
+    }
+    int Writes = 0;
   };
-  for ([[maybe_unused]] const auto write : state) {
+  const auto service = std::make_shared<CountingService>("Bench.SaveWrite");
+  const CorvaneGames::Save::BaseSaveData& record = PlayerSave::Instance()->Cloud();
+  struct Cost {
+    double Wall = 0;
+    double Processor = 0;
+    int Frames = 0;
+  };
+  const auto frame = [](const auto& action, Cost& cost) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const auto start = std::chrono::steady_clock::now();
     const double processor_start = ThreadMilliseconds();
-    std::shared_ptr<const CorvaneGames::Save::BaseSaveData> snapshot = record.Snapshot();
-    std::future<double> making = std::async(std::launch::async, [&bytes, &since, snapshot = std::move(snapshot)] {
-      const auto begun = std::chrono::steady_clock::now();
-      bytes = CorvaneGames::Save::BasePlayerSave::GetEncryptedString(snapshot.get()).size();
-      return since(begun);
-    });
-    on_frame_processor.push_back(ThreadMilliseconds() - processor_start);
-    on_frame.push_back(since(start));
-    off_frame.push_back(making.get());
+    action();
+    cost.Processor += ThreadMilliseconds() - processor_start;
+    cost.Wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++cost.Frames;
+  };
+  std::vector<Cost> quiet;
+  std::vector<Cost> writing;
+  std::vector<Cost> waiting;
+  std::vector<double> text;
+  std::size_t bytes = 0;
+  for ([[maybe_unused]] const auto write : state) {
+    for (int i = 0; i < 3; ++i) frame(Frame, quiet.emplace_back());
+    Cost& cost = writing.emplace_back();
+    const int stored = service->Writes + 1;
+    frame(
+        [&] {
+          BasePlayerSave::BeginWrite(service, record);
+          Frame();
+        },
+        cost);
+    while (service->Writes < stored) frame(Frame, cost);
+    frame(
+        [&] {
+          BasePlayerSave::BeginWrite(service, record);
+          Frame();
+          BasePlayerSave::StoreAllWrites();
+        },
+        waiting.emplace_back());
+    const auto start = std::chrono::steady_clock::now();
+    bytes = BasePlayerSave::GetEncryptedString(&record).size();
+    text.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  std::ranges::sort(on_frame);
-  std::ranges::sort(on_frame_processor);
-  std::ranges::sort(off_frame);
-  state.counters["main_ms"] = on_frame[on_frame.size() / 2];
-  state.counters["main_worst_ms"] = on_frame.back();
-  state.counters["main_processor_ms"] = on_frame_processor[on_frame_processor.size() / 2];
-  state.counters["main_processor_worst_ms"] = on_frame_processor.back();
-  state.counters["text_ms"] = off_frame[off_frame.size() / 2];
+  const auto median = [](std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+  };
+  const auto beyond_quiet = [&](const std::vector<Cost>& costs, double Cost::* part, std::string_view name) {
+    std::vector<double> one_frame;
+    for (const Cost& cost : quiet) one_frame.push_back(cost.*part);
+    const double quiet_frame = median(one_frame);
+    std::vector<double> extra;
+    for (const Cost& cost : costs) extra.push_back(cost.*part - cost.Frames * quiet_frame);
+    state.counters[std::string(name) + "_ms"] = median(extra);
+    state.counters[std::string(name) + "_worst_ms"] = std::ranges::max(extra);
+  };
+  beyond_quiet(writing, &Cost::Wall, "main");
+  beyond_quiet(writing, &Cost::Processor, "main_processor");
+  beyond_quiet(waiting, &Cost::Wall, "waiting");
+  beyond_quiet(waiting, &Cost::Processor, "waiting_processor");
+  std::vector<double> frames;
+  for (const Cost& cost : writing) frames.push_back(cost.Frames);
+  state.counters["frames_to_store"] = median(frames);
+  state.counters["text_ms"] = median(text);
   state.counters["record_bytes"] = static_cast<double>(bytes);
   state.counters["limit_ms"] = 0.5;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/net/http.h"
 #include "engine/render/renderer.h"
+#include "save/base_player_save.h"
 
 namespace Pellmar::Drive {
 namespace {
@@ -114,6 +115,9 @@ void RefuseStuck(std::string_view why) {
 
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) RunOneFrame();
+  // Frames follow one another here faster than a screen's, which give a save write's text the time to be made by the
+  // next; a kill after them finds the writes stored as it would in the game.
+  CorvaneGames::Save::BasePlayerSave::StoreAllWrites();
 }
 
 void Driver::RunSeconds(double seconds) {
