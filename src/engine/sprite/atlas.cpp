@@ -1,6 +1,7 @@
 #include "engine/sprite/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,18 @@ constexpr std::size_t CardBudget = std::size_t{40} << 20U;
 /// not painted anew over and over.
 constexpr int FramesBetweenEmptyings = 600;
 constexpr int FramesBetweenChecks = 60;
+/// What a frame may paint anew of the pictures drawn from lent pages: the pixels started on other threads, and the time
+/// spent on this one. A full screen repaints within a few frames, each some milliseconds slower.
+constexpr std::size_t RenewedBytesPerFrame = std::size_t{2} << 20U;
+constexpr std::chrono::steady_clock::duration RenewedTimeHerePerFrame = std::chrono::milliseconds(4);
+
+/// A page of an emptied atlas, and the last frame that drew from it.
+struct LentPage {
+  std::unique_ptr<Texture> Page;
+  bool IsOwn = false;
+  int Generation = 0;
+  int DrawnAt = 0;
+};
 
 struct Shelf {
   Texture* Page = nullptr;
@@ -42,17 +55,22 @@ struct Shelf {
 };
 
 struct Store {
-  /// Shared pages, reused when the atlas is emptied: software GL may hold on to a deleted texture for a while, so a
-  /// page made anew each time could briefly cost twice its size.
   std::vector<std::unique_ptr<Texture>> Pages;
-  /// Pages of the last emptying that the screen did not take back when it was drawn anew; let go a frame later.
-  std::vector<std::unique_ptr<Texture>> Spare;
   /// Pictures too large to share a page.
   std::vector<std::unique_ptr<Texture>> Own;
+  std::vector<LentPage> Lent;
+  /// Lent pages taken back, reused before any page is made: software GL may hold on to a deleted texture for a while,
+  /// so a page made anew could briefly cost twice its size. Let go once no page is lent.
+  std::vector<std::unique_ptr<Texture>> Spare;
   std::vector<Shelf> Shelves;
+  /// Of `Pages` and `Own`.
   std::size_t Bytes = 0;
   int Generation = 1;
   int Frames = 0;
+  /// Frames since the start.
+  int Frame = 0;
+  std::size_t RenewedBytes = 0;
+  std::chrono::steady_clock::duration RenewedHere{};
 };
 
 std::size_t ByteBudget() {
@@ -68,20 +86,32 @@ std::size_t BytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * height * Texture::BytesPerPixel;
 }
 
+std::size_t BytesOf(const Texture& texture) {
+  return BytesOf(texture.Width(), texture.Height());
+}
+
 Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int height) {
   TheStore().Bytes += BytesOf(width, height);
   return *textures.emplace_back(
       std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded));
 }
 
-/// `shelf_height` is the height of the first shelf that the page must hold.
+/// `shelf_height` is the height of the first shelf that the page must hold. While pages are lent, a spare one of any
+/// height that holds the shelf serves, and a page made anew is only as high as the shelf needs.
 Texture& NewPage(int shelf_height) {
   Store& store = TheStore();
   const auto lower = std::ranges::find_if(LaterPageHeights, [&](int later) { return later >= shelf_height; });
-  const int height = store.Pages.size() < FullPages || lower == std::end(LaterPageHeights) ? PageSize : *lower;
-  const auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
+  const bool is_full = (store.Pages.size() < FullPages && store.Lent.empty()) || lower == std::end(LaterPageHeights);
+  const int height = is_full ? PageSize : *lower;
+  auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
+  if (spare == store.Spare.end() && !store.Lent.empty()) {
+    spare = std::ranges::min_element(store.Spare, {}, [&](const auto& page) {
+      return page->Height() >= shelf_height ? page->Height() : PageSize + page->Height();
+    });
+    if (spare != store.Spare.end() && (*spare)->Height() < shelf_height) spare = store.Spare.end();
+  }
   if (spare == store.Spare.end()) return Made(store.Pages, PageSize, height);
-  store.Bytes += BytesOf(PageSize, height);
+  store.Bytes += BytesOf(**spare);
   store.Pages.push_back(std::move(*spare));
   store.Spare.erase(spare);
   return *store.Pages.back();
@@ -106,30 +136,55 @@ Shelf& ShelfFor(int width, int height) {
 SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed) {
   const Vec2 size(texture.Width(), texture.Height());
   const SpriteRegion region{&texture, Vec2(x + 1, y + 1) / size,
-                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
+                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size, TheStore().Generation};
   texture.Write(x, y, framed.Width, framed.Height, std::move(framed.Pixels));
   return region;
 }
 
-/// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings`. A frame later, once the screen
-/// has painted its pictures anew, gives back to the system the memory that painting them, and GL's copies of old pages,
-/// left free.
-void Tidy() {
-  Store& store = TheStore();
-  if (++store.Frames == 1) {
-    store.Spare.clear();
-    GiveBackFreedMemory();
+/// Lends every page and texture, and starts anew.
+void Lend(Store& store) {
+  for (auto* textures : {&store.Pages, &store.Own}) {
+    for (std::unique_ptr<Texture>& page : *textures) {
+      store.Lent.push_back({std::move(page), textures == &store.Own, store.Generation, store.Frame - 1});
+    }
+    textures->clear();
   }
-  if (store.Frames < FramesBetweenEmptyings + FramesBetweenChecks) return;
-  store.Frames = FramesBetweenEmptyings;
-  if (store.Bytes <= ByteBudget()) return;
-  store.Frames = 0;
-  store.Spare = std::move(store.Pages);
-  store.Pages.clear();
-  store.Own.clear();
   store.Shelves.clear();
   store.Bytes = 0;
   ++store.Generation;
+}
+
+/// Takes back the lent pages that the last frame did not draw from. Once none is lent, gives back to the system the
+/// memory that painting the pictures anew, and GL's copies of old pages, left free.
+void TakeBack(Store& store) {
+  if (store.Lent.empty()) return;
+  for (LentPage& lent : store.Lent) {
+    if (lent.DrawnAt >= store.Frame - 1) continue;
+    if (!lent.IsOwn) store.Spare.push_back(std::move(lent.Page));
+    lent.Page.reset();
+  }
+  std::erase_if(store.Lent, [](const LentPage& lent) { return lent.Page == nullptr; });
+  if (!store.Lent.empty()) return;
+  store.Spare.clear();
+  GiveBackFreedMemory();
+}
+
+/// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings` and never while it still lends
+/// pages. The frame that empties it paints nothing anew yet, so that the pages it does not draw from are taken back
+/// before any picture needs a place.
+void Tidy() {
+  Store& store = TheStore();
+  ++store.Frame;
+  store.RenewedBytes = 0;
+  store.RenewedHere = {};
+  TakeBack(store);
+  if (++store.Frames < FramesBetweenEmptyings + FramesBetweenChecks) return;
+  store.Frames = FramesBetweenEmptyings;
+  if (store.Bytes <= ByteBudget() || !store.Lent.empty()) return;
+  store.Frames = 0;
+  Lend(store);
+  store.RenewedBytes = RenewedBytesPerFrame;
+  store.RenewedHere = RenewedTimeHerePerFrame;
 }
 
 const FrameHook Tidying(Phase::Input, &Tidy);
@@ -163,13 +218,59 @@ SpriteRegion AddFramed(Bitmap framed) {
   return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed));
 }
 
+Standing Check(SpriteRegion& region) {
+  Store& store = TheStore();
+  if (region.Page == nullptr) return Standing::Gone;
+  if (region.Generation == store.Generation) return Standing::Current;
+  const auto lent = std::ranges::find_if(store.Lent, [&](const LentPage& page) {
+    return page.Page.get() == region.Page && page.Generation == region.Generation;
+  });
+  if (lent == store.Lent.end()) return Standing::Gone;
+  if (!lent->IsOwn) {
+    lent->DrawnAt = store.Frame;
+    return Standing::Lent;
+  }
+  store.Bytes += BytesOf(*lent->Page);
+  store.Own.push_back(std::move(lent->Page));
+  store.Lent.erase(lent);
+  region.Generation = store.Generation;
+  return Standing::Current;
+}
+
+bool MayRenew(int width, int height) {
+  Store& store = TheStore();
+  if (store.RenewedBytes >= RenewedBytesPerFrame) return false;
+  store.RenewedBytes += BytesOf(width, height);
+  return true;
+}
+
+bool MayRenewHere() {
+  return TheStore().RenewedHere < RenewedTimeHerePerFrame;
+}
+
+RenewingHere::~RenewingHere() {
+  TheStore().RenewedHere += std::chrono::steady_clock::now() - start_;
+}
+
 int Generation() {
   return TheStore().Generation;
 }
 
+bool Lends() {
+  return !TheStore().Lent.empty();
+}
+
+std::size_t HeldBytes() {
+  const Store& store = TheStore();
+  std::size_t bytes = store.Bytes;
+  for (const LentPage& lent : store.Lent) bytes += BytesOf(*lent.Page);
+  for (const auto& spare : store.Spare) bytes += BytesOf(*spare);
+  return bytes;
+}
+
 void Empty() {
   Store& store = TheStore();
-  store = Store{.Generation = store.Generation + 1};
+  store = Store{.Generation = store.Generation + 1, .Frame = store.Frame};
 }
 
 }  // namespace Pellmar::Engine::Atlas

@@ -1,7 +1,13 @@
 #include "engine/sprite/sprite.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/gl/texture.h"
@@ -91,6 +97,82 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   EXPECT_EQ(PixelAt(dot, {0.5F, 0.5F}), "FFFFFFFF");
   // What the page held before is still there, where the atlas has not yet written anew.
   EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
+}
+
+// An emptied atlas lends its old pages to the pictures still drawn from them, so that a frame never shows a missing or
+// wrong picture, nor paints a whole screen's pictures anew at once; pages that no frame draws from hold the new ones,
+// so that the atlas never holds more than it did when it was emptied.
+TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFewAFrame) {
+  Screen::FitWindow(1080, 1920);
+  std::atomic<int> paintings = 0;
+  const auto solid = [&](int index) {
+    return [&paintings, index](int width, int height) {
+      ++paintings;
+      Bitmap picture(width, height);
+      for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) {
+        const std::array<std::uint8_t, 4> pixel{static_cast<std::uint8_t>(index + 1), 0x80, 0, 0xFF};
+        std::ranges::copy(pixel, picture.Pixels.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      return picture;
+    };
+  };
+  // 36 MB: a full page and four lower ones of pictures 500 pixels square, and a large one on a texture of its own.
+  const Vec2 side = Vec2(500) / std::exp2(std::ceil(4 * std::log2(Screen::Density()) - 0.1F) / 4);
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  for (int i = 0; i < 32; ++i) {
+    sprites.push_back(std::make_unique<Sprite>(fmt::format("Square{}", i), side, SpriteBorder{}, solid(i), 0, i != 18));
+  }
+  sprites.push_back(std::make_unique<Sprite>("Sheet", side * 2.0F, SpriteBorder{}, solid(32), 0, true));
+  const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 18, 32};
+  const auto expected = [](int index) { return fmt::format("{:02X}8000FF", index + 1); };
+  for (const auto& sprite : sprites) sprite->Region();
+  std::map<const Texture*, std::vector<std::uint8_t>> pages;
+  const auto shown_in = [&](const SpriteRegion& region) {
+    std::vector<std::uint8_t>& texels = pages[region.Page];
+    if (texels.empty()) texels = region.Page->ReadPixels();
+    const glm::ivec2 texel = (region.UvMin + region.UvMax) / 2.0F * Vec2(region.Page->Width(), region.Page->Height());
+    const auto pixel = std::span(texels).subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
+    return fmt::format("{:02X}", fmt::join(pixel, ""));
+  };
+  const auto shows = [&](int index) {
+    const SpriteRegion region = sprites[index]->Region();
+    pages.clear();
+    return shown_in(region);
+  };
+
+  const int generation = Atlas::Generation();
+  for (int frame = 0; frame < 720 && Atlas::Generation() == generation; ++frame) RunFrames();
+  ASSERT_NE(Atlas::Generation(), generation);
+  const std::size_t held_when_emptied = Atlas::HeldBytes();
+  std::vector<SpriteRegion> drawn(sprites.size());
+  for (const int index : shown) drawn[index] = sprites[index]->Region();
+  int frames = 0;
+  std::vector<int> moved;
+  for (; frames < 200 && (frames < 2 || Atlas::Lends()); ++frames) {
+    pages.clear();
+    moved.push_back(0);
+    for (const int index : shown) {
+      const SpriteRegion now = sprites[index]->Region();
+      moved.back() += now.Page != drawn[index].Page || now.UvMin != drawn[index].UvMin ? 1 : 0;
+      drawn[index] = now;
+    }
+    for (const int index : shown) {
+      EXPECT_EQ(shown_in(drawn[index]), expected(index)) << "picture " << index << ", frame " << frames;
+    }
+    EXPECT_LE(Atlas::HeldBytes(), held_when_emptied) << "frame " << frames;
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_FALSE(Atlas::Lends());
+  EXPECT_EQ(moved[0], 0) << "the frame that empties the atlas";
+  EXPECT_LE(std::ranges::max(moved), 6) << ::testing::PrintToString(moved);
+  // The large picture kept its texture; each of the others was painted twice, and nothing more is painted now.
+  const int painted = paintings;
+  EXPECT_EQ(painted, 33 + static_cast<int>(shown.size()) - 1);
+  for (const int index : shown) EXPECT_EQ(shows(index), expected(index)) << "picture " << index;
+  EXPECT_EQ(paintings, painted);
+  // Those no longer drawn are painted anew when they are, rather than taken from a page that now holds others.
+  for (int i = 0; i < 33; ++i) EXPECT_EQ(shows(i), expected(i)) << "picture " << i;
 }
 
 // Pages after the first are only as high as their first shelf needs; a shelf must not run past a page's bottom, in the
