@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -38,13 +41,9 @@ constexpr int FramesBetweenChecks = 60;
 constexpr std::size_t RenewedBytesPerFrame = std::size_t{2} << 20U;
 constexpr std::chrono::steady_clock::duration RenewedTimeHerePerFrame = std::chrono::milliseconds(4);
 
-/// A page of an emptied atlas, and the last frame that drew from it.
-struct LentPage {
-  std::unique_ptr<Texture> Page;
-  bool IsOwn = false;
-  int Generation = 0;
-  int DrawnAt = 0;
-};
+/// A page that the emptied atlas keeps whole when over half of it is still drawn, since then painting its pictures anew
+/// would free little and cost a new page meanwhile.
+constexpr std::size_t KeptShare = 2;
 
 struct Shelf {
   Texture* Page = nullptr;
@@ -54,8 +53,24 @@ struct Shelf {
   int Used = 0;
 };
 
+/// A page of an emptied atlas, which holds the pictures of generations `Since` to `Generation`.
+struct LentPage {
+  std::unique_ptr<Texture> Page;
+  bool IsOwn = false;
+  int Since = 0;
+  int Generation = 0;
+  /// The last frame that drew from it.
+  int DrawnAt = 0;
+  std::vector<Shelf> Shelves;
+  /// The pictures that the frame which emptied the atlas drew from it, by corner, and their bytes.
+  std::set<std::pair<int, int>> Drawn;
+  std::size_t DrawnBytes = 0;
+};
+
 struct Store {
   std::vector<std::unique_ptr<Texture>> Pages;
+  /// The oldest generation whose pictures each of `Pages` holds.
+  std::map<const Texture*, int> Since;
   /// Pictures too large to share a page.
   std::vector<std::unique_ptr<Texture>> Own;
   std::vector<LentPage> Lent;
@@ -71,6 +86,7 @@ struct Store {
   int Frame = 0;
   std::size_t RenewedBytes = 0;
   std::chrono::steady_clock::duration RenewedHere{};
+  int EmptiedAt = 0;
 };
 
 std::size_t ByteBudget() {
@@ -110,7 +126,12 @@ Texture& NewPage(int shelf_height) {
     });
     if (spare != store.Spare.end() && (*spare)->Height() < shelf_height) spare = store.Spare.end();
   }
-  if (spare == store.Spare.end()) return Made(store.Pages, PageSize, height);
+  if (spare == store.Spare.end()) {
+    Texture& made = Made(store.Pages, PageSize, height);
+    store.Since[&made] = store.Generation;
+    return made;
+  }
+  store.Since[spare->get()] = store.Generation;
   store.Bytes += BytesOf(**spare);
   store.Pages.push_back(std::move(*spare));
   store.Spare.erase(spare);
@@ -145,19 +166,43 @@ SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed) {
 void Lend(Store& store) {
   for (auto* textures : {&store.Pages, &store.Own}) {
     for (std::unique_ptr<Texture>& page : *textures) {
-      store.Lent.push_back({std::move(page), textures == &store.Own, store.Generation, store.Frame - 1});
+      LentPage& lent = store.Lent.emplace_back();
+      lent.IsOwn = textures == &store.Own;
+      const auto since = store.Since.find(page.get());
+      lent.Since = lent.IsOwn || since == store.Since.end() ? store.Generation : since->second;
+      lent.Generation = store.Generation;
+      lent.DrawnAt = store.Frame - 1;
+      std::ranges::copy_if(store.Shelves, std::back_inserter(lent.Shelves),
+                           [&](const Shelf& shelf) { return shelf.Page == page.get(); });
+      lent.Page = std::move(page);
     }
     textures->clear();
   }
+  store.Since.clear();
   store.Shelves.clear();
   store.Bytes = 0;
   ++store.Generation;
+  store.EmptiedAt = store.Frame;
+}
+
+/// After the frame that emptied the atlas, keeps whole the pages that it mostly drew from: their pictures stay where
+/// they are, and their shelves take more.
+void KeepMostlyDrawn(Store& store) {
+  for (LentPage& lent : store.Lent) {
+    if (lent.IsOwn || lent.DrawnAt < store.Frame - 1 || lent.DrawnBytes * KeptShare < BytesOf(*lent.Page)) continue;
+    store.Since[lent.Page.get()] = lent.Since;
+    store.Bytes += BytesOf(*lent.Page);
+    store.Shelves.insert(store.Shelves.end(), lent.Shelves.begin(), lent.Shelves.end());
+    store.Pages.push_back(std::move(lent.Page));
+  }
+  std::erase_if(store.Lent, [](const LentPage& lent) { return lent.Page == nullptr; });
 }
 
 /// Takes back the lent pages that the last frame did not draw from. Once none is lent, gives back to the system the
 /// memory that painting the pictures anew, and GL's copies of old pages, left free.
 void TakeBack(Store& store) {
   if (store.Lent.empty()) return;
+  if (store.Frame == store.EmptiedAt + 1) KeepMostlyDrawn(store);
   for (LentPage& lent : store.Lent) {
     if (lent.DrawnAt >= store.Frame - 1) continue;
     if (!lent.IsOwn) store.Spare.push_back(std::move(lent.Page));
@@ -222,12 +267,21 @@ Standing Check(SpriteRegion& region) {
   Store& store = TheStore();
   if (region.Page == nullptr) return Standing::Gone;
   if (region.Generation == store.Generation) return Standing::Current;
+  if (const auto kept = store.Since.find(region.Page); kept != store.Since.end() && region.Generation >= kept->second) {
+    region.Generation = store.Generation;
+    return Standing::Current;
+  }
   const auto lent = std::ranges::find_if(store.Lent, [&](const LentPage& page) {
-    return page.Page.get() == region.Page && page.Generation == region.Generation;
+    return page.Page.get() == region.Page && region.Generation >= page.Since && region.Generation <= page.Generation;
   });
   if (lent == store.Lent.end()) return Standing::Gone;
   if (!lent->IsOwn) {
     lent->DrawnAt = store.Frame;
+    const Vec2 size(region.Page->Width(), region.Page->Height());
+    const glm::ivec2 corner = glm::round(region.UvMin * size);
+    const glm::ivec2 extent = glm::round((region.UvMax - region.UvMin) * size);
+    if (store.Frame == store.EmptiedAt && lent->Drawn.emplace(corner.x, corner.y).second)
+      lent->DrawnBytes += BytesOf(extent.x + 2, extent.y + 2);
     return Standing::Lent;
   }
   store.Bytes += BytesOf(*lent->Page);

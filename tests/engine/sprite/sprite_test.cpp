@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,8 +101,9 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
 }
 
 // An emptied atlas lends its old pages to the pictures still drawn from them, so that a frame never shows a missing or
-// wrong picture, nor paints a whole screen's pictures anew at once; pages that no frame draws from hold the new ones,
-// so that the atlas never holds more than it did when it was emptied.
+// wrong picture, nor paints a whole screen's pictures anew at once. A page mostly drawn from is kept as it is; the
+// pictures of the others move, a few a frame, to a page that no frame draws from, so that the atlas never holds more
+// than it did when it was emptied.
 TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFewAFrame) {
   Screen::FitWindow(1080, 1920);
   std::atomic<int> paintings = 0;
@@ -123,7 +125,9 @@ TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFe
     sprites.push_back(std::make_unique<Sprite>(fmt::format("Square{}", i), side, SpriteBorder{}, solid(i), 0, i != 18));
   }
   sprites.push_back(std::make_unique<Sprite>("Sheet", side * 2.0F, SpriteBorder{}, solid(32), 0, true));
-  const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 18, 32};
+  // Ten of the full page's sixteen, one of each lower page but the last, and the large one.
+  const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 20, 24, 32};
+  const std::vector<int> moving = {16, 20, 24};
   const auto expected = [](int index) { return fmt::format("{:02X}8000FF", index + 1); };
   for (const auto& sprite : sprites) sprite->Region();
   std::map<const Texture*, std::vector<std::uint8_t>> pages;
@@ -153,7 +157,11 @@ TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFe
     moved.push_back(0);
     for (const int index : shown) {
       const SpriteRegion now = sprites[index]->Region();
-      moved.back() += now.Page != drawn[index].Page || now.UvMin != drawn[index].UvMin ? 1 : 0;
+      const bool is_moving = std::ranges::find(moving, index) != moving.end();
+      if (now.Page != drawn[index].Page || now.UvMin != drawn[index].UvMin) {
+        EXPECT_TRUE(is_moving) << "picture " << index << ", frame " << frames;
+        ++moved.back();
+      }
       drawn[index] = now;
     }
     for (const int index : shown) {
@@ -165,10 +173,10 @@ TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFe
   }
   EXPECT_FALSE(Atlas::Lends());
   EXPECT_EQ(moved[0], 0) << "the frame that empties the atlas";
-  EXPECT_LE(std::ranges::max(moved), 6) << ::testing::PrintToString(moved);
-  // The large picture kept its texture; each of the others was painted twice, and nothing more is painted now.
+  EXPECT_EQ(std::accumulate(moved.begin(), moved.end(), 0), static_cast<int>(moving.size()));
+  // Only those that moved were painted again, and nothing more is painted now.
   const int painted = paintings;
-  EXPECT_EQ(painted, 33 + static_cast<int>(shown.size()) - 1);
+  EXPECT_EQ(painted, 33 + static_cast<int>(moving.size()));
   for (const int index : shown) EXPECT_EQ(shows(index), expected(index)) << "picture " << index;
   EXPECT_EQ(paintings, painted);
   // Those no longer drawn are painted anew when they are, rather than taken from a page that now holds others.
