@@ -1,11 +1,8 @@
 #include "engine/sprite/atlas.h"
 
 #include <algorithm>
-#include <chrono>
-#include <iterator>
-#include <map>
 #include <memory>
-#include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -36,57 +33,41 @@ constexpr std::size_t CardBudget = std::size_t{40} << 20U;
 /// not painted anew over and over.
 constexpr int FramesBetweenEmptyings = 600;
 constexpr int FramesBetweenChecks = 60;
-/// What a frame may paint anew of the pictures drawn from lent pages: the pixels started on other threads, and the time
-/// spent on this one. A full screen repaints within a few frames, each some milliseconds slower.
-constexpr std::size_t RenewedBytesPerFrame = std::size_t{2} << 20U;
-constexpr std::chrono::steady_clock::duration RenewedTimeHerePerFrame = std::chrono::milliseconds(4);
 
-/// A page that the emptied atlas keeps whole when over half of it is still drawn, since then painting its pictures anew
-/// would free little and cost a new page meanwhile.
-constexpr std::size_t KeptShare = 2;
-
+/// A band of a page's column. One with nothing on it is free space, which a picture splits. `Stamp` changes whenever
+/// it is emptied, so that the regions of its old pictures no longer match it.
 struct Shelf {
-  Texture* Page = nullptr;
+  Texture* Page = nullptr;  ///< None for a slot that a later band may take.
   int X = 0;
   int Y = 0;
   int Height = 0;
   int Used = 0;
-};
-
-/// A page of an emptied atlas, which holds the pictures of generations `Since` to `Generation`.
-struct LentPage {
-  std::unique_ptr<Texture> Page;
-  bool IsOwn = false;
-  int Since = 0;
-  int Generation = 0;
+  int Stamp = 0;
   /// The last frame that drew from it.
   int DrawnAt = 0;
-  std::vector<Shelf> Shelves;
-  /// The pictures that the frame which emptied the atlas drew from it, by corner, and their bytes.
-  std::set<std::pair<int, int>> Drawn;
-  std::size_t DrawnBytes = 0;
+};
+
+struct Own {
+  std::unique_ptr<Texture> Texture;
+  int Stamp = 0;
+  int DrawnAt = 0;
 };
 
 struct Store {
   std::vector<std::unique_ptr<Texture>> Pages;
-  /// The oldest generation whose pictures each of `Pages` holds.
-  std::map<const Texture*, int> Since;
-  /// Pictures too large to share a page.
-  std::vector<std::unique_ptr<Texture>> Own;
-  std::vector<LentPage> Lent;
-  /// Lent pages taken back, reused before any page is made: software GL may hold on to a deleted texture for a while,
-  /// so a page made anew could briefly cost twice its size. Let go once no page is lent.
+  /// Pages that an emptying left with nothing drawn, reused before a page is made: software GL may hold on to a
+  /// deleted texture for a while, so a page made anew each time could briefly cost twice its size. Let go a frame
+  /// later.
   std::vector<std::unique_ptr<Texture>> Spare;
+  /// Pictures too large to share a page.
+  std::vector<Own> Owns;
+  /// A region names its shelf by place in this, which is never reordered.
   std::vector<Shelf> Shelves;
-  /// Of `Pages` and `Own`.
   std::size_t Bytes = 0;
+  int Stamps = 0;
   int Generation = 1;
-  int Frames = 0;
-  /// Frames since the start.
   int Frame = 0;
-  std::size_t RenewedBytes = 0;
-  std::chrono::steady_clock::duration RenewedHere{};
-  int EmptiedAt = 0;
+  int Frames = 0;
 };
 
 std::size_t ByteBudget() {
@@ -98,138 +79,129 @@ Store& TheStore() {
   return store;
 }
 
-std::size_t BytesOf(int width, int height) {
-  return static_cast<std::size_t>(width) * height * Texture::BytesPerPixel;
-}
-
 std::size_t BytesOf(const Texture& texture) {
-  return BytesOf(texture.Width(), texture.Height());
+  return static_cast<std::size_t>(texture.Width()) * texture.Height() * Texture::BytesPerPixel;
 }
 
-Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int height) {
-  TheStore().Bytes += BytesOf(width, height);
-  return *textures.emplace_back(
-      std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded));
+std::unique_ptr<Texture> Made(int width, int height) {
+  return std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded);
 }
 
-/// `shelf_height` is the height of the first shelf that the page must hold. While pages are lent, a spare one of any
-/// height that holds the shelf serves, and a page made anew is only as high as the shelf needs.
-Texture& NewPage(int shelf_height) {
+int AddShelf(const Shelf& shelf) {
+  Store& store = TheStore();
+  const auto slot = std::ranges::find(store.Shelves, nullptr, &Shelf::Page);
+  const int index = static_cast<int>(slot - store.Shelves.begin());
+  if (slot == store.Shelves.end()) store.Shelves.emplace_back();
+  store.Shelves[index] = shelf;
+  store.Shelves[index].Stamp = ++store.Stamps;
+  return index;
+}
+
+/// `shelf_height` is the height of the first shelf that the page must hold. Its columns are free shelves.
+void AddPage(int shelf_height) {
   Store& store = TheStore();
   const auto lower = std::ranges::find_if(LaterPageHeights, [&](int later) { return later >= shelf_height; });
-  const bool is_full = (store.Pages.size() < FullPages && store.Lent.empty()) || lower == std::end(LaterPageHeights);
-  const int height = is_full ? PageSize : *lower;
-  auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
-  if (spare == store.Spare.end() && !store.Lent.empty()) {
-    spare = std::ranges::min_element(store.Spare, {}, [&](const auto& page) {
-      return page->Height() >= shelf_height ? page->Height() : PageSize + page->Height();
-    });
-    if (spare != store.Spare.end() && (*spare)->Height() < shelf_height) spare = store.Spare.end();
-  }
+  const int height = store.Pages.size() < FullPages || lower == std::end(LaterPageHeights) ? PageSize : *lower;
+  const auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
   if (spare == store.Spare.end()) {
-    Texture& made = Made(store.Pages, PageSize, height);
-    store.Since[&made] = store.Generation;
-    return made;
+    store.Pages.push_back(Made(PageSize, height));
+  } else {
+    store.Pages.push_back(std::move(*spare));
+    store.Spare.erase(spare);
   }
-  store.Since[spare->get()] = store.Generation;
-  store.Bytes += BytesOf(**spare);
-  store.Pages.push_back(std::move(*spare));
-  store.Spare.erase(spare);
-  return *store.Pages.back();
+  store.Bytes += BytesOf(*store.Pages.back());
+  for (int x = 0; x < PageSize; x += ColumnWidth) AddShelf({store.Pages.back().get(), x, 0, height});
 }
 
-Shelf& ShelfFor(int width, int height) {
-  std::vector<Shelf>& shelves = TheStore().Shelves;
-  for (Shelf& shelf : shelves) {
-    const bool is_snug = shelf.Height >= height && shelf.Height <= height * 3 / 2 + ShelfStep;
-    if (is_snug && shelf.Used + width <= ColumnWidth) return shelf;
-  }
+/// A shelf of a snug height with room, else the lowest free one that is high enough, split to the height.
+int ShelfFor(int width, int height) {
   const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
-  const Shelf& last = shelves.back();
-  if (last.Y + last.Height + shelf_height <= last.Page->Height())
-    return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
-  if (last.X + 2 * ColumnWidth <= PageSize && shelf_height <= last.Page->Height())
-    return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
-  return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
+  for (int round = 0; round < 2; ++round) {
+    const std::vector<Shelf>& shelves = TheStore().Shelves;
+    int free = -1;
+    for (int i = 0; i < static_cast<int>(shelves.size()); ++i) {
+      const Shelf& shelf = shelves[i];
+      if (shelf.Page == nullptr || shelf.Height < height || shelf.Used + width > ColumnWidth) continue;
+      if (shelf.Height <= height * 3 / 2 + ShelfStep) return i;
+      if (shelf.Used == 0 && shelf.Height >= shelf_height && (free < 0 || shelf.Height < shelves[free].Height))
+        free = i;
+    }
+    if (free >= 0) {
+      const Shelf rest{shelves[free].Page, shelves[free].X, shelves[free].Y + shelf_height,
+                       shelves[free].Height - shelf_height};
+      TheStore().Shelves[free].Height = shelf_height;
+      if (rest.Height > 0) AddShelf(rest);
+      return free;
+    }
+    AddPage(shelf_height);
+  }
+  return -1;
 }
 
-SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed) {
+SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed, int shelf, int stamp) {
   const Vec2 size(texture.Width(), texture.Height());
   const SpriteRegion region{&texture, Vec2(x + 1, y + 1) / size,
-                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size, TheStore().Generation};
+                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size, shelf, stamp};
   texture.Write(x, y, framed.Width, framed.Height, std::move(framed.Pixels));
   return region;
 }
 
-/// Lends every page and texture, and starts anew.
-void Lend(Store& store) {
-  for (auto* textures : {&store.Pages, &store.Own}) {
-    for (std::unique_ptr<Texture>& page : *textures) {
-      LentPage& lent = store.Lent.emplace_back();
-      lent.IsOwn = textures == &store.Own;
-      const auto since = store.Since.find(page.get());
-      lent.Since = lent.IsOwn || since == store.Since.end() ? store.Generation : since->second;
-      lent.Generation = store.Generation;
-      lent.DrawnAt = store.Frame - 1;
-      std::ranges::copy_if(store.Shelves, std::back_inserter(lent.Shelves),
-                           [&](const Shelf& shelf) { return shelf.Page == page.get(); });
-      lent.Page = std::move(page);
+/// Empties every shelf that the last frame drew nothing from, joining those that touch in a column, and lets go of the
+/// pages left with nothing on them and of the large pictures not drawn. What is drawn stays where it is.
+void EmptyUndrawn(Store& store) {
+  const int drawn = store.Frame - 1;
+  std::erase_if(store.Owns, [&](const Own& own) {
+    if (own.DrawnAt >= drawn) return false;
+    store.Bytes -= BytesOf(*own.Texture);
+    return true;
+  });
+  for (Shelf& shelf : store.Shelves) {
+    if (shelf.Page == nullptr || shelf.DrawnAt >= drawn || shelf.Used == 0) continue;
+    shelf.Used = 0;
+    shelf.Stamp = ++store.Stamps;
+  }
+  std::vector<Shelf*> empty;
+  for (Shelf& shelf : store.Shelves) {
+    if (shelf.Page != nullptr && shelf.Used == 0) empty.push_back(&shelf);
+  }
+  std::ranges::sort(empty, {}, [](const Shelf* shelf) { return std::tuple(shelf->Page, shelf->X, shelf->Y); });
+  for (std::size_t i = 1; i < empty.size(); ++i) {
+    Shelf& above = *empty[i - 1];
+    Shelf& below = *empty[i];
+    if (above.Page != below.Page || above.X != below.X || above.Y + above.Height != below.Y) continue;
+    below.Y = above.Y;
+    below.Height += above.Height;
+    above.Page = nullptr;
+  }
+  std::erase_if(store.Pages, [&](std::unique_ptr<Texture>& page) {
+    const bool is_bare = std::ranges::none_of(
+        store.Shelves, [&](const Shelf& shelf) { return shelf.Page == page.get() && shelf.Used > 0; });
+    if (!is_bare) return false;
+    for (Shelf& shelf : store.Shelves) {
+      if (shelf.Page == page.get()) shelf.Page = nullptr;
     }
-    textures->clear();
-  }
-  store.Since.clear();
-  store.Shelves.clear();
-  store.Bytes = 0;
+    store.Bytes -= BytesOf(*page);
+    store.Spare.push_back(std::move(page));
+    return true;
+  });
   ++store.Generation;
-  store.EmptiedAt = store.Frame;
 }
 
-/// After the frame that emptied the atlas, keeps whole the pages that it mostly drew from: their pictures stay where
-/// they are, and their shelves take more.
-void KeepMostlyDrawn(Store& store) {
-  for (LentPage& lent : store.Lent) {
-    if (lent.IsOwn || lent.DrawnAt < store.Frame - 1 || lent.DrawnBytes * KeptShare < BytesOf(*lent.Page)) continue;
-    store.Since[lent.Page.get()] = lent.Since;
-    store.Bytes += BytesOf(*lent.Page);
-    store.Shelves.insert(store.Shelves.end(), lent.Shelves.begin(), lent.Shelves.end());
-    store.Pages.push_back(std::move(lent.Page));
-  }
-  std::erase_if(store.Lent, [](const LentPage& lent) { return lent.Page == nullptr; });
-}
-
-/// Takes back the lent pages that the last frame did not draw from. Once none is lent, gives back to the system the
-/// memory that painting the pictures anew, and GL's copies of old pages, left free.
-void TakeBack(Store& store) {
-  if (store.Lent.empty()) return;
-  if (store.Frame == store.EmptiedAt + 1) KeepMostlyDrawn(store);
-  for (LentPage& lent : store.Lent) {
-    if (lent.DrawnAt >= store.Frame - 1) continue;
-    if (!lent.IsOwn) store.Spare.push_back(std::move(lent.Page));
-    lent.Page.reset();
-  }
-  std::erase_if(store.Lent, [](const LentPage& lent) { return lent.Page == nullptr; });
-  if (!store.Lent.empty()) return;
-  store.Spare.clear();
-  GiveBackFreedMemory();
-}
-
-/// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings` and never while it still lends
-/// pages. The frame that empties it paints nothing anew yet, so that the pages it does not draw from are taken back
-/// before any picture needs a place.
+/// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings`. A frame later, once the screen
+/// has painted the pictures it newly needs, gives back to the system the memory that painting them, and GL's copies of
+/// old pages, left free.
 void Tidy() {
   Store& store = TheStore();
   ++store.Frame;
-  store.RenewedBytes = 0;
-  store.RenewedHere = {};
-  TakeBack(store);
-  if (++store.Frames < FramesBetweenEmptyings + FramesBetweenChecks) return;
+  if (++store.Frames == 1) {
+    store.Spare.clear();
+    GiveBackFreedMemory();
+  }
+  if (store.Frames < FramesBetweenEmptyings + FramesBetweenChecks) return;
   store.Frames = FramesBetweenEmptyings;
-  if (store.Bytes <= ByteBudget() || !store.Lent.empty()) return;
+  if (store.Bytes <= ByteBudget()) return;
   store.Frames = 0;
-  Lend(store);
-  store.RenewedBytes = RenewedBytesPerFrame;
-  store.RenewedHere = RenewedTimeHerePerFrame;
+  EmptyUndrawn(store);
 }
 
 const FrameHook Tidying(Phase::Input, &Tidy);
@@ -254,77 +226,51 @@ Bitmap Framed(const Bitmap& given) {
 }
 
 SpriteRegion AddFramed(Bitmap framed) {
+  Store& store = TheStore();
   const int width = framed.Width;
   const int height = framed.Height;
-  if (std::max(width, height) > LargestShared)
-    return Write(Made(TheStore().Own, width, height), 0, 0, std::move(framed));
-  Shelf& shelf = ShelfFor(width, height);
+  if (std::max(width, height) > LargestShared) {
+    Own& own = store.Owns.emplace_back(Own{Made(width, height), ++store.Stamps, store.Frame});
+    store.Bytes += BytesOf(*own.Texture);
+    return Write(*own.Texture, 0, 0, std::move(framed), -1, own.Stamp);
+  }
+  const int index = ShelfFor(width, height);
+  Shelf& shelf = store.Shelves[index];
   shelf.Used += width;
-  return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed));
+  shelf.DrawnAt = store.Frame;
+  return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed), index, shelf.Stamp);
 }
 
-Standing Check(SpriteRegion& region) {
+bool Check(const SpriteRegion& region) {
   Store& store = TheStore();
-  if (region.Page == nullptr) return Standing::Gone;
-  if (region.Generation == store.Generation) return Standing::Current;
-  if (const auto kept = store.Since.find(region.Page); kept != store.Since.end() && region.Generation >= kept->second) {
-    region.Generation = store.Generation;
-    return Standing::Current;
+  if (region.Page == nullptr) return false;
+  if (region.Shelf < 0) {
+    const auto own = std::ranges::find(store.Owns, region.Stamp, &Own::Stamp);
+    if (own == store.Owns.end() || own->Texture.get() != region.Page) return false;
+    own->DrawnAt = store.Frame;
+    return true;
   }
-  const auto lent = std::ranges::find_if(store.Lent, [&](const LentPage& page) {
-    return page.Page.get() == region.Page && region.Generation >= page.Since && region.Generation <= page.Generation;
-  });
-  if (lent == store.Lent.end()) return Standing::Gone;
-  if (!lent->IsOwn) {
-    lent->DrawnAt = store.Frame;
-    const Vec2 size(region.Page->Width(), region.Page->Height());
-    const glm::ivec2 corner = glm::round(region.UvMin * size);
-    const glm::ivec2 extent = glm::round((region.UvMax - region.UvMin) * size);
-    if (store.Frame == store.EmptiedAt && lent->Drawn.emplace(corner.x, corner.y).second)
-      lent->DrawnBytes += BytesOf(extent.x + 2, extent.y + 2);
-    return Standing::Lent;
-  }
-  store.Bytes += BytesOf(*lent->Page);
-  store.Own.push_back(std::move(lent->Page));
-  store.Lent.erase(lent);
-  region.Generation = store.Generation;
-  return Standing::Current;
-}
-
-bool MayRenew(int width, int height) {
-  Store& store = TheStore();
-  if (store.RenewedBytes >= RenewedBytesPerFrame) return false;
-  store.RenewedBytes += BytesOf(width, height);
+  if (region.Shelf >= static_cast<int>(store.Shelves.size())) return false;
+  Shelf& shelf = store.Shelves[region.Shelf];
+  if (shelf.Page != region.Page || shelf.Stamp != region.Stamp) return false;
+  shelf.DrawnAt = store.Frame;
   return true;
-}
-
-bool MayRenewHere() {
-  return TheStore().RenewedHere < RenewedTimeHerePerFrame;
-}
-
-RenewingHere::~RenewingHere() {
-  TheStore().RenewedHere += std::chrono::steady_clock::now() - start_;
 }
 
 int Generation() {
   return TheStore().Generation;
 }
 
-bool Lends() {
-  return !TheStore().Lent.empty();
-}
-
 std::size_t HeldBytes() {
   const Store& store = TheStore();
   std::size_t bytes = store.Bytes;
-  for (const LentPage& lent : store.Lent) bytes += BytesOf(*lent.Page);
   for (const auto& spare : store.Spare) bytes += BytesOf(*spare);
   return bytes;
 }
 
 void Empty() {
   Store& store = TheStore();
-  store = Store{.Generation = store.Generation + 1, .Frame = store.Frame};
+  store = Store{.Stamps = store.Stamps, .Generation = store.Generation + 1, .Frame = store.Frame};
 }
 
 }  // namespace Pellmar::Engine::Atlas

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 
 #include "engine/core/math.h"
@@ -15,18 +14,18 @@ struct SpriteRegion {
   Texture* Page = nullptr;
   Vec2 UvMin{0, 0};  ///< Of the picture's bottom left corner.
   Vec2 UvMax{1, 1};  ///< Of its top right corner.
-  /// Of the atlas that wrote it.
-  int Generation = 0;
+  /// The atlas's shelf that holds it, or -1 for a texture of its own, and what that held when it was written.
+  int Shelf = -1;
+  int Stamp = 0;
 
   Rect Uv() const { return Rect::Between(UvMin, UvMax); }
 };
 
 /// The textures that sprites and glyphs share, so that a canvas is drawn in few calls.
 ///
-/// When it has grown too large, the atlas is emptied: it starts anew, and lends its old pages to the pictures drawn
-/// from them, which are painted anew a few a frame. A lent page that a frame did not draw from is taken back, to hold
-/// new pictures or to be let go, so that a screen's pictures do not all paint in one frame, nor the old pages and a
-/// new set of them add up.
+/// When it has grown too large, the atlas is emptied shelf by shelf: a shelf that the last frame drew nothing from
+/// takes new pictures, and a page left with none is let go, as is a large picture not drawn. A picture still drawn
+/// stays where it is, so that an emptying paints nothing that the screen already shows.
 namespace Atlas {
 
 /// A large picture gets a texture of its own.
@@ -35,37 +34,11 @@ SpriteRegion Add(const Bitmap& picture);
 Bitmap Framed(const Bitmap& picture);
 /// Adds a picture that `Framed` gave, taking over its pixels.
 SpriteRegion AddFramed(Bitmap framed);
-
-/// What a region that the atlas gave shows this frame.
-enum class Standing {
-  Current,  ///< Its picture, for good.
-  Lent,     ///< Its picture, on a page of an emptied atlas: paint it anew when `MayRenew` lets.
-  Gone,     ///< Nothing that can be drawn: paint it anew now.
-};
-/// Counts a lent page as drawn from this frame. A texture of one large picture is kept rather than lent, and the
-/// region becomes current.
-Standing Check(SpriteRegion& region);
-/// Whether a lent picture of this size may start to be painted anew this frame, on another thread; counted when it may.
-bool MayRenew(int width, int height);
-/// Whether this thread may spend more of this frame painting lent pictures anew; what it spends is counted by a
-/// `RenewingHere` around the painting.
-bool MayRenewHere();
-class RenewingHere {
- public:
-  RenewingHere() = default;
-  ~RenewingHere();
-  RenewingHere(const RenewingHere&) = delete;
-  RenewingHere& operator=(const RenewingHere&) = delete;
-
- private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
+/// Whether the region still holds its picture; if so, counts it as drawn this frame.
+bool Check(const SpriteRegion& region);
 /// Changes, between frames, when the atlas has grown too large and was emptied.
 int Generation();
-/// Whether pages of an emptied atlas are still lent.
-bool Lends();
-/// The bytes of every page and texture that the atlas holds, lent and spare ones too.
+/// The bytes of every page and texture that the atlas holds, spare ones too.
 std::size_t HeldBytes();
 /// Lets go of every page now, as if nothing had been added yet. Only while nothing is being drawn.
 void Empty();

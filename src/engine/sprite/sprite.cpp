@@ -1,7 +1,6 @@
 #include "engine/sprite/sprite.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/input.h"
@@ -106,37 +105,18 @@ SpriteRegion Sprite::Region(float scale) const {
   }
   const glm::ivec2 pixels = PixelsAt(scale);
   SpriteRegion& region = regions_by_width_[pixels.x];
-  const Atlas::Standing standing = Atlas::Check(region);
-  if (standing == Atlas::Standing::Current) return region;
-  auto prepared = preparing_by_width_.find(pixels.x);
-  const bool is_ready = prepared != preparing_by_width_.end() &&
-                        prepared->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  if (standing == Atlas::Standing::Lent && !is_ready) {
-    if (any_thread_) {
-      Prepare(scale);
-    } else if (Atlas::MayRenewHere()) {
-      const Atlas::RenewingHere timing;
-      region = Atlas::Add(painter_(pixels.x, pixels.y));
-    }
-    return region;
-  }
-  if (prepared == preparing_by_width_.end()) return region = Atlas::Add(painter_(pixels.x, pixels.y));
-  region = Atlas::AddFramed(prepared->second.get());
-  preparing_by_width_.erase(prepared);
+  if (Atlas::Check(region)) return region;
+  auto prepared = preparing_by_width_.extract(pixels.x);
+  region = prepared ? Atlas::AddFramed(prepared.mapped().get()) : Atlas::Add(painter_(pixels.x, pixels.y));
   return region;
 }
 
-/// A picture drawn from a lent page starts to be painted anew only as the frame's share allows.
 void Sprite::Prepare(float scale) const {
   if (!any_thread_) return;
   const glm::ivec2 pixels = PixelsAt(scale);
-  if (preparing_by_width_.contains(pixels.x)) return;
   const auto painted = regions_by_width_.find(pixels.x);
-  if (painted != regions_by_width_.end()) {
-    const Atlas::Standing standing = Atlas::Check(painted->second);
-    if (standing == Atlas::Standing::Current) return;
-    if (standing == Atlas::Standing::Lent && !Atlas::MayRenew(pixels.x, pixels.y)) return;
-  }
+  if ((painted != regions_by_width_.end() && Atlas::Check(painted->second)) || preparing_by_width_.contains(pixels.x))
+    return;
   preparing_by_width_.emplace(pixels.x, std::async(std::launch::async, [painter = painter_, pixels] {
                                 return Atlas::Framed(painter(pixels.x, pixels.y));
                               }));

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <map>
-#include <numeric>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/gl/texture.h"
@@ -100,11 +96,10 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
 }
 
-// An emptied atlas lends its old pages to the pictures still drawn from them, so that a frame never shows a missing or
-// wrong picture, nor paints a whole screen's pictures anew at once. A page mostly drawn from is kept as it is; the
-// pictures of the others move, a few a frame, to a page that no frame draws from, so that the atlas never holds more
-// than it did when it was emptied.
-TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFewAFrame) {
+// An emptied atlas keeps where they are the pictures that the last frame drew, so that the emptying and the frames
+// after it paint none of them anew; the shelves and pages of the others hold what the screen newly needs, so that a
+// screen that fits grows the atlas no larger than it was.
+TEST_F(SpriteTest, EmptiedAtlasKeepsTheDrawnPicturesAndReusesTheRoomOfTheOthers) {
   Screen::FitWindow(1080, 1920);
   std::atomic<int> paintings = 0;
   const auto solid = [&](int index) {
@@ -118,69 +113,63 @@ TEST_F(SpriteTest, EmptiedAtlasKeepsShowingItsPicturesWhileTheyArePaintedAnewAFe
       return picture;
     };
   };
-  // 36 MB: a full page and four lower ones of pictures 500 pixels square, and a large one on a texture of its own.
+  // 40 MB: a full page and four lower ones of pictures 500 pixels square, and two large ones on textures of their own.
   const Vec2 side = Vec2(500) / std::exp2(std::ceil(4 * std::log2(Screen::Density()) - 0.1F) / 4);
   std::vector<std::unique_ptr<Sprite>> sprites;
   for (int i = 0; i < 32; ++i) {
     sprites.push_back(std::make_unique<Sprite>(fmt::format("Square{}", i), side, SpriteBorder{}, solid(i), 0, i != 18));
   }
   sprites.push_back(std::make_unique<Sprite>("Sheet", side * 2.0F, SpriteBorder{}, solid(32), 0, true));
-  // Ten of the full page's sixteen, one of each lower page but the last, and the large one.
-  const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 20, 24, 32};
-  const std::vector<int> moving = {16, 20, 24};
+  sprites.push_back(std::make_unique<Sprite>("Cloth", side * 2.0F, SpriteBorder{}, solid(33), 0, true));
+  // Ten of the full page's sixteen, one of each of two lower pages, and one large picture; then the screen also wants
+  // as many of the others as fit the room of those it no longer drew.
+  const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 20, 32};
+  const std::vector<int> added = {24, 25, 26, 27, 28, 29, 30, 31, 10, 11};
   const auto expected = [](int index) { return fmt::format("{:02X}8000FF", index + 1); };
   for (const auto& sprite : sprites) sprite->Region();
-  std::map<const Texture*, std::vector<std::uint8_t>> pages;
-  const auto shown_in = [&](const SpriteRegion& region) {
-    std::vector<std::uint8_t>& texels = pages[region.Page];
-    if (texels.empty()) texels = region.Page->ReadPixels();
+  const auto shows = [&](const SpriteRegion& region) {
     const glm::ivec2 texel = (region.UvMin + region.UvMax) / 2.0F * Vec2(region.Page->Width(), region.Page->Height());
+    const std::vector<std::uint8_t> texels = region.Page->ReadPixels();
     const auto pixel = std::span(texels).subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
     return fmt::format("{:02X}", fmt::join(pixel, ""));
   };
-  const auto shows = [&](int index) {
-    const SpriteRegion region = sprites[index]->Region();
-    pages.clear();
-    return shown_in(region);
-  };
-
+  std::vector<SpriteRegion> first(sprites.size());
+  for (std::size_t i = 0; i < sprites.size(); ++i) first[i] = sprites[i]->Region();
   const int generation = Atlas::Generation();
-  for (int frame = 0; frame < 720 && Atlas::Generation() == generation; ++frame) RunFrames();
+  std::size_t held_before = 0;
+  for (int frame = 0; frame < 720 && Atlas::Generation() == generation; ++frame) {
+    held_before = Atlas::HeldBytes();
+    for (const int index : shown) sprites[index]->Region();
+    RunFrames();
+  }
   ASSERT_NE(Atlas::Generation(), generation);
-  const std::size_t held_when_emptied = Atlas::HeldBytes();
-  std::vector<SpriteRegion> drawn(sprites.size());
-  for (const int index : shown) drawn[index] = sprites[index]->Region();
-  int frames = 0;
-  std::vector<int> moved;
-  for (; frames < 200 && (frames < 2 || Atlas::Lends()); ++frames) {
-    pages.clear();
-    moved.push_back(0);
+  EXPECT_GT(held_before, std::size_t{24} << 20U);
+  const int painted = paintings;
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    // 17 and 21 share a shelf with one drawn, which stays whole.
+    const bool is_kept = std::ranges::find(shown, static_cast<int>(i)) != shown.end() || i == 17 || i == 21;
+    EXPECT_EQ(Atlas::Check(first[i]), is_kept) << "picture " << i;
+  }
+  for (int frame = 0; frame < 3; ++frame) {
     for (const int index : shown) {
       const SpriteRegion now = sprites[index]->Region();
-      const bool is_moving = std::ranges::find(moving, index) != moving.end();
-      if (now.Page != drawn[index].Page || now.UvMin != drawn[index].UvMin) {
-        EXPECT_TRUE(is_moving) << "picture " << index << ", frame " << frames;
-        ++moved.back();
-      }
-      drawn[index] = now;
+      EXPECT_EQ(now.Page, first[index].Page) << "picture " << index;
+      EXPECT_EQ(now.UvMin, first[index].UvMin) << "picture " << index;
+      EXPECT_EQ(shows(now), expected(index)) << "picture " << index;
     }
-    for (const int index : shown) {
-      EXPECT_EQ(shown_in(drawn[index]), expected(index)) << "picture " << index << ", frame " << frames;
-    }
-    EXPECT_LE(Atlas::HeldBytes(), held_when_emptied) << "frame " << frames;
+    for (const int index : added) sprites[index]->Region();
+    EXPECT_LE(Atlas::HeldBytes(), held_before) << "frame " << frame;
     RunFrames();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_FALSE(Atlas::Lends());
-  EXPECT_EQ(moved[0], 0) << "the frame that empties the atlas";
-  EXPECT_EQ(std::accumulate(moved.begin(), moved.end(), 0), static_cast<int>(moving.size()));
-  // Only those that moved were painted again, and nothing more is painted now.
-  const int painted = paintings;
-  EXPECT_EQ(painted, 33 + static_cast<int>(moving.size()));
-  for (const int index : shown) EXPECT_EQ(shows(index), expected(index)) << "picture " << index;
-  EXPECT_EQ(paintings, painted);
-  // Those no longer drawn are painted anew when they are, rather than taken from a page that now holds others.
-  for (int i = 0; i < 33; ++i) EXPECT_EQ(shows(i), expected(i)) << "picture " << i;
+  EXPECT_EQ(paintings, painted + static_cast<int>(added.size()));
+  // The full page, the two lower ones drawn from and the large picture drawn; no page was made for the others.
+  const auto bytes = [](const Texture* texture) { return std::size_t{4} * texture->Width() * texture->Height(); };
+  EXPECT_EQ(Atlas::HeldBytes(),
+            bytes(first[0].Page) + bytes(first[16].Page) + bytes(first[20].Page) + bytes(first[32].Page));
+  for (const int index : added) EXPECT_EQ(shows(sprites[index]->Region()), expected(index)) << "picture " << index;
+  for (const int index : shown) EXPECT_EQ(shows(sprites[index]->Region()), expected(index)) << "picture " << index;
+  // Those no longer drawn are painted anew when they are, rather than taken from room that now holds others.
+  for (std::size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(shows(sprites[i]->Region()), expected(i)) << i;
 }
 
 // Pages after the first are only as high as their first shelf needs; a shelf must not run past a page's bottom, in the
