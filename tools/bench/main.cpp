@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/sprite/atlas.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/world/box_tower_world.h"
@@ -497,6 +498,7 @@ void LevelLoad(benchmark::State& state) {
   double slowest = 0;
   double slowest_processor = 0;
   int frames = 0;
+  const int generation = Atlas::Generation();
   for ([[maybe_unused]] const auto round : state) {
     TabController::Instance()->ShowTab(TabType::Game, true);
     level.LoadLevel(largest);
@@ -510,6 +512,7 @@ void LevelLoad(benchmark::State& state) {
   state.counters["frames"] = frames;
   state.counters["slowest_ms"] = slowest;
   state.counters["slowest_processor_ms"] = slowest_processor;
+  state.counters["atlas_emptied"] = Atlas::Generation() - generation;
   state.counters["limit_ms"] = 50;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -33,25 +34,39 @@ constexpr std::size_t CardBudget = std::size_t{40} << 20U;
 constexpr int FramesBetweenEmptyings = 600;
 constexpr int FramesBetweenChecks = 60;
 
+/// A band of a page's column. One with nothing on it is free space, which a picture splits. `Stamp` changes whenever
+/// it is emptied, so that the regions of its old pictures no longer match it.
 struct Shelf {
-  Texture* Page = nullptr;
+  Texture* Page = nullptr;  ///< None for a slot that a later band may take.
   int X = 0;
   int Y = 0;
   int Height = 0;
   int Used = 0;
+  int Stamp = 0;
+  /// The last frame that drew from it.
+  int DrawnAt = 0;
+};
+
+struct Own {
+  std::unique_ptr<Texture> Texture;
+  int Stamp = 0;
+  int DrawnAt = 0;
 };
 
 struct Store {
-  /// Shared pages, reused when the atlas is emptied: software GL may hold on to a deleted texture for a while, so a
-  /// page made anew each time could briefly cost twice its size.
   std::vector<std::unique_ptr<Texture>> Pages;
-  /// Pages of the last emptying that the screen did not take back when it was drawn anew; let go a frame later.
+  /// Pages that an emptying left with nothing drawn, reused before a page is made: software GL may hold on to a
+  /// deleted texture for a while, so a page made anew each time could briefly cost twice its size. Let go a frame
+  /// later.
   std::vector<std::unique_ptr<Texture>> Spare;
   /// Pictures too large to share a page.
-  std::vector<std::unique_ptr<Texture>> Own;
+  std::vector<Own> Owns;
+  /// A region names its shelf by place in this, which is never reordered.
   std::vector<Shelf> Shelves;
   std::size_t Bytes = 0;
+  int Stamps = 0;
   int Generation = 1;
+  int Frame = 0;
   int Frames = 0;
 };
 
@@ -64,58 +79,120 @@ Store& TheStore() {
   return store;
 }
 
-std::size_t BytesOf(int width, int height) {
-  return static_cast<std::size_t>(width) * height * Texture::BytesPerPixel;
+std::size_t BytesOf(const Texture& texture) {
+  return static_cast<std::size_t>(texture.Width()) * texture.Height() * Texture::BytesPerPixel;
 }
 
-Texture& Made(std::vector<std::unique_ptr<Texture>>& textures, int width, int height) {
-  TheStore().Bytes += BytesOf(width, height);
-  return *textures.emplace_back(
-      std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded));
+std::unique_ptr<Texture> Made(int width, int height) {
+  return std::make_unique<Texture>(width, height, Texture::Wrap::Clamp, Texture::Keep::Uploaded);
 }
 
-/// `shelf_height` is the height of the first shelf that the page must hold.
-Texture& NewPage(int shelf_height) {
+int AddShelf(const Shelf& shelf) {
+  Store& store = TheStore();
+  const auto slot = std::ranges::find(store.Shelves, nullptr, &Shelf::Page);
+  const int index = static_cast<int>(slot - store.Shelves.begin());
+  if (slot == store.Shelves.end()) store.Shelves.emplace_back();
+  store.Shelves[index] = shelf;
+  store.Shelves[index].Stamp = ++store.Stamps;
+  return index;
+}
+
+/// `shelf_height` is the height of the first shelf that the page must hold. Its columns are free shelves.
+void AddPage(int shelf_height) {
   Store& store = TheStore();
   const auto lower = std::ranges::find_if(LaterPageHeights, [&](int later) { return later >= shelf_height; });
   const int height = store.Pages.size() < FullPages || lower == std::end(LaterPageHeights) ? PageSize : *lower;
   const auto spare = std::ranges::find_if(store.Spare, [&](const auto& page) { return page->Height() == height; });
-  if (spare == store.Spare.end()) return Made(store.Pages, PageSize, height);
-  store.Bytes += BytesOf(PageSize, height);
-  store.Pages.push_back(std::move(*spare));
-  store.Spare.erase(spare);
-  return *store.Pages.back();
-}
-
-Shelf& ShelfFor(int width, int height) {
-  std::vector<Shelf>& shelves = TheStore().Shelves;
-  for (Shelf& shelf : shelves) {
-    const bool is_snug = shelf.Height >= height && shelf.Height <= height * 3 / 2 + ShelfStep;
-    if (is_snug && shelf.Used + width <= ColumnWidth) return shelf;
+  if (spare == store.Spare.end()) {
+    store.Pages.push_back(Made(PageSize, height));
+  } else {
+    store.Pages.push_back(std::move(*spare));
+    store.Spare.erase(spare);
   }
-  const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-  if (shelves.empty()) return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
-  const Shelf& last = shelves.back();
-  if (last.Y + last.Height + shelf_height <= last.Page->Height())
-    return shelves.emplace_back(Shelf{last.Page, last.X, last.Y + last.Height, shelf_height});
-  if (last.X + 2 * ColumnWidth <= PageSize && shelf_height <= last.Page->Height())
-    return shelves.emplace_back(Shelf{last.Page, last.X + ColumnWidth, 0, shelf_height});
-  return shelves.emplace_back(Shelf{&NewPage(shelf_height), 0, 0, shelf_height});
+  store.Bytes += BytesOf(*store.Pages.back());
+  for (int x = 0; x < PageSize; x += ColumnWidth) AddShelf({store.Pages.back().get(), x, 0, height});
 }
 
-SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed) {
+/// A shelf of a snug height with room, else the lowest free one that is high enough, split to the height.
+int ShelfFor(int width, int height) {
+  const int shelf_height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+  for (int round = 0; round < 2; ++round) {
+    const std::vector<Shelf>& shelves = TheStore().Shelves;
+    int free = -1;
+    for (int i = 0; i < static_cast<int>(shelves.size()); ++i) {
+      const Shelf& shelf = shelves[i];
+      if (shelf.Page == nullptr || shelf.Height < height || shelf.Used + width > ColumnWidth) continue;
+      if (shelf.Height <= height * 3 / 2 + ShelfStep) return i;
+      if (shelf.Used == 0 && shelf.Height >= shelf_height && (free < 0 || shelf.Height < shelves[free].Height))
+        free = i;
+    }
+    if (free >= 0) {
+      const Shelf rest{shelves[free].Page, shelves[free].X, shelves[free].Y + shelf_height,
+                       shelves[free].Height - shelf_height};
+      TheStore().Shelves[free].Height = shelf_height;
+      if (rest.Height > 0) AddShelf(rest);
+      return free;
+    }
+    AddPage(shelf_height);
+  }
+  return -1;
+}
+
+SpriteRegion Write(Texture& texture, int x, int y, Bitmap framed, int shelf, int stamp) {
   const Vec2 size(texture.Width(), texture.Height());
   const SpriteRegion region{&texture, Vec2(x + 1, y + 1) / size,
-                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size};
+                            Vec2(x + framed.Width - 1, y + framed.Height - 1) / size, shelf, stamp};
   texture.Write(x, y, framed.Width, framed.Height, std::move(framed.Pixels));
   return region;
 }
 
+/// Empties every shelf that the last frame drew nothing from, joining those that touch in a column, and lets go of the
+/// pages left with nothing on them and of the large pictures not drawn. What is drawn stays where it is.
+void EmptyUndrawn(Store& store) {
+  const int drawn = store.Frame - 1;
+  std::erase_if(store.Owns, [&](const Own& own) {
+    if (own.DrawnAt >= drawn) return false;
+    store.Bytes -= BytesOf(*own.Texture);
+    return true;
+  });
+  for (Shelf& shelf : store.Shelves) {
+    if (shelf.Page == nullptr || shelf.DrawnAt >= drawn || shelf.Used == 0) continue;
+    shelf.Used = 0;
+    shelf.Stamp = ++store.Stamps;
+  }
+  std::vector<Shelf*> empty;
+  for (Shelf& shelf : store.Shelves) {
+    if (shelf.Page != nullptr && shelf.Used == 0) empty.push_back(&shelf);
+  }
+  std::ranges::sort(empty, {}, [](const Shelf* shelf) { return std::tuple(shelf->Page, shelf->X, shelf->Y); });
+  for (std::size_t i = 1; i < empty.size(); ++i) {
+    Shelf& above = *empty[i - 1];
+    Shelf& below = *empty[i];
+    if (above.Page != below.Page || above.X != below.X || above.Y + above.Height != below.Y) continue;
+    below.Y = above.Y;
+    below.Height += above.Height;
+    above.Page = nullptr;
+  }
+  std::erase_if(store.Pages, [&](std::unique_ptr<Texture>& page) {
+    const bool is_bare = std::ranges::none_of(
+        store.Shelves, [&](const Shelf& shelf) { return shelf.Page == page.get() && shelf.Used > 0; });
+    if (!is_bare) return false;
+    for (Shelf& shelf : store.Shelves) {
+      if (shelf.Page == page.get()) shelf.Page = nullptr;
+    }
+    store.Bytes -= BytesOf(*page);
+    store.Spare.push_back(std::move(page));
+    return true;
+  });
+  ++store.Generation;
+}
+
 /// Empties the atlas when it is over budget, at most once in `FramesBetweenEmptyings`. A frame later, once the screen
-/// has painted its pictures anew, gives back to the system the memory that painting them, and GL's copies of old pages,
-/// left free.
+/// has painted the pictures it newly needs, gives back to the system the memory that painting them, and GL's copies of
+/// old pages, left free.
 void Tidy() {
   Store& store = TheStore();
+  ++store.Frame;
   if (++store.Frames == 1) {
     store.Spare.clear();
     GiveBackFreedMemory();
@@ -124,12 +201,7 @@ void Tidy() {
   store.Frames = FramesBetweenEmptyings;
   if (store.Bytes <= ByteBudget()) return;
   store.Frames = 0;
-  store.Spare = std::move(store.Pages);
-  store.Pages.clear();
-  store.Own.clear();
-  store.Shelves.clear();
-  store.Bytes = 0;
-  ++store.Generation;
+  EmptyUndrawn(store);
 }
 
 const FrameHook Tidying(Phase::Input, &Tidy);
@@ -154,22 +226,51 @@ Bitmap Framed(const Bitmap& given) {
 }
 
 SpriteRegion AddFramed(Bitmap framed) {
+  Store& store = TheStore();
   const int width = framed.Width;
   const int height = framed.Height;
-  if (std::max(width, height) > LargestShared)
-    return Write(Made(TheStore().Own, width, height), 0, 0, std::move(framed));
-  Shelf& shelf = ShelfFor(width, height);
+  if (std::max(width, height) > LargestShared) {
+    Own& own = store.Owns.emplace_back(Own{Made(width, height), ++store.Stamps, store.Frame});
+    store.Bytes += BytesOf(*own.Texture);
+    return Write(*own.Texture, 0, 0, std::move(framed), -1, own.Stamp);
+  }
+  const int index = ShelfFor(width, height);
+  Shelf& shelf = store.Shelves[index];
   shelf.Used += width;
-  return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed));
+  shelf.DrawnAt = store.Frame;
+  return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed), index, shelf.Stamp);
+}
+
+bool Check(const SpriteRegion& region) {
+  Store& store = TheStore();
+  if (region.Page == nullptr) return false;
+  if (region.Shelf < 0) {
+    const auto own = std::ranges::find(store.Owns, region.Stamp, &Own::Stamp);
+    if (own == store.Owns.end() || own->Texture.get() != region.Page) return false;
+    own->DrawnAt = store.Frame;
+    return true;
+  }
+  if (region.Shelf >= static_cast<int>(store.Shelves.size())) return false;
+  Shelf& shelf = store.Shelves[region.Shelf];
+  if (shelf.Page != region.Page || shelf.Stamp != region.Stamp) return false;
+  shelf.DrawnAt = store.Frame;
+  return true;
 }
 
 int Generation() {
   return TheStore().Generation;
 }
 
+std::size_t HeldBytes() {
+  const Store& store = TheStore();
+  std::size_t bytes = store.Bytes;
+  for (const auto& spare : store.Spare) bytes += BytesOf(*spare);
+  return bytes;
+}
+
 void Empty() {
   Store& store = TheStore();
-  store = Store{.Generation = store.Generation + 1};
+  store = Store{.Stamps = store.Stamps, .Generation = store.Generation + 1, .Frame = store.Frame};
 }
 
 }  // namespace Pellmar::Engine::Atlas

@@ -94,7 +94,6 @@ Asset<Sprite> Sprite::Find(std::string_view folder, std::string_view name) {
 }
 
 glm::ivec2 Sprite::PixelsAt(float scale) const {
-  if (std::exchange(generation_, Atlas::Generation()) != Atlas::Generation()) regions_by_width_.clear();
   const Vec2 pixels = size_ * PixelsPerUnit(std::isfinite(scale) ? scale : 1, std::max(size_.x, size_.y), most_pixels_);
   return {std::max(1, RoundToInt(pixels.x)), std::max(1, RoundToInt(pixels.y))};
 }
@@ -106,7 +105,7 @@ SpriteRegion Sprite::Region(float scale) const {
   }
   const glm::ivec2 pixels = PixelsAt(scale);
   SpriteRegion& region = regions_by_width_[pixels.x];
-  if (region.Page != nullptr) return region;
+  if (Atlas::Check(region)) return region;
   auto prepared = preparing_by_width_.extract(pixels.x);
   region = prepared ? Atlas::AddFramed(prepared.mapped().get()) : Atlas::Add(painter_(pixels.x, pixels.y));
   return region;
@@ -116,7 +115,7 @@ void Sprite::Prepare(float scale) const {
   if (!any_thread_) return;
   const glm::ivec2 pixels = PixelsAt(scale);
   const auto painted = regions_by_width_.find(pixels.x);
-  if ((painted != regions_by_width_.end() && painted->second.Page != nullptr) || preparing_by_width_.contains(pixels.x))
+  if ((painted != regions_by_width_.end() && Atlas::Check(painted->second)) || preparing_by_width_.contains(pixels.x))
     return;
   preparing_by_width_.emplace(pixels.x, std::async(std::launch::async, [painter = painter_, pixels] {
                                 return Atlas::Framed(painter(pixels.x, pixels.y));

@@ -70,7 +70,6 @@ class Sprite {
   };
 
  private:
-  /// Forgets the regions of an atlas that was emptied.
   glm::ivec2 PixelsAt(float scale) const;
 
   std::string name_;
@@ -81,7 +80,6 @@ class Sprite {
   bool any_thread_;
   mutable std::map<int, SpriteRegion> regions_by_width_;
   mutable std::map<int, std::future<Bitmap>> preparing_by_width_;
-  mutable int generation_ = 0;
 };
 
 }  // namespace Pellmar::Engine

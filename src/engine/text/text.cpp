@@ -30,15 +30,15 @@ struct AtlasGlyph {
 const AtlasGlyph& InAtlas(const PlacedGlyph& glyph, float outline) {
   static std::map<std::tuple<const FontFace*, std::uint32_t, int, float>, AtlasGlyph> known;
   static int generation = 0;
-  if (std::exchange(generation, Atlas::Generation()) != Atlas::Generation()) known.clear();
+  if (std::exchange(generation, Atlas::Generation()) != Atlas::Generation())
+    std::erase_if(known, [](const auto& entry) { return !Atlas::Check(entry.second.Region); });
 
   const float wanted = std::clamp(glyph.Size * Screen::Density() * Oversampling, 8.0F, 320.0F);
   const float step = std::ceil(std::log2(wanted) * SizesPerOctave);
   AtlasGlyph& entry = known[{glyph.Face, glyph.Id, static_cast<int>(step), outline}];
-  if (entry.Region.Page == nullptr) {
-    const GlyphPicture picture = glyph.Face->Draw(glyph.Id, std::exp2(step / SizesPerOctave), outline);
-    entry = {Atlas::Add(picture.Pixels), picture.Area};
-  }
+  if (Atlas::Check(entry.Region)) return entry;
+  const GlyphPicture picture = glyph.Face->Draw(glyph.Id, std::exp2(step / SizesPerOctave), outline);
+  entry = {Atlas::Add(picture.Pixels), picture.Area};
   return entry;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/sprite/sprite.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,82 @@ TEST_F(SpriteTest, AtlasOverItsBudgetIsEmptiedIntoTheSamePages) {
   EXPECT_EQ(PixelAt(dot, {0.5F, 0.5F}), "FFFFFFFF");
   // What the page held before is still there, where the atlas has not yet written anew.
   EXPECT_EQ(PixelIn(tall, {0.5F, 0.5F}), "FF0000FF");
+}
+
+// An emptied atlas keeps where they are the pictures that the last frame drew, so that the emptying and the frames
+// after it paint none of them anew; the shelves and pages of the others hold what the screen newly needs, so that a
+// screen that fits grows the atlas no larger than it was.
+TEST_F(SpriteTest, EmptiedAtlasKeepsTheDrawnPicturesAndReusesTheRoomOfTheOthers) {
+  Screen::FitWindow(1080, 1920);
+  std::atomic<int> paintings = 0;
+  const auto solid = [&](int index) {
+    return [&paintings, index](int width, int height) {
+      ++paintings;
+      Bitmap picture(width, height);
+      for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) {
+        const std::array<std::uint8_t, 4> pixel{static_cast<std::uint8_t>(index + 1), 0x80, 0, 0xFF};
+        std::ranges::copy(pixel, picture.Pixels.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      return picture;
+    };
+  };
+  // 40 MB: a full page and four lower ones of pictures 500 pixels square, and two large ones on textures of their own.
+  const Vec2 side = Vec2(500) / std::exp2(std::ceil(4 * std::log2(Screen::Density()) - 0.1F) / 4);
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  for (int i = 0; i < 32; ++i) {
+    sprites.push_back(std::make_unique<Sprite>(fmt::format("Square{}", i), side, SpriteBorder{}, solid(i), 0, i != 18));
+  }
+  sprites.push_back(std::make_unique<Sprite>("Sheet", side * 2.0F, SpriteBorder{}, solid(32), 0, true));
+  sprites.push_back(std::make_unique<Sprite>("Cloth", side * 2.0F, SpriteBorder{}, solid(33), 0, true));
+  // Ten of the full page's sixteen, one of each of two lower pages, and one large picture; then the screen also wants
+  // as many of the others as fit the room of those it no longer drew.
+  const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 20, 32};
+  const std::vector<int> added = {24, 25, 26, 27, 28, 29, 30, 31, 10, 11};
+  const auto expected = [](int index) { return fmt::format("{:02X}8000FF", index + 1); };
+  for (const auto& sprite : sprites) sprite->Region();
+  const auto shows = [&](const SpriteRegion& region) {
+    const glm::ivec2 texel = (region.UvMin + region.UvMax) / 2.0F * Vec2(region.Page->Width(), region.Page->Height());
+    const std::vector<std::uint8_t> texels = region.Page->ReadPixels();
+    const auto pixel = std::span(texels).subspan(std::size_t{4} * (texel.y * region.Page->Width() + texel.x), 4);
+    return fmt::format("{:02X}", fmt::join(pixel, ""));
+  };
+  std::vector<SpriteRegion> first(sprites.size());
+  for (std::size_t i = 0; i < sprites.size(); ++i) first[i] = sprites[i]->Region();
+  const int generation = Atlas::Generation();
+  std::size_t held_before = 0;
+  for (int frame = 0; frame < 720 && Atlas::Generation() == generation; ++frame) {
+    held_before = Atlas::HeldBytes();
+    for (const int index : shown) sprites[index]->Region();
+    RunFrames();
+  }
+  ASSERT_NE(Atlas::Generation(), generation);
+  EXPECT_GT(held_before, std::size_t{24} << 20U);
+  const int painted = paintings;
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    // 17 and 21 share a shelf with one drawn, which stays whole.
+    const bool is_kept = std::ranges::find(shown, static_cast<int>(i)) != shown.end() || i == 17 || i == 21;
+    EXPECT_EQ(Atlas::Check(first[i]), is_kept) << "picture " << i;
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const int index : shown) {
+      const SpriteRegion now = sprites[index]->Region();
+      EXPECT_EQ(now.Page, first[index].Page) << "picture " << index;
+      EXPECT_EQ(now.UvMin, first[index].UvMin) << "picture " << index;
+      EXPECT_EQ(shows(now), expected(index)) << "picture " << index;
+    }
+    for (const int index : added) sprites[index]->Region();
+    EXPECT_LE(Atlas::HeldBytes(), held_before) << "frame " << frame;
+    RunFrames();
+  }
+  EXPECT_EQ(paintings, painted + static_cast<int>(added.size()));
+  // The full page, the two lower ones drawn from and the large picture drawn; no page was made for the others.
+  const auto bytes = [](const Texture* texture) { return std::size_t{4} * texture->Width() * texture->Height(); };
+  EXPECT_EQ(Atlas::HeldBytes(),
+            bytes(first[0].Page) + bytes(first[16].Page) + bytes(first[20].Page) + bytes(first[32].Page));
+  for (const int index : added) EXPECT_EQ(shows(sprites[index]->Region()), expected(index)) << "picture " << index;
+  for (const int index : shown) EXPECT_EQ(shows(sprites[index]->Region()), expected(index)) << "picture " << index;
+  // Those no longer drawn are painted anew when they are, rather than taken from room that now holds others.
+  for (std::size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(shows(sprites[i]->Region()), expected(i)) << i;
 }
 
 // Pages after the first are only as high as their first shelf needs; a shelf must not run past a page's bottom, in the
