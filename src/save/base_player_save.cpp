@@ -6,6 +6,8 @@
 
 #include "core/time/time_extensions.h"
 #include "engine/core/json_error.h"
+#include "engine/core/serial_worker.h"
+#include "engine/store/store.h"
 #include "save/base_save_data.h"
 #include "save/save_service.h"
 #include "save/string_encrypt.h"
@@ -19,8 +21,8 @@ namespace {
 constexpr JsonLimits OwnRecord{.MostEntries = std::numeric_limits<std::size_t>::max(),
                                .MostValues = std::numeric_limits<std::size_t>::max()};
 
-void Stored(ISaveService& service, const std::string& text) {
-  service.SetSave(text);
+void Stored(ISaveService& service, std::string text) {
+  service.SetSave(std::move(text));
   Log::Info("[BasePlayerSave] OnChange");
   BasePlayerSave::OnChange.Raise();
 }
@@ -34,17 +36,28 @@ struct PendingWrite {
 /// In the order they were asked for: a later text of a record must never be overwritten by an earlier one.
 std::deque<PendingWrite> pending_writes;
 
+/// Makes the texts, one at a time, and lets go of their snapshots there, so that a frame never frees a record's many
+/// parts.
+SerialWorker& TextMaker() {
+  static SerialWorker worker;
+  return worker;
+}
+
 void StoreFirst() {
   PendingWrite write = std::move(pending_writes.front());
   pending_writes.pop_front();
   Guarded([&] { Stored(*write.Service, write.Text.get()); });
 }
 
+void StorePending() {
+  while (!pending_writes.empty()) StoreFirst();
+}
+
 const FrameHook Finishing(Phase::EndOfFrame, &BasePlayerSave::StoreReadyWrites);
 
 /// At once, after every write asked for before: the game may end before another frame.
 void WriteNow(ISaveService& service, const BaseSaveData& record) {
-  BasePlayerSave::StoreAllWrites();
+  StorePending();
   Stored(service, BasePlayerSave::GetEncryptedString(&record));
 }
 
@@ -111,8 +124,7 @@ std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
 }
 
 void BasePlayerSave::BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record) {
-  std::shared_ptr<const BaseSaveData> snapshot = record.Snapshot();
-  pending_writes.push_back({std::move(service), std::async(std::launch::async, [snapshot = std::move(snapshot)] {
+  pending_writes.push_back({std::move(service), TextMaker().Run([snapshot = record.Snapshot()] {
                               return GetEncryptedString(snapshot.get());
                             })});
 }
@@ -125,7 +137,8 @@ void BasePlayerSave::StoreReadyWrites() {
 }
 
 void BasePlayerSave::StoreAllWrites() {
-  while (!pending_writes.empty()) StoreFirst();
+  StorePending();
+  Store::FinishSaves();
 }
 
 bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& record) {
@@ -176,6 +189,7 @@ void BasePlayerSave::OnDestroy() {
     WriteNow(*local_service, *local);
     Stamp(*cloud);
     WriteNow(*cloud_service, *cloud);
+    StoreAllWrites();
   };
   // Components that are destroyed after this one may still change the records.
   if (App::IsQuitting()) {

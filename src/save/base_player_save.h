@@ -9,7 +9,7 @@ class ISaveService;
 
 /// Loads a cloud and a local record and batches their writes: the local one on the frame after a change, the cloud one
 /// at most once a second, and both when the game ends. A write's text is made on another thread and stored at the end
-/// of a later frame, once it is ready.
+/// of a later frame, once it is ready; the store's own thread then commits it.
 class BasePlayerSave : public Component {
   PELLMAR_CLASS(BasePlayerSave, Component)
 
@@ -45,7 +45,8 @@ class BasePlayerSave : public Component {
   /// Stores, in the order they were asked for, the writes whose texts are ready, up to the first that is not; the rest
   /// wait for a later call. Every frame ends with this, so a frame never waits for a text.
   static void StoreReadyWrites();
-  /// Waits for every write begun and stores it: before the game may end, and before the store is read.
+  /// Waits for every write begun and stores it, until it is on disk: before the game may end, and before the store is
+  /// read.
   static void StoreAllWrites();
 
   static std::string GetEncryptedString(const BaseSaveData* data);

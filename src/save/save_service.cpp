@@ -9,9 +9,10 @@ std::string PrefsSaveService::GetSave() const {
   return Store::GetText(key_);
 }
 
-void PrefsSaveService::SetSave(const std::string& data) {
-  Store::SetString(key_, data);
-  Store::Save();
+void PrefsSaveService::SetSave(std::string data) {
+  Store::SetString(key_, std::move(data));
+  // The store's own thread commits it, in order with every other save; the game waits for it before it may end.
+  Store::StartSave();
 }
 
 void PrefsSaveService::SetAside(const std::string& data) {

@@ -15,7 +15,8 @@ class ISaveService {
 
   /// Empty when nothing is stored.
   virtual std::string GetSave() const = 0;
-  virtual void SetSave(const std::string& data) = 0;
+  /// Takes the text over: a record's text is tens of kilobytes, and copying it is a frame's cost.
+  virtual void SetSave(std::string data) = 0;
   /// Puts a text that cannot be read, or only in part, where no later `SetSave` or `SetAside` overwrites it.
   virtual void SetAside(const std::string& /*data*/) {}
 };
@@ -27,7 +28,7 @@ class PrefsSaveService : public ISaveService {
   explicit PrefsSaveService(std::string key) : key_(std::move(key)) {}
 
   std::string GetSave() const override;
-  void SetSave(const std::string& data) override;
+  void SetSave(std::string data) override;
   void SetAside(const std::string& data) override;
 
  private:
@@ -37,7 +38,7 @@ class PrefsSaveService : public ISaveService {
 class NullSaveService : public ISaveService {
  public:
   std::string GetSave() const override { return {}; }
-  void SetSave(const std::string& /*data*/) override {}
+  void SetSave(std::string /*data*/) override {}
 };
 
 }  // namespace CorvaneGames::Save

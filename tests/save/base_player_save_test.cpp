@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 struct CountingService : NullSaveService {
-  void SetSave(const std::string& /*data*/) override { ++Writes; }
+  void SetSave(std::string /*data*/) override { ++Writes; }
   int Writes = 0;
 };
 
@@ -121,7 +121,7 @@ struct GatedRecord : Pellmar::Save::LocalSaveData {
 };
 
 struct KeepingService : NullSaveService {
-  void SetSave(const std::string& data) override { Texts.push_back(data); }
+  void SetSave(std::string data) override { Texts.push_back(std::move(data)); }
   std::vector<std::string> Texts;
 };
 

@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/serial_worker.h"
 #include "engine/store/store_file.h"
 
 namespace Pellmar::Engine::Store {
@@ -27,6 +29,10 @@ constexpr const char* AsideSuffix = ".Unreadable";
 constexpr double RetryInterval = 5;
 
 constexpr auto LockTryInterval = std::chrono::milliseconds(50);
+/// Bytes.
+constexpr std::size_t LongText = 4096;
+/// Long texts replaced before a save, kept for the writer to let go of.
+constexpr std::size_t MostDropped = 8;
 
 [[noreturn]] void ThrowUnwritable(const fs::path& folder, std::string_view reason) {
   throw StoreError(CannotWriteTo(folder, reason));
@@ -61,12 +67,32 @@ class FolderLock {
   int descriptor_;
 };
 
+/// Changed keys with the values they had when handed over; a key without a value is deleted.
+struct Batch {
+  std::set<std::string> Keys;
+  StoreEntries Values;
+};
+
+/// What the commits found since the main thread last looked.
+struct Outcome {
+  std::set<std::string> FailedKeys;
+  std::string Error;
+};
+
 struct State {
   fs::path Folder;
   std::unique_ptr<FolderLock> Lock;
+  /// Used by one thread at a time: the writer, or the main thread once the writer is idle.
   std::unique_ptr<StoreFile> File;
+  std::unique_ptr<std::mutex> OutcomeMutex = std::make_unique<std::mutex>();
+  Outcome Committed;
+  /// Commits the changes handed over, in order, so that a frame never waits for the disk. It ends before what its
+  /// commits use.
+  std::unique_ptr<SerialWorker> Writer;
   StoreEntries Entries;
   std::set<std::string> ChangedKeys;
+  /// Replaced long texts, for the next batch.
+  std::vector<StoreValue> Dropped;
   std::vector<std::string> SetAside;
   bool LastSaveFailed = false;
   double LastTry = 0;
@@ -74,8 +100,44 @@ struct State {
 
 State state;
 
+/// Hands the changes to the writer, as they are now: the store goes on changing while they are written.
+void HandChanges() {
+  if (state.ChangedKeys.empty()) return;
+  Batch batch;
+  for (const std::string& key : state.ChangedKeys) {
+    const auto entry = state.Entries.find(key);
+    if (entry != state.Entries.end()) batch.Values.emplace(entry->first, entry->second);
+  }
+  batch.Keys = std::exchange(state.ChangedKeys, {});
+  state.Writer->Run([file = state.File.get(), &mutex = *state.OutcomeMutex, &outcome = state.Committed,
+                     batch = std::move(batch), dropped = std::exchange(state.Dropped, {})]() mutable {
+    try {
+      file->Write(batch.Keys, batch.Values);
+    } catch (const std::exception& error) {
+      const std::scoped_lock lock(mutex);
+      outcome.FailedKeys.merge(batch.Keys);
+      if (outcome.Error.empty()) outcome.Error = error.what();
+    }
+  });
+}
+
+/// Takes what the commits found: the keys of a failed one are changed again, for a later save to write. False when one
+/// failed.
+bool TakeOutcome() {
+  Outcome outcome;
+  {
+    const std::scoped_lock lock(*state.OutcomeMutex);
+    outcome = std::exchange(state.Committed, {});
+  }
+  if (outcome.FailedKeys.empty()) return true;
+  state.ChangedKeys.merge(outcome.FailedKeys);
+  if (!std::exchange(state.LastSaveFailed, true)) Fault(outcome.Error);
+  return false;
+}
+
 const FrameHook SaveAfterQuit(Phase::Reset, [] { Save(); });
 const FrameHook RetryFailedSave(Phase::Services, [] {
+  if (state.Writer) TakeOutcome();
   if (state.LastSaveFailed && Clock::RealTime() - state.LastTry >= RetryInterval) Save();
 });
 
@@ -108,9 +170,25 @@ T Get(std::string_view key, T fallback) {
   return value != nullptr ? *value : fallback;
 }
 
+std::string Get(std::string_view key, std::string fallback) {
+  const StoreText text = Get<StoreText>(key, nullptr);
+  return text != nullptr ? *text : fallback;
+}
+
 void Set(std::string_view key, StoreValue value) {
-  state.Entries.insert_or_assign(std::string(key), std::move(value));
   state.ChangedKeys.emplace(key);
+  const auto entry = state.Entries.find(key);
+  if (entry == state.Entries.end()) {
+    state.Entries.emplace(key, std::move(value));
+    return;
+  }
+  std::swap(entry->second, value);
+  // A long text that another thread made lives in that thread's memory, and giving it back from here costs a frame as
+  // much as writing it: the writer lets go of it with the next save.
+  const auto* old = std::get_if<StoreText>(&value);
+  if (!state.Writer || old == nullptr || (*old)->size() < LongText) return;
+  state.Dropped.push_back(std::move(value));
+  if (state.Dropped.size() > MostDropped) state.Writer->Run([dropped = std::exchange(state.Dropped, {})] {});
 }
 
 }  // namespace
@@ -134,10 +212,12 @@ void Open(const std::string& data_folder) {
     ReadDatabase(opening);
   }
   state = std::move(opening);
+  state.Writer = std::make_unique<SerialWorker>();
 }
 
 void Close() {
   Save();
+  state.Writer.reset();
   state.File.reset();  // Before the lock goes.
   state = {};
 }
@@ -159,7 +239,7 @@ float GetFloat(std::string_view key, float fallback) {
 }
 
 void SetString(std::string_view key, std::string value) {
-  Set(key, std::move(value));
+  Set(key, std::make_shared<const std::string>(std::move(value)));
 }
 
 void SetInt(std::string_view key, int value) {
@@ -184,8 +264,8 @@ std::string GetText(std::string_view key) {
   if (entry == state.Entries.end()) return {};
   return std::visit(
       [](const auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-          return value;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, StoreText>) {
+          return *value;
         } else {
           return fmt::format("{}", value);
         }
@@ -211,9 +291,26 @@ std::string Folder() {
   return state.Folder.string();
 }
 
+void StartSave() {
+  state.LastTry = Clock::RealTime();
+  if (!state.Writer) {
+    state.ChangedKeys.clear();
+    return;
+  }
+  HandChanges();
+}
+
+void FinishSaves() {
+  if (!state.Writer) return;
+  state.Writer->WaitForAll();
+  TakeOutcome();
+}
+
 bool Save() {
   state.LastTry = Clock::RealTime();
+  FinishSaves();
   try {
+    // On this thread, which waits for it anyway: the writer is idle until another change is handed over.
     if (state.File && !state.ChangedKeys.empty()) state.File->Write(state.ChangedKeys, state.Entries);
   } catch (const StoreError& error) {
     if (!std::exchange(state.LastSaveFailed, true)) Fault(error.what());

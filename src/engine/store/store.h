@@ -46,9 +46,15 @@ const std::vector<std::string>& SetAsideCopies();
 /// The open data folder; empty while working in memory.
 std::string Folder();
 
-/// Writes the changes. A failure (a full disk) is a fault and gives false; the changes wait for the next `Save`,
-/// which is also tried every few seconds of real time while they wait.
+/// Writes the changes, after every save started before, and returns once they are on disk. A failure (a full disk) is
+/// a fault and gives false; the changes wait for the next `Save`, which is also tried every few seconds of real time
+/// while they wait.
 bool Save();
+/// Hands the changes to the store's own thread and returns at once; they are written in order with those of every
+/// other save. A failure is taken as `Save`'s, at the next frame or the next `Save`.
+void StartSave();
+/// Returns once every save started is on disk.
+void FinishSaves();
 /// Whether the last `Save` failed and changes are waiting.
 bool IsSaveFailing();
 

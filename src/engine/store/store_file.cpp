@@ -31,6 +31,7 @@ class StoreFile::Statement {
   void Bind(int index, const std::string& value) {
     file_.Check(sqlite3_bind_text64(handle_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
   }
+  void Bind(int index, const StoreText& value) { Bind(index, *value); }
 
   /// True while there is a row to read.
   bool Step() { return file_.Check(sqlite3_step(handle_)) == SQLITE_ROW; }
@@ -44,7 +45,7 @@ class StoreFile::Statement {
     const int type = sqlite3_column_type(handle_, column);
     if (type == SQLITE_INTEGER) return sqlite3_column_int(handle_, column);
     if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(handle_, column));
-    return Text(column);
+    return std::make_shared<const std::string>(Text(column));
   }
 
  private:

@@ -15,7 +15,9 @@ struct sqlite3;
 
 namespace Pellmar::Engine {
 
-using StoreValue = std::variant<int, float, std::string>;
+/// A text is shared, never changed: a save hands it to the writer's thread without a copy.
+using StoreText = std::shared_ptr<const std::string>;
+using StoreValue = std::variant<int, float, StoreText>;
 using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
 
 /// The file is there but is not a sound database.

@@ -222,6 +222,38 @@ TEST_F(StoreTest, AFailedSaveIsTriedAgainUntilItHolds) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
+TEST_F(StoreTest, StartedSavesHoldInOrderAndOneThatFailsIsReportedAtTheNextFrameAndWrittenAgain) {
+  Open();
+  for (int i = 0; i <= 40; ++i) {
+    Store::SetInt("count", i);
+    Store::SetString("text", std::to_string(i));
+    Store::StartSave();
+  }
+  Store::DeleteKey("text");
+  Store::StartSave();
+  Open();
+  EXPECT_EQ(Store::GetInt("count"), 40);
+  EXPECT_FALSE(Store::HasKey("text"));
+
+  const std::string large(200'000, 'x');
+  {
+    const FullDisk full;
+    Log::SetSink([](auto...) {});
+    Store::SetString("save", large);
+    Store::StartSave();
+    EXPECT_EQ(TakeFaults(), 0);
+    for (int frame = 0; frame < 500 && !Store::IsSaveFailing(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      RunFrame(FrameSeconds);
+    }
+    EXPECT_TRUE(Store::IsSaveFailing());
+    EXPECT_EQ(TakeFaults(), 1);
+  }
+  EXPECT_TRUE(Store::Save());
+  Open();
+  EXPECT_EQ(Store::GetString("save"), large);
+}
+
 TEST_F(StoreTest, EveryCopySetAsideKeepsItsOwnName) {
   Open();
   Store::SetInt("record", 5);
