@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/sprite/atlas.h"
+#include "engine/store/store.h"
 #include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/world/box_tower_world.h"
@@ -516,21 +518,46 @@ void LevelLoad(benchmark::State& state) {
   state.counters["limit_ms"] = 50;
 }
 
-/// The record of a player late in the game, written as the game writes it on Home at rest: a frame's update takes a
-/// snapshot and begins the text on another thread, and the end of a later frame stores it once it is ready. Frames are
-/// spaced as the screen spaces them, so that the text is mostly ready by the next one. `main_ms` is what the frames
-/// from the write's to the storing one pay beyond as many frames without a write, in wall and in the main thread's
-/// processor time; `waiting_ms` is the same for a frame whose end waits for the text. `text_ms` is the other thread's.
+/// While it lives, the store is kept in a folder of its own, which then goes.
+class StoreOnDisk {
+ public:
+  StoreOnDisk() {
+    std::string name = (std::filesystem::temp_directory_path() / "pellmar-bench-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("No folder for the store");
+    folder_ = name;
+    Store::Open(folder_);
+  }
+  StoreOnDisk(const StoreOnDisk&) = delete;
+  StoreOnDisk& operator=(const StoreOnDisk&) = delete;
+  ~StoreOnDisk() {
+    Store::Close();
+    std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  std::string folder_;
+};
+
+/// The record of a player late in the game, written as the game writes it on Home at rest, into a store on disk: a
+/// frame's update takes a snapshot and begins the text on another thread, and the end of a later frame stores it once
+/// it is ready. Frames are spaced as the screen spaces them, so that the text is mostly ready by the next one.
+/// `main_ms` is what the frames from the write's to the storing one pay beyond as many frames without a write, in wall
+/// and in the main thread's processor time; `quiet_worst_ms` is the worst of the same over as many frames without a
+/// write, what a frame's own spread gives. `calls_processor_ms` is the save's own calls on those frames. `waiting_ms`
+/// is the same for a frame that then waits for the text and its commit, as a quit does. `text_ms` is the other
+/// thread's.
 void SaveWrite(benchmark::State& state) {
   using CorvaneGames::Save::BasePlayerSave;
+  // A store on disk, as the game's: its commit is part of a write. The rows before ran in memory.
+  const StoreOnDisk store;
   LoadMain();
   for (int character = 0; character < LateCharacter; ++character) {
     Gameplay::LevelPacksModel::Instance()->CompleteCurrentCharacter(false);
   }
   struct CountingService : CorvaneGames::Save::PrefsSaveService {
     using PrefsSaveService::PrefsSaveService;
-    void SetSave(const std::string& data) override {
-      PrefsSaveService::SetSave(data);
+    void SetSave(std::string data) override {
+      PrefsSaveService::SetSave(std::move(data));
       ++Writes;
     }
     int Writes = 0;
@@ -540,6 +567,7 @@ void SaveWrite(benchmark::State& state) {
   struct Cost {
     double Wall = 0;
     double Processor = 0;
+    double Calls = 0;
     int Frames = 0;
   };
   const auto frame = [](const auto& action, Cost& cost) {
@@ -551,22 +579,39 @@ void SaveWrite(benchmark::State& state) {
     cost.Wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ++cost.Frames;
   };
+  // The end of the frame before, where the game stores what is ready.
+  const auto storing_frame = [](Cost& cost) {
+    const double start = ThreadMilliseconds();
+    BasePlayerSave::StoreReadyWrites();
+    cost.Calls += ThreadMilliseconds() - start;
+    Frame();
+  };
   std::vector<Cost> quiet;
+  std::vector<Cost> quiet_windows;
   std::vector<Cost> writing;
   std::vector<Cost> waiting;
   std::vector<double> text;
   std::size_t bytes = 0;
   for ([[maybe_unused]] const auto write : state) {
+    const std::size_t first_quiet = quiet.size();
     for (int i = 0; i < 3; ++i) frame(Frame, quiet.emplace_back());
     Cost& cost = writing.emplace_back();
     const int stored = service->Writes + 1;
     frame(
         [&] {
+          const double start = ThreadMilliseconds();
           BasePlayerSave::BeginWrite(service, record);
+          cost.Calls += ThreadMilliseconds() - start;
           Frame();
         },
         cost);
-    while (service->Writes < stored) frame(Frame, cost);
+    while (service->Writes < stored) frame([&] { storing_frame(cost); }, cost);
+    Cost& window = quiet_windows.emplace_back();
+    for (std::size_t i = first_quiet; i < quiet.size() && window.Frames < cost.Frames; ++i) {
+      window.Wall += quiet[i].Wall;
+      window.Processor += quiet[i].Processor;
+      ++window.Frames;
+    }
     frame(
         [&] {
           BasePlayerSave::BeginWrite(service, record);
@@ -593,10 +638,18 @@ void SaveWrite(benchmark::State& state) {
   };
   beyond_quiet(writing, &Cost::Wall, "main");
   beyond_quiet(writing, &Cost::Processor, "main_processor");
+  beyond_quiet(quiet_windows, &Cost::Wall, "quiet");
+  beyond_quiet(quiet_windows, &Cost::Processor, "quiet_processor");
   beyond_quiet(waiting, &Cost::Wall, "waiting");
   beyond_quiet(waiting, &Cost::Processor, "waiting_processor");
+  std::vector<double> calls;
   std::vector<double> frames;
-  for (const Cost& cost : writing) frames.push_back(cost.Frames);
+  for (const Cost& cost : writing) {
+    calls.push_back(cost.Calls);
+    frames.push_back(cost.Frames);
+  }
+  state.counters["calls_processor_ms"] = median(calls);
+  state.counters["calls_processor_worst_ms"] = std::ranges::max(calls);
   state.counters["frames_to_store"] = median(frames);
   state.counters["text_ms"] = median(text);
   state.counters["record_bytes"] = static_cast<double>(bytes);
