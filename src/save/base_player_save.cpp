@@ -3,6 +3,7 @@
 #include <deque>
 #include <future>
 #include <limits>
+#include <mutex>
 
 #include "core/time/time_extensions.h"
 #include "engine/core/json_error.h"
@@ -36,12 +37,38 @@ struct PendingWrite {
 /// In the order they were asked for: a later text of a record must never be overwritten by an earlier one.
 std::deque<PendingWrite> pending_writes;
 
-/// Makes the texts, one at a time, and lets go of their snapshots there, so that a frame never frees a record's many
-/// parts.
+/// Makes the texts, one at a time, so that a later text never overtakes an earlier one.
 SerialWorker& TextMaker() {
   static SerialWorker worker;
   return worker;
 }
+
+/// Snapshots whose texts are made, for later writes to make theirs in. The text maker gives them back.
+class FormerSnapshots {
+ public:
+  std::unique_ptr<BaseSaveData> Take(const BaseSaveData& record) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return typeid(*kept) == typeid(record); });
+    if (found == kept_.end()) return nullptr;
+    std::unique_ptr<BaseSaveData> taken = std::move(*found);
+    kept_.erase(found);
+    return taken;
+  }
+
+  void GiveBack(std::unique_ptr<BaseSaveData> snapshot) {
+    const std::scoped_lock lock(mutex_);
+    if (kept_.size() < MostKept) kept_.push_back(std::move(snapshot));
+  }
+
+ private:
+  /// One for each of the two records, and one more of each for a write begun while the text of the last is made.
+  static constexpr std::size_t MostKept = 4;
+
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<BaseSaveData>> kept_;
+};
+
+FormerSnapshots former_snapshots;
 
 void StoreFirst() {
   PendingWrite write = std::move(pending_writes.front());
@@ -124,8 +151,12 @@ std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
 }
 
 void BasePlayerSave::BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record) {
-  pending_writes.push_back({std::move(service), TextMaker().Run([snapshot = record.Snapshot()] {
-                              return GetEncryptedString(snapshot.get());
+  std::unique_ptr<BaseSaveData> snapshot = former_snapshots.Take(record);
+  record.SnapshotInto(snapshot);
+  pending_writes.push_back({std::move(service), TextMaker().Run([snapshot = std::move(snapshot)]() mutable {
+                              std::string text = GetEncryptedString(snapshot.get());
+                              former_snapshots.GiveBack(std::move(snapshot));
+                              return text;
                             })});
 }
 

@@ -22,6 +22,9 @@ struct BaseSaveData : Object {
   virtual Data Stored() const = 0;
   /// A copy whose `Stored` another thread may call while this record goes on changing.
   virtual std::unique_ptr<BaseSaveData> Snapshot() const = 0;
+  /// The same, made in `former`: an earlier snapshot that nothing uses any more, or null. A record of many parts
+  /// reuses them, since making and freeing them is most of a copy's cost.
+  virtual void SnapshotInto(std::unique_ptr<BaseSaveData>& former) const { former = Snapshot(); }
   /// Brings a stored copy's values that the game itself never stores (negative coins) back into range; true when
   /// there were any.
   virtual bool ClampStoredValues() { return false; }

@@ -49,6 +49,16 @@ std::unique_ptr<BaseSaveData> CloudSaveData::Snapshot() const {
   return copy;
 }
 
+void CloudSaveData::SnapshotInto(std::unique_ptr<BaseSaveData>& former) const {
+  if (former == nullptr || typeid(*former) != typeid(*this) || typeid(*this) != typeid(CloudSaveData)) {
+    former = Snapshot();
+    return;
+  }
+  auto& copy = static_cast<CloudSaveData&>(*former);
+  copy = *this;
+  copy.snapshot_day_ = Day();
+}
+
 bool CloudSaveData::Merge(BaseSaveData& data) {
   FixSaveVersion(data);
   const auto& other = dynamic_cast<const CloudSaveData&>(data);

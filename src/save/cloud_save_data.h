@@ -88,6 +88,7 @@ struct CloudSaveData : BaseSaveData {
   bool FixSaveVersion(BaseSaveData& data) override;
   Data Stored() const override;
   std::unique_ptr<BaseSaveData> Snapshot() const override;
+  void SnapshotInto(std::unique_ptr<BaseSaveData>& former) const override;
   bool ClampStoredValues() override;
   void MoveWindowsBack(TimeSpan span) override;
 

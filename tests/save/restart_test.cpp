@@ -112,6 +112,17 @@ TEST_F(SaveTest, AFullRecordIsStoredAsTheJsonLibraryWritesIt) {
   }
 }
 
+/// A write makes its copy in the copy of an earlier one, which may hold more or less than the record now does.
+TEST_F(SaveTest, ACopyMadeInAnEarlierCopyHoldsTheRecordAsItIsNow) {
+  FillEveryField(Saved().Cloud());
+  const CloudSaveData empty;
+  std::unique_ptr<BaseSaveData> copy = empty.Snapshot();
+  Saved().Cloud().SnapshotInto(copy);
+  EXPECT_EQ(PlayerSave::GetEncryptedString(copy.get()), PlayerSave::GetEncryptedString(&Saved().Cloud()));
+  empty.SnapshotInto(copy);
+  EXPECT_EQ(PlayerSave::GetEncryptedString(copy.get()), PlayerSave::GetEncryptedString(&empty));
+}
+
 /// A clock set back while the game was closed moves every timed window back with it, so that none starts again.
 TEST(StoredWindows, MoveBackAsFarAsTheClockWent) {
   const DateTime start(2027, 3, 1, 10, 0, 0);
