@@ -52,6 +52,34 @@ TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
   RunUntil([] { return Physics::AwakeCount() == 0; });
 }
 
+TEST_F(LevelLifeCycle, TheSameSeedDropsTheSameHeapWhateverCameBefore) {
+  // Another level's heap before it, and frames of 1/60 s that leave the steps of 1/50 s at another phase.
+  const auto play = [](int frames_before) {
+    Load(20);
+    AwaitItems();
+    RunFrames(frames_before);
+    Entropy::Replace(5);
+    Load(380);
+    AwaitItems();
+    RunSeconds(1.5);
+    std::vector<Vec3> poses;
+    for (const Ref<Item>& item : Items()) {
+      poses.push_back(item->GetNode().Position());
+      poses.push_back(item->GetNode().Rotation() * Direction::Up);
+    }
+    return poses;
+  };
+  const std::vector<Vec3> first = play(0);
+  ASSERT_GT(first.size(), 280);
+  for (const int frames_before : {1, 2, 3}) {
+    const std::vector<Vec3> again = play(frames_before);
+    ASSERT_EQ(again.size(), first.size());
+    float furthest = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) furthest = std::max(furthest, glm::distance(again[i], first[i]));
+    EXPECT_EQ(furthest, 0) << frames_before << " frames before";
+  }
+}
+
 TEST_F(LevelLifeCycle, TheHeapComesToRestWithTheItemsShowingTheSidesThatTheirCardsShow) {
   Load(380);
   AwaitItems();
