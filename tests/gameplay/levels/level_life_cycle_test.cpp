@@ -52,6 +52,19 @@ TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
   RunUntil([] { return Physics::AwakeCount() == 0; });
 }
 
+TEST_F(LevelLifeCycle, TheLargestHeapIsAsleepWithinSixSecondsOfTheDrop) {
+  // Without their pile settling ever more readily, these heaps took 6.5, 7.8 and 5.8 s: a few bodies jittered in place
+  // against one another and kept each other awake.
+  for (const int seed : {4, 8, 14}) {
+    Entropy::Replace(seed);
+    Load(380);
+    AwaitItems();
+    int steps = 0;
+    for (; Physics::AwakeCount() > 0 && steps < 1000; ++steps) RunFrame(Clock::PhysicsDelta);
+    EXPECT_LT(steps * Clock::PhysicsDelta, 6) << "seed " << seed;
+  }
+}
+
 TEST_F(LevelLifeCycle, TheSameSeedDropsTheSameHeapWhateverCameBefore) {
   // Another level's heap before it, and frames of 1/60 s that leave the steps of 1/50 s at another phase.
   const auto play = [](int frames_before) {
