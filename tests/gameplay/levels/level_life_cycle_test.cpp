@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/text/text.h"
@@ -113,21 +115,27 @@ TEST_F(LevelLifeCycle, TheHeapComesToRestWithTheItemsShowingTheSidesThatTheirCar
 }
 
 TEST_F(LevelLifeCycle, ShapesWhoseUndersideReadsAsSomethingElseRestTheRightWayUp) {
-  // A saucer on its back is a bowl, a ladybird on its back a black flower.
+  // A saucer on its back is a bowl, a ladybird on its back a black flower. Left to fall as they come, most ladybirds
+  // lay on their backs; about one in ten still does, so one heap alone can be unlucky.
   const std::vector<std::string> shapes{"TO_Saucer.", "DA_Ladybird."};
-  Load(380);
-  AwaitItems();
-  RunUntil([] { return Physics::AwakeCount() == 0; });
-  for (const std::string& shape : shapes) {
-    int count = 0;
-    int upside_down = 0;
-    for (const Ref<Item>& item : Items()) {
-      if (!item->ID.starts_with(shape)) continue;
-      ++count;
-      upside_down += item->Get<ItemSettling>()->Facing() < 0;
+  std::map<std::string, std::pair<int, int>> upside_down_of;
+  for (const int seed : {1, 2, 3}) {
+    Entropy::Replace(seed);
+    Load(380);
+    AwaitItems();
+    RunUntil([] { return Physics::AwakeCount() == 0; });
+    for (const std::string& shape : shapes) {
+      for (const Ref<Item>& item : Items()) {
+        if (!item->ID.starts_with(shape)) continue;
+        ++upside_down_of[shape].second;
+        upside_down_of[shape].first += item->Get<ItemSettling>()->Facing() < 0;
+      }
     }
-    ASSERT_GT(count, 6) << shape;
-    EXPECT_LE(upside_down, 1) << shape << " of " << count;
+  }
+  for (const std::string& shape : shapes) {
+    const auto [upside_down, count] = upside_down_of[shape];
+    ASSERT_GT(count, 18) << shape;
+    EXPECT_LE(upside_down, count / 6) << shape << " of " << count;
   }
 }
 
