@@ -150,6 +150,7 @@ const Command Heap("heap", [](Driver& /*driver*/, Arguments& /*arguments*/, Data
     items.Push(Data::Map({{"id", item->ID},
                           {"position", ToData(item->GetNode().Position())},
                           {"velocity", ToData(body->Velocity())},
+                          {"spin", ToData(body->AngularVelocity())},
                           {"held", body->IsKinematic()},
                           {"asleep", body->IsSleeping()}}));
   }

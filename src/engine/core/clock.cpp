@@ -64,6 +64,10 @@ bool TakePhysicsStep() {
   return true;
 }
 
+void RestartPhysicsSteps() {
+  now.PhysicsOwed = 0;
+}
+
 void Reset() {
   now = {};
 }

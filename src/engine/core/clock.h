@@ -26,6 +26,8 @@ float PhysicsBlend();
 /// For the frame loop: begins a frame, and takes one due physics step off the account.
 void Advance(double real_seconds);
 bool TakePhysicsStep();
+/// The next physics step comes a whole step from now, so that what follows plays the same whatever the frames before.
+void RestartPhysicsSteps();
 void Reset();
 
 }  // namespace Pellmar::Engine::Clock

@@ -261,6 +261,13 @@ Physics::Pairs Physics::MovingPairs(btCollisionWorld& world) {
   return pairs;
 }
 
+void Physics::Renew() {
+  if (the_world == nullptr) return;
+  for (PhysicsBody* body : the_world->Bodies) body->Invalidate();
+  // Its ids and tree start again only once it holds nothing.
+  the_world->Broadphase.resetPool(&the_world->Dispatcher);
+}
+
 int Physics::AwakeCount() {
   return static_cast<int>(std::ranges::count_if(PhysicsWorld::Get().Bodies, &PhysicsBody::IsAwake));
 }

@@ -29,6 +29,10 @@ std::optional<RayHit> Raycast(const Ray& ray, float max_distance, LayerMask laye
 /// Nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, float max_distance, LayerMask layers = LayerMask::All());
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
+/// Takes every body out of the world; each goes back in before the next step, oldest first, as into a new world. The
+/// world's order of pairs and its tree of bounds remember the bodies that came and went, and steer how new ones move,
+/// so a heap dropped after this moves the same way whatever the world held before.
+void Renew();
 /// How many bodies are moving or have not yet gone to sleep.
 int AwakeCount();
 /// Pairs of bodies that can move: those whose bounds overlap, which are tested every step, and those that touch.

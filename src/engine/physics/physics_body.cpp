@@ -5,6 +5,8 @@ namespace {
 
 constexpr float SleepSpeed = 0.6F;
 constexpr float SleepSpin = 0.7F;
+/// Past the body's `SettleSeconds`, its sleeping speeds grow by their own size in each such span.
+constexpr float SettleGrowthSeconds = 0.5F;
 constexpr float WakeReach = 0.2F;
 /// How far apart two bodies still rest on one another.
 constexpr float TouchReach = 0.05F;
@@ -221,6 +223,9 @@ void PhysicsBody::BeforeStep() {
   const RigidBody& settings = *owner_;
   native_.setGravity(ToBullet(settings.UseGravity ? Physics::Gravity() : Vec3(0)));
   if (!native_.isActive()) return;
+  const float restless = settings.SettleSeconds > 0 ? std::max(0.0F, awake_seconds_ - settings.SettleSeconds) : 0;
+  const float ease = 1 + restless / SettleGrowthSeconds;
+  native_.setSleepingThresholds(SleepSpeed * ease, SleepSpin * ease);
 
   const bool at_rest =
       std::max(native_.getLinearVelocity().length(), native_.getAngularVelocity().length()) < settings.RestSpeed;
@@ -233,6 +238,7 @@ void PhysicsBody::BeforeStep() {
 
 void PhysicsBody::AfterStep() {
   previous_ = current_;
+  awake_seconds_ = IsAwake() ? awake_seconds_ + Clock::PhysicsDelta : 0;
   if (!IsAwake()) return;
   const btTransform pose = native_.getWorldTransform() * offset_.inverse();
   const btQuaternion rotation = pose.getRotation();

@@ -88,6 +88,8 @@ class PhysicsBody {
   Pose current_;
   Pose shown_;
   std::vector<Ref<Node>> touching_;
+  /// Since it last woke.
+  float awake_seconds_ = 0;
 };
 
 /// Bullet's islands join all that overlap, so a heap is one island and one waking body wakes it all. These join only

@@ -33,6 +33,10 @@ class RigidBody : public Component {
   /// While it both moves and turns slower than this it keeps no momentum, which stops a heap from creeping. It must
   /// be less than the speed that gravity adds in one step, or the body cannot begin to fall.
   float RestSpeed = 0;
+  /// Awake longer than this, a body sleeps ever more readily: the speeds below which it counts as still grow by their
+  /// own size in each further half second, so that a pile whose bodies jitter in place against one another comes to
+  /// rest. 0 leaves them as they are.
+  float SettleSeconds = 0;
   bool UseGravity = true;
   /// Sweeps fast moves, so that the body cannot pass through walls.
   bool Continuous = true;
@@ -74,8 +78,8 @@ class RigidBody : public Component {
   Vec3 FreezeRotation{0};
   std::shared_ptr<PhysicsBody> body_;
 
-  PELLMAR_FIELDS(Mass, Drag, AngularDrag, MaxAngularSpeed, RestSpeed, UseGravity, Continuous, Kinematic, FreezePosition,
-                 FreezeRotation)
+  PELLMAR_FIELDS(Mass, Drag, AngularDrag, MaxAngularSpeed, RestSpeed, SettleSeconds, UseGravity, Continuous, Kinematic,
+                 FreezePosition, FreezeRotation)
 };
 
 }  // namespace Pellmar::Engine

@@ -246,6 +246,10 @@ void LevelController::SpawnSpecialItems(const LevelKey& level, const LevelData& 
 }
 
 void LevelController::ShowItems(bool is_first_level) {
+  // The same heap falls the same way whatever came before it: the frames' phase against the steps, or the bodies
+  // that the world held.
+  Clock::RestartPhysicsSteps();
+  Physics::Renew();
   Physics::SetGravity(InitialGravity);
   Tweens::Value(level_span_.Watch(), InitialGravity, RegularGravity, GravitySeconds, &Physics::SetGravity)
       .Delayed(TimeToNormalGravity);

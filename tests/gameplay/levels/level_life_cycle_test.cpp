@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/text/text.h"
@@ -52,6 +54,47 @@ TEST_F(LevelLifeCycle, TheLargestHeapSettlesQuicklyInsideTheWalls) {
   RunUntil([] { return Physics::AwakeCount() == 0; });
 }
 
+TEST_F(LevelLifeCycle, TheLargestHeapIsAsleepWithinSixSecondsOfTheDrop) {
+  // Without their pile settling ever more readily, these heaps took 6.5, 7.8 and 5.8 s: a few bodies jittered in place
+  // against one another and kept each other awake.
+  for (const int seed : {4, 8, 14}) {
+    Entropy::Replace(seed);
+    Load(380);
+    AwaitItems();
+    int steps = 0;
+    for (; Physics::AwakeCount() > 0 && steps < 1000; ++steps) RunFrame(Clock::PhysicsDelta);
+    EXPECT_LT(steps * Clock::PhysicsDelta, 6) << "seed " << seed;
+  }
+}
+
+TEST_F(LevelLifeCycle, TheSameSeedDropsTheSameHeapWhateverCameBefore) {
+  // Another level's heap before it, and frames of 1/60 s that leave the steps of 1/50 s at another phase.
+  const auto play = [](int frames_before) {
+    Load(20);
+    AwaitItems();
+    RunFrames(frames_before);
+    Entropy::Replace(5);
+    Load(380);
+    AwaitItems();
+    RunSeconds(1.5);
+    std::vector<Vec3> poses;
+    for (const Ref<Item>& item : Items()) {
+      poses.push_back(item->GetNode().Position());
+      poses.push_back(item->GetNode().Rotation() * Direction::Up);
+    }
+    return poses;
+  };
+  const std::vector<Vec3> first = play(0);
+  ASSERT_GT(first.size(), 280);
+  for (const int frames_before : {1, 2, 3}) {
+    const std::vector<Vec3> again = play(frames_before);
+    ASSERT_EQ(again.size(), first.size());
+    float furthest = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) furthest = std::max(furthest, glm::distance(again[i], first[i]));
+    EXPECT_EQ(furthest, 0) << frames_before << " frames before";
+  }
+}
+
 TEST_F(LevelLifeCycle, TheHeapComesToRestWithTheItemsShowingTheSidesThatTheirCardsShow) {
   Load(380);
   AwaitItems();
@@ -72,21 +115,27 @@ TEST_F(LevelLifeCycle, TheHeapComesToRestWithTheItemsShowingTheSidesThatTheirCar
 }
 
 TEST_F(LevelLifeCycle, ShapesWhoseUndersideReadsAsSomethingElseRestTheRightWayUp) {
-  // A saucer on its back is a bowl, a ladybird on its back a black flower.
+  // A saucer on its back is a bowl, a ladybird on its back a black flower. Left to fall as they come, most ladybirds
+  // lay on their backs; about one in ten still does, so one heap alone can be unlucky.
   const std::vector<std::string> shapes{"TO_Saucer.", "DA_Ladybird."};
-  Load(380);
-  AwaitItems();
-  RunUntil([] { return Physics::AwakeCount() == 0; });
-  for (const std::string& shape : shapes) {
-    int count = 0;
-    int upside_down = 0;
-    for (const Ref<Item>& item : Items()) {
-      if (!item->ID.starts_with(shape)) continue;
-      ++count;
-      upside_down += item->Get<ItemSettling>()->Facing() < 0;
+  std::map<std::string, std::pair<int, int>> upside_down_of;
+  for (const int seed : {1, 2, 3}) {
+    Entropy::Replace(seed);
+    Load(380);
+    AwaitItems();
+    RunUntil([] { return Physics::AwakeCount() == 0; });
+    for (const std::string& shape : shapes) {
+      for (const Ref<Item>& item : Items()) {
+        if (!item->ID.starts_with(shape)) continue;
+        ++upside_down_of[shape].second;
+        upside_down_of[shape].first += item->Get<ItemSettling>()->Facing() < 0;
+      }
     }
-    ASSERT_GT(count, 6) << shape;
-    EXPECT_LE(upside_down, 1) << shape << " of " << count;
+  }
+  for (const std::string& shape : shapes) {
+    const auto [upside_down, count] = upside_down_of[shape];
+    ASSERT_GT(count, 18) << shape;
+    EXPECT_LE(upside_down, count / 6) << shape << " of " << count;
   }
 }
 
