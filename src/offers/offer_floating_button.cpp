@@ -12,6 +12,12 @@ void OfferFloatingButton::OnCreate() {
   });
 }
 
+void OfferFloatingButton::ShowOrHide() {
+  const bool shown = HasOffer();
+  shown ? Show(true) : Hide(true);
+  ShownOrHidden(shown);
+}
+
 void OfferFloatingButton::ShowTimeLeft(TimeSpan time) const {
   if (IsShown()) Timer->SetTimeLeft(time);
 }

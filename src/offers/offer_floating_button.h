@@ -12,17 +12,18 @@ class OfferFloatingButton : public CorvaneButton {
 
  protected:
   virtual bool HasOffer() const = 0;
+  /// After every show or hide: a button whose countdown is ticked on change writes it at once on showing.
+  virtual void ShownOrHidden(bool /*shown*/) {}
 
   void OnCreate() override;
   void OnEnable() override { ShowOrHide(); }
   void ShowTimeLeft(TimeSpan time) const;
+  /// Shows the button while it has an offer, else hides it, both at once.
+  void ShowOrHide();
 
   Ref<TessivTmpUiText> Timer;
 
   PELLMAR_FIELDS(Timer)
-
- private:
-  void ShowOrHide() { HasOffer() ? Show(true) : Hide(true); }
 };
 
 }  // namespace Pellmar::Offers

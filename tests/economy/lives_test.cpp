@@ -35,6 +35,22 @@ TEST_F(LivesTest, TheClockStartsWithTheFirstLossAndKeepsItsPhaseAcrossARestart) 
   EXPECT_EQ(Lives().Lives(), 5);
 }
 
+TEST_F(LivesTest, TheRefillIsToldOnceASecondAndItsLifeComesAtItsMomentWithNothingElseHappening) {
+  Lives().LoseLife();
+  int told = 0;
+  LivesSystemController::OnLivesTimerUpdate.Subscribe(Lives(), [&told] { ++told; });
+  RunSeconds(10);
+  EXPECT_NEAR(told, 10, 1);
+  WallClock::Skip(TimeSpan::FromSeconds(SecondsToNextLife() - 0.5));
+  RunSeconds(0.4);
+  EXPECT_EQ(Lives().Lives(), Lives().MaxLives() - 1);
+  RunSeconds(0.2);
+  EXPECT_EQ(Lives().Lives(), Lives().MaxLives());
+  told = 0;
+  RunSeconds(5);
+  EXPECT_EQ(told, 0) << "nothing counts down while the lives are full";
+}
+
 TEST_F(LivesTest, UnlimitedLivesAddUpCostNothingAndExpireOnce) {
   int expired = 0;
   LivesSystemController::OnInfiniteExpired.Subscribe(Lives(), [&] { ++expired; });

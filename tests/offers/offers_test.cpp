@@ -1,3 +1,4 @@
+#include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_configs.h"
 #include "economy/rewards/reward_tiers_configs.h"
 #include "economy/rewards/simple_reward_view.h"
@@ -406,6 +407,33 @@ TEST_F(ChainOffersMenuTest, AFullBarOpensOneGiftWhateverTheRepeatsAndLeavesTheRe
   EXPECT_TRUE(IsOpen(PopUpType::Gift));
 }
 
+TEST_F(ChainOffersMenuTest, AChainsButtonComesWhenItsWindowBeginsAndGoesWhenItEndsWithNothingElseHappening) {
+  // The first window begins an hour after the game starts.
+  Config<ChainOffersConfigs>().ChainOffers.front().FirstDay =
+      TimeExtensions::ToStringInvariant(WallClock::UtcNow().AddHours(1));
+  Config<Offers::DailyPackageConfigs>().StartLevel = 999;
+  Config<Offers::StarterPackConfigs>().LevelToShow = 999;
+  EnterMenu(ChainOffersController::Config().UnlockLevel + 1);
+  for (int popup = 0; popup < 6 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
+  ASSERT_FALSE(PopUpsManager::PopUpOpen()) << PopUpsManager::CurrentPopUp()->GetNode().Name();
+  EXPECT_FALSE(CanTap("MusicLessons"));
+  const std::optional<DateTime> start = ChainOffersController::UpcomingStart(MusicLessons);
+  ASSERT_TRUE(start);
+  WallClock::Skip(*start - WallClock::UtcNow() - TimeSpan::FromSeconds(1));
+  RunSeconds(0.5);
+  EXPECT_FALSE(CanTap("MusicLessons"));
+  RunSeconds(1);
+  EXPECT_TRUE(CanTap("MusicLessons"));
+
+  WallClock::Skip(ChainOffersController::TimeUntilOfferEnd(MusicLessons) - TimeSpan::FromSeconds(1.5));
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shows("1s"));
+  RunSeconds(0.5);
+  EXPECT_TRUE(Shows("0s"));
+  RunSeconds(2);
+  EXPECT_FALSE(CanTap("MusicLessons"));
+}
+
 /// The menu with none of its own popups, for the prizes and the neighbor help.
 class QuietMenuTest : public MenuTest {
  protected:
@@ -587,6 +615,27 @@ TEST_F(MenuTest, TheStarterPackOpensAtItsLevelAndOnceTakenItsButtonIsGone) {
 
   EnterMenu(0);
   EXPECT_FALSE(IsOpen(PopUpType::StarterPack));
+  EXPECT_FALSE(CanTap("StarterPack"));
+}
+
+TEST_F(MenuTest, AnOffersCountdownTicksOnEachSecondAndTheOfferEndsAtItsMomentWithNothingElseHappening) {
+  using Offers::StarterPackController;
+  EnterMenu(Config<Offers::StarterPackConfigs>().LevelToShow - 1);
+  for (int popup = 0; popup < 6 && PopUpsManager::PopUpOpen(); ++popup) Back(1);
+  ASSERT_TRUE(CanTap("StarterPack"));
+  StarterPackController& pack = *StarterPackController::Instance();
+  WallClock::Skip(pack.TimeUntilOfferEnd() - TimeSpan::FromSeconds(61.5));
+  RunFrames(1);
+  EXPECT_TRUE(Shows("1m 1s"));
+  RunSeconds(0.4);
+  EXPECT_TRUE(Shows("1m 1s"));
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shows("1m 0s"));
+  RunSeconds(60);
+  EXPECT_TRUE(Shows("0s"));
+  EXPECT_TRUE(pack.CanShowOffer());
+  RunSeconds(2);
+  EXPECT_FALSE(pack.CanShowOffer()) << "expired";
   EXPECT_FALSE(CanTap("StarterPack"));
 }
 

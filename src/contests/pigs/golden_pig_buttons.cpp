@@ -4,6 +4,7 @@
 #include "audio/haptics_controller.h"
 #include "contests/pigs/combo_pig_controller.h"
 #include "contests/pigs/golden_pig_pop_ups.h"
+#include "engine/time/wall_clock.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "menus/home/menu_flow_controller.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -44,10 +45,13 @@ void GoldenPigFloatingButton::OnEnable() {
   Refresh();
 }
 
-void GoldenPigFloatingButton::OnUpdate() {
+void GoldenPigFloatingButton::Tick() {
+  tick_.Cancel();
   if (!GoldenPigOnCache) return;
-  Timer->SetTimeLeft(Pig().TimeUntilGoldenPigExpiration());
+  const TimeSpan left = Pig().TimeUntilGoldenPigExpiration();
+  Timer->SetTimeLeft(left);
   Refresh();
+  if (GoldenPigOnCache) tick_.Set(WallClock::NextSecondOf(left), [this] { Tick(); });
 }
 
 void GoldenPigFloatingButton::Refresh() {
@@ -58,6 +62,8 @@ void GoldenPigFloatingButton::Refresh() {
   FloatingButtonAnimator->SetBool("Locked", !Pig().GoldenPigUnlocked());
   UnlockLevelTextMesh->SetTextByKey("LEVEL_X", Pig().StartLevel());
   SetAnimatorFlag("Disabled", false);
+  // A pig that has just turned golden starts its countdown on the next frame.
+  if (GoldenPigOnCache && !tick_.IsSet()) tick_.Set(WallClock::UtcNow(), [this] { Tick(); });
 }
 
 void GoldenPigFloatingButton::SetGolden(bool golden) {

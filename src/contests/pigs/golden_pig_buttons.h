@@ -3,6 +3,7 @@
 #include "effects/feedback_effects.h"
 #include "effects/particle_receivers.h"
 #include "effects/particles_controller.h"
+#include "engine/time/alarm.h"
 #include "ui/buttons/corvane_button.h"
 
 namespace Pellmar {
@@ -28,7 +29,9 @@ class GoldenPigFloatingButton : public CorvaneButton {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnDisable() override { tick_.Cancel(); }
+  /// While the pig is golden: its countdown and look, again at the next second.
+  void Tick();
 
   Routine FlyCoinsIn();
   void OnParticleEnter(int num_particles, const Ref<Node>& particles);
@@ -47,6 +50,7 @@ class GoldenPigFloatingButton : public CorvaneButton {
   /// The coins for one particle.
   int Multiplier = 10;
   bool GoldenPigOnCache = false;
+  WallClock::Alarm tick_;
   int shown_coins_ = 0;
   RoutineHandle fly_in_;
 

@@ -68,7 +68,8 @@ void ShoppingRunContestPopUp::OnUpdate() {
 
 void ShoppingRunContestPopUp::RefreshTimer() const {
   if (!TimerText || !Contest::ContestsSystemController::TryGetContestTimeLeft(ContestID)) return;
-  Run::ContestLive() ? ShowLiveTimer(TimerText) : TimerText->SetTextByKey("FINISHED");
+  if (!Run::ContestLive()) return TimerText->SetTextByKey("FINISHED");
+  ShowLiveTimer(TimerText);
 }
 
 void ShoppingRunContestPopUp::SetState(RoundState state) const {

@@ -33,8 +33,20 @@ void ShowRoundState(Animator& animator, RoundState state) {
   animator.SetTrigger(EnumName(state));
 }
 
-void ShowLiveTimer(const Ref<TessivTmpUiText>& timer) {
-  if (timer && Run::ContestLive()) Contest::ShowTimeLeft(*timer, Run::CurrentContestID());
+std::optional<DateTime> ShowLiveTimer(const Ref<TessivTmpUiText>& timer) {
+  if (!timer || !Run::ContestLive()) return std::nullopt;
+  const std::optional<TimeSpan> left = Contest::ShowTimeLeft(*timer, Run::CurrentContestID());
+  return left ? std::optional(WallClock::NextSecondOf(*left)) : std::nullopt;
+}
+
+void ShoppingRunFloatingButton::RefreshTimer() {
+  tick_.Cancel();
+  if (const auto next = ShowLiveTimer(TimerTextMesh)) tick_.Set(*next, [this] { RefreshTimer(); });
+}
+
+void BottomBarView::RefreshTimer() {
+  tick_.Cancel();
+  if (const auto next = ShowLiveTimer(TimerText)) tick_.Set(*next, [this] { RefreshTimer(); });
 }
 
 void ShoppingRunFloatingButton::OnCreate() {
@@ -153,7 +165,7 @@ bool BottomBarContestView::Initialize(const PlayerData& player_data) const {
   return self;
 }
 
-void BottomBarView::InitializeContestViews() const {
+void BottomBarView::InitializeContestViews() {
   FillContestants(
       BottomBarContestViews, Run::SortedScores(),
       [](BottomBarContestView& cell, const PlayerData& profile, int /*index*/) { cell.Initialize(profile); });

@@ -4,13 +4,15 @@
 #include "contests/shopping_run/shopping_run_model.h"
 #include "contests/views/contest_view.h"
 #include "engine/core/template.h"
+#include "engine/time/alarm.h"
 
 namespace Pellmar::ShoppingRun {
 
 /// Fires the trigger of that name, in place of any other round state that the animator has not taken up yet.
 void ShowRoundState(Animator& animator, RoundState state);
-/// Only while the contest is live; `timer` may be empty.
-void ShowLiveTimer(const Ref<TessivTmpUiText>& timer);
+/// Only while the contest is live; `timer` may be empty. Gives the moment at which the time left shows one second
+/// fewer, or null when the contest is not live.
+std::optional<DateTime> ShowLiveTimer(const Ref<TessivTmpUiText>& timer);
 
 /// Shows the unlock level, and later the player's place in a live contest.
 class ShoppingRunFloatingButton : public CorvaneButton {
@@ -18,19 +20,21 @@ class ShoppingRunFloatingButton : public CorvaneButton {
 
  public:
   void Refresh();
-  void RefreshTimer() const { ShowLiveTimer(TimerTextMesh); }
+  /// Again at its next second while the contest is live.
+  void RefreshTimer();
   void SetState(RoundState state) const { ShowRoundState(*FloatingButtonAnimator, state); }
   void OnButtonClick() override;
 
  private:
   void OnCreate() override;
   void OnEnable() override { Refresh(); }
-  void OnUpdate() override { RefreshTimer(); }
+  void OnDisable() override { tick_.Cancel(); }
 
   Ref<Engine::Animator> FloatingButtonAnimator;
   Ref<TessivTmpUiText> TimerTextMesh;
   std::vector<Ref<Text>> PositionTextMeshes;
   Ref<CvMultipleAlphaNumericTextTessiv> UnlockLevelTextMesh;
+  WallClock::Alarm tick_;
 
   PELLMAR_FIELDS(FloatingButtonAnimator, TimerTextMesh, PositionTextMeshes, UnlockLevelTextMesh)
 };
@@ -110,13 +114,16 @@ class BottomBarView : public Component {
  public:
   static constexpr float VIEW_HEIGHT = 250;
 
-  void InitializeContestViews() const;
-  void RefreshTimer() const { ShowLiveTimer(TimerText); }
+  void InitializeContestViews();
+  /// Again at its next second while the contest is live.
+  void RefreshTimer();
 
  private:
-  void OnUpdate() override { RefreshTimer(); }
+  void OnEnable() override { RefreshTimer(); }
+  void OnDisable() override { tick_.Cancel(); }
 
   Ref<TessivTmpUiText> TimerText;
+  WallClock::Alarm tick_;
   std::vector<Ref<BottomBarContestView>> BottomBarContestViews;
 
   PELLMAR_FIELDS(TimerText, BottomBarContestViews)

@@ -111,7 +111,8 @@ void BoxTowerContestPopUp::Refresh() {
 }
 
 void BoxTowerContestPopUp::TimerUpdate(ContestState state) const {
-  state == ContestState::Live ? ShowTimeLeft(*TimerText, ContestID) : TimerText->SetTextByKey("FINISHED");
+  if (state != ContestState::Live) return TimerText->SetTextByKey("FINISHED");
+  ShowTimeLeft(*TimerText, ContestID);
 }
 
 void BoxTowerContestPopUp::PlayButtonPressed() {

@@ -4,8 +4,10 @@
 
 namespace Pellmar::Contest {
 
-void ShowTimeLeft(TessivTmpUiText& timer, const std::string& contest_id) {
-  if (const auto left = ContestsSystemController::TryGetContestTimeLeft(contest_id)) timer.SetTimeLeft(*left);
+std::optional<TimeSpan> ShowTimeLeft(TessivTmpUiText& timer, const std::string& contest_id) {
+  const std::optional<TimeSpan> left = ContestsSystemController::TryGetContestTimeLeft(contest_id);
+  if (left) timer.SetTimeLeft(*left);
+  return left;
 }
 
 }  // namespace Pellmar::Contest

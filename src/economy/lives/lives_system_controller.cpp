@@ -34,6 +34,7 @@ void LivesSystemController::Initialize() {
   OnLivesTimerUpdate(model_);
   OnLivesNumberChanged(model_);
   initialized_ = true;
+  Check();
 }
 
 void LivesSystemController::OnEnable() {
@@ -41,15 +42,25 @@ void LivesSystemController::OnEnable() {
   Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
     model_.MoveBack(back);
     if (initialized_) SaveData();
+    Check();
   });
+  Check();
 }
 
-void LivesSystemController::OnUpdate() {
+void LivesSystemController::Check() {
+  tick_.Cancel();
   if (!initialized_) return;
   if (model_.HoldToNow()) SaveData();
   if (CanGetMoreLives() && GetTimeUntilFreeLife() < TimeSpan::Zero()) GrantDueLives();
   if (InfiniteCache && GetTimeUnitilInfiniteExpire() < TimeSpan::Zero()) ExpireInfinite();
-  if (CanGetMoreLives() || InfiniteCache) OnLivesTimerUpdate(model_);
+  if (!CanGetMoreLives() && !InfiniteCache) return;
+  OnLivesTimerUpdate(model_);
+  DateTime next = DateTime::MaxValue();
+  // Without a refill period lives never come back by themselves.
+  if (CanGetMoreLives() && FreeLivesTime() > TimeSpan::Zero())
+    next = std::min(next, WallClock::NextSecondOf(GetTimeUntilFreeLife()));
+  if (InfiniteCache) next = std::min(next, WallClock::NextSecondOf(GetTimeUnitilInfiniteExpire()));
+  if (next != DateTime::MaxValue()) tick_.Set(next, [this] { Check(); });
 }
 
 void LivesSystemController::GrantDueLives() {
@@ -98,6 +109,7 @@ void LivesSystemController::SetExtraMaxLives(int extra) {
   model_.SetExtraMaxLives(extra);
   OnLivesNumberChanged(model_);
   SaveData();
+  Check();
 }
 
 Ref<LivesSystemView> LivesSystemController::LiveSystemView() {
@@ -110,10 +122,11 @@ void LivesSystemController::CheckDailyLostLives() {
   if (WallClock::UtcNow().Date() != model_.LastLifeLostTime.Date()) model_.ResetLostLives();
 }
 
-void LivesSystemController::Announce(const Event<>& what) const {
+void LivesSystemController::Announce(const Event<>& what) {
   OnLivesNumberChanged(model_);
   what();
   SaveData();
+  Check();
 }
 
 void LivesSystemController::SaveData() const {

@@ -2,6 +2,7 @@
 
 #include "core/scene_singleton.h"
 #include "economy/lives/lives_system_model.h"
+#include "engine/time/alarm.h"
 
 namespace Pellmar::Gameplay {
 
@@ -12,7 +13,7 @@ class LivesSystemController : public SceneSingleton<LivesSystemController> {
   PELLMAR_CLASS(LivesSystemController, SceneSingleton<LivesSystemController>)
 
  public:
-  /// Every frame while a refill or an unlimited window is counting down.
+  /// Each second while a refill or an unlimited window is counting down, and after every change of the lives.
   static inline Event<LivesSystemModel> OnLivesTimerUpdate;
   static inline Event<LivesSystemModel> OnLivesNumberChanged;
   static inline Event<> OnLifeAdded;
@@ -54,18 +55,21 @@ class LivesSystemController : public SceneSingleton<LivesSystemController> {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnDisable() override { tick_.Cancel(); }
+  /// Refills and ends the unlimited window when their time comes, and counts them down; again at the next second.
+  void Check();
 
   void GrantDueLives();
   void ExpireInfinite();
   void CheckDailyLostLives();
-  void Announce(const Event<>& what) const;
+  void Announce(const Event<>& what);
   void SaveData() const;
 
   LivesSystemModel model_;
   /// An unlimited window was running at the last check.
   bool InfiniteCache = false;
   bool initialized_ = false;
+  WallClock::Alarm tick_;
 };
 
 }  // namespace Pellmar::Gameplay

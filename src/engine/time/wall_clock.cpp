@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
+#include "engine/time/alarm.h"
 
 namespace Pellmar::Engine::WallClock {
 namespace {
@@ -43,11 +44,15 @@ DateTime SystemNow() {
 const FrameHook OutliveRealTime(Phase::Reset, [] { state.RealTimeAtStart -= Clock::RealTime(); });
 
 std::optional<DateTime> last_seen;
+/// Set by the clock or the zone being replaced, which moves every moment an alarm waits for.
+bool clock_set = false;
 
 const FrameHook WatchForSetBack(Phase::Input, [] {
   const DateTime now = UtcNow();
   const std::optional<DateTime> before = std::exchange(last_seen, now);
-  if (before && *before - now >= LeastSetBack) OnSetBack().Raise(*before - now);
+  const bool set_back = before && *before - now >= LeastSetBack;
+  if (set_back) OnSetBack().Raise(*before - now);
+  Alarm::RingDue(std::exchange(clock_set, false) || set_back);
 });
 const FrameHook ForgetLastSeen(Phase::Reset, [] { last_seen.reset(); });
 
@@ -95,6 +100,7 @@ bool HoldToNow(DateTime& start) {
 }
 
 void Simulate(DateTime utc_now) {
+  clock_set = true;
   state.SimulatedStart = utc_now;
   state.RealTimeAtStart = Clock::RealTime();
   state.Skipped = {};
@@ -107,10 +113,12 @@ void Skip(TimeSpan span) {
 }
 
 void SimulateZone(TimeSpan utc_offset) {
+  clock_set = true;
   state.SimulatedOffset = utc_offset;
 }
 
 void Reset() {
+  clock_set = true;
   state = {};
   tzset();
 }

@@ -1,11 +1,14 @@
 #include "menus/overlay/floating_buttons.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
+#include "engine/core/shape.h"
+#include "engine/render/camera.h"
 #include "ui/widgets/layout_widgets.h"
 
 namespace Pellmar {
@@ -63,6 +66,68 @@ void LowestOf(Node& node, const Above& above, float left, float right, float bel
   for (const Ref<Node>& child : node.Children()) LowestOf(*child, here, left, right, 0, lowest);
 }
 
+/// What the columns' slots are worked out from besides the tree's shape, which `Shape::Changes` counts: the world pose
+/// of every node of the ceilings and above them and of the columns, and of the cameras their canvases are seen by, the
+/// alpha of their groups, the sliding pages' places and the screen. The nodes are found again after the shape changes.
+class Inputs {
+ public:
+  /// Differs whenever any of them has changed since the last call, and on the first.
+  std::uint64_t Stamp(const std::vector<FloatingButtonsCeiling*>& ceilings,
+                      const std::vector<FloatingButtonsColumn*>& columns, std::uint64_t more) {
+    if (shape_ != Shape::Changes()) Find(ceilings, columns);
+    std::uint64_t stamp = Shape::Changes() ^ more;
+    const auto mix = [&stamp](std::uint64_t value) { stamp = stamp * 0x100000001b3ULL ^ value; };
+    mix(std::bit_cast<std::uint32_t>(Screen::Size().x));
+    mix(std::bit_cast<std::uint32_t>(Screen::Size().y));
+    for (const Node* node : nodes_) mix(node->PoseVersion());
+    for (const Camera* camera : cameras_) mix(camera->GetNode().PoseVersion());
+    for (const CanvasGroup* group : groups_) mix(std::bit_cast<std::uint32_t>(group->Alpha));
+    for (const SlidingPanel* page : pages_) {
+      mix(std::bit_cast<std::uint32_t>(page->X));
+      mix(std::bit_cast<std::uint32_t>(page->Y));
+    }
+    return stamp;
+  }
+
+ private:
+  void Find(const std::vector<FloatingButtonsCeiling*>& ceilings, const std::vector<FloatingButtonsColumn*>& columns) {
+    shape_ = Shape::Changes();
+    nodes_.clear();
+    groups_.clear();
+    pages_.clear();
+    cameras_.clear();
+    for (const FloatingButtonsCeiling* ceiling : ceilings) {
+      for (Ref<Node> above = ceiling->GetNode().Parent(); above; above = above->Parent()) Watch(*above);
+      WatchAll(ceiling->GetNode());
+    }
+    for (const FloatingButtonsColumn* column : columns) {
+      for (Ref<Node> each = column->GetNode(); each; each = each->Parent()) Watch(*each);
+    }
+  }
+
+  void WatchAll(Node& node) {
+    if (!node.IsActive()) return;
+    Watch(node);
+    for (const Ref<Node>& child : node.Children()) WatchAll(*child);
+  }
+
+  void Watch(Node& node) {
+    nodes_.push_back(&node);
+    for (const auto& component : node.ComponentList()) {
+      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) groups_.push_back(group);
+      if (const auto* page = dynamic_cast<const SlidingPanel*>(component.get())) pages_.push_back(page);
+      const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+      if (const Camera* camera = canvas != nullptr ? canvas->Viewer() : nullptr) cameras_.push_back(camera);
+    }
+  }
+
+  std::optional<std::uint64_t> shape_;
+  std::vector<const Node*> nodes_;
+  std::vector<const CanvasGroup*> groups_;
+  std::vector<const SlidingPanel*> pages_;
+  std::vector<const Camera*> cameras_;
+};
+
 }  // namespace
 
 PELLMAR_REGISTER(FloatingButtonPlace)
@@ -118,10 +183,21 @@ void FloatingButtonsColumn::OnDisable() {
 void FloatingButtonsColumn::OnLateUpdate() {
   const Ref<Column> column = Buttons->Get<Column>();
   if (column && !OwnSpacing) OwnSpacing = column->Spacing;
-  // Both sides share them: worked out once a frame, by the side that comes first.
+  // Both sides share them: worked out by the side that comes first in a frame, and only when what they rest on has
+  // changed.
   static std::int64_t shared_in_frame = -1;
+  static Inputs inputs;
+  static std::optional<std::uint64_t> shared_for;
   static Slots shared;
-  if (std::exchange(shared_in_frame, Clock::FrameCount()) != Clock::FrameCount()) shared = SharedSlots();
+  if (std::exchange(shared_in_frame, Clock::FrameCount()) != Clock::FrameCount()) {
+    std::uint64_t own = 0;
+    for (const FloatingButtonsColumn* each : Columns()) {
+      own = own * 31 + std::bit_cast<std::uint32_t>(each->OwnSpacing.value_or(-1)) +
+            std::bit_cast<std::uint32_t>(each->LargestScale);
+    }
+    const std::uint64_t stamp = inputs.Stamp(Ceilings(), Columns(), own);
+    if (std::exchange(shared_for, stamp) != stamp) shared = SharedSlots();
+  }
   const Slots& slots = shared;
   if (column) column->Spacing = slots.Spacing;
   Buttons->SetLocalScale(slots.Scale);

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "offers/chains/chain_offers_controller.h"
 #include "ui/popups/pop_ups_manager.h"
+#include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::ChainOffers {
 namespace {
@@ -163,11 +164,26 @@ bool ChainOfferFloatingButton::HasOffer() const {
   return Chains::IsActive(Name);
 }
 
-void ChainOfferFloatingButton::OnUpdate() {
+void ChainOfferFloatingButton::ShownOrHidden(bool shown) {
+  tick_.Cancel();
+  if (shown) return Tick();
+  // A window that is still to come brings the button at its start, on a menu page, as a page shown then would.
+  if (const std::optional<DateTime> start = Chains::UpcomingStart(Name)) {
+    tick_.Set(*start, [this] {
+      if (TabHelper::IsMainMenuTab(TabController::Instance()->CurrentTabType())) ShowOrHide();
+    });
+  }
+}
+
+void ChainOfferFloatingButton::Tick() {
+  if (!IsShown()) return;
   const TimeSpan left = Chains::TimeUntilOfferEnd(Name);
-  if (left >= TimeSpan::Zero()) return ShowTimeLeft(left);
-  Timer->SetTextByValue(Tessiv::GetLocal("FINISHED"));
-  Hide(false);
+  if (left < TimeSpan::Zero()) {
+    Timer->SetTextByValue(Tessiv::GetLocal("FINISHED"));
+    return Hide(false);
+  }
+  ShowTimeLeft(left);
+  tick_.Set(WallClock::NextSecondOf(left), [this] { Tick(); });
 }
 
 void ChainOfferFloatingButton::OnButtonClick() {

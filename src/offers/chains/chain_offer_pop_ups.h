@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/particle_receivers.h"
+#include "engine/time/alarm.h"
 #include "offers/chains/chain_offer_view.h"
 #include "offers/offer_floating_button.h"
 #include "ui/popups/pop_up.h"
@@ -124,9 +125,13 @@ class ChainOfferFloatingButton : public Offers::OfferFloatingButton {
 
  private:
   bool HasOffer() const override;
-  void OnUpdate() override;
+  void ShownOrHidden(bool shown) override;
+  /// Writes the time left each second while the button shows, and hides it once the chain has ended.
+  void Tick();
 
   std::string Name;
+  /// The next second of the countdown, or the start of a window that is still to come.
+  WallClock::Alarm tick_;
 
   PELLMAR_FIELDS(Name)
 };

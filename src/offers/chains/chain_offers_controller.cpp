@@ -163,6 +163,13 @@ TimeSpan ChainOffersController::TimeUntilOfferEnd(const std::string& name) {
   return start ? WallClock::TimeLeft(*end, *end - *start) : *end - WallClock::UtcNow();
 }
 
+std::optional<DateTime> ChainOffersController::UpcomingStart(const std::string& name) {
+  const ChainOfferData* record = TryGetChainOfferData(name);
+  const auto start = record != nullptr ? TryParseDateTime(record->CycleStart) : std::nullopt;
+  if (!start || *start <= WallClock::UtcNow()) return std::nullopt;
+  return start;
+}
+
 bool ChainOffersController::GetCurrencyEnabled(const std::string& name) {
   const ChainOfferConfig* chain = SoundChain(name);
   return chain != nullptr && chain->ProgressBarEnabled;

@@ -42,6 +42,8 @@ class ChainOffersController : public SceneSingleton<ChainOffersController> {
   static int ChainOfferCycle(const std::string& name);
   /// Negative after the end; zero before the first cycle.
   static TimeSpan TimeUntilOfferEnd(const std::string& name);
+  /// The start of the chain's window while it is still to come; null once it has begun, or without one.
+  static std::optional<DateTime> UpcomingStart(const std::string& name);
 
   static bool GetCurrencyEnabled(const std::string& name);
   /// The amount is -1 for an unknown chain.

@@ -31,6 +31,7 @@ void NeighborHelpController::Initialize() {
   OnHelpAvailable(model_);
   OnTimerUpdate(model_);
   Initialized = true;
+  Check();
 }
 
 void NeighborHelpController::OnEnable() {
@@ -39,12 +40,15 @@ void NeighborHelpController::OnEnable() {
     model_.LastUseTime = model_.LastUseTime.AddClamped(-back);
     if (Initialized) PlayerSave::Instance()->SetLastNeighborHelpUsedTime(model_.LastUseTime);
   });
+  Check();
 }
 
-void NeighborHelpController::OnUpdate() {
+void NeighborHelpController::Check() {
+  tick_.Cancel();
   if (!Initialized || CanClaimCache) return;
   if (model_.CanClaimHelp()) UnlockedHelp();
   OnTimerUpdate(model_);
+  if (!CanClaimCache) tick_.Set(WallClock::NextSecondOf(TimeUntilHelpAvailable()), [this] { Check(); });
 }
 
 int NeighborHelpController::StartLevel() {
@@ -68,6 +72,7 @@ int NeighborHelpController::ClaimHelp() {
   SaveData();
   OnHelpUsed(model_);
   CanClaimCache = false;
+  Check();
   return NumPowerUps();
 }
 

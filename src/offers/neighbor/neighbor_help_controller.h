@@ -2,6 +2,7 @@
 
 #include "config/abstract_config.h"
 #include "core/scene_singleton.h"
+#include "engine/time/alarm.h"
 #include "engine/time/wall_clock.h"
 
 namespace Pellmar::Offers {
@@ -43,7 +44,7 @@ class NeighborHelpController : public SceneSingleton<NeighborHelpController> {
  public:
   static constexpr float DELAY_BEFORE_SHOWING_INFO_POPUP_AUTOMATICALLY = 0.6F;
 
-  /// Every frame of the wait.
+  /// Each second of the wait, and once at start-up.
   static inline Event<NeighborHelpModel> OnTimerUpdate;
   /// Also once at start-up, available or not.
   static inline Event<NeighborHelpModel> OnHelpAvailable;
@@ -69,17 +70,23 @@ class NeighborHelpController : public SceneSingleton<NeighborHelpController> {
   /// True once for each claim.
   bool UseHelp();
   void UnlockedHelp();
-  void TestUnlock() { model_.TestUnlock(); }
+  void TestUnlock() {
+    model_.TestUnlock();
+    Check();
+  }
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnDisable() override { tick_.Cancel(); }
+  /// Counts the wait down and ends it; again at the next second.
+  void Check();
   void SaveData() const;
 
   NeighborHelpModel model_;
   bool Initialized = false;
   bool IsInfoPopupShown = false;
   bool CanClaimCache = false;
+  WallClock::Alarm tick_;
 };
 
 }  // namespace Pellmar::Offers

@@ -73,9 +73,18 @@ void DailyPackageController::Initialize() {
   OnPackageUnlocked(model_);
   OnTimerUpdate(model_);
   Initialized = true;
+  Check();
 }
 
-void DailyPackageController::OnUpdate() {
+void DailyPackageController::OnEnable() {
+  Base::OnEnable();
+  // Alarms ring after a clock that is set back, and this hears of one that has nothing to count down.
+  Listen(WallClock::OnSetBack(), [this] { Check(); });
+  Check();
+}
+
+void DailyPackageController::Check() {
+  tick_.Cancel();
   if (!Initialized) return;
   // A claim dated after today, by a clock since set back, waits for tomorrow rather than for that day to come again.
   if (model_.LastPackageClaimedTime > WallClock::LocalToday()) {
@@ -85,6 +94,7 @@ void DailyPackageController::OnUpdate() {
   if (CanClaimCache) return;
   if (model_.CanClaimPackage()) UnlockedPackage();
   OnTimerUpdate(model_);
+  if (!CanClaimCache) tick_.Set(WallClock::NextSecondOf(TimeUntilPackageClaim()), [this] { Check(); });
 }
 
 void DailyPackageController::UnlockedPackage() {
@@ -102,6 +112,7 @@ std::vector<Reward> DailyPackageController::ClaimPackage() {
   SaveData();
   OnPackageClaimed(model_);
   CanClaimCache = false;
+  Check();
   return rewards;
 }
 

@@ -5,6 +5,7 @@
 #include "config/abstract_config.h"
 #include "core/scene_singleton.h"
 #include "engine/sprite/sprite.h"
+#include "engine/time/alarm.h"
 #include "engine/time/date_time.h"
 #include "save/records/daily_reward_records.h"
 
@@ -65,7 +66,7 @@ class DailyPackageController : public SceneSingleton<DailyPackageController> {
   PELLMAR_CLASS(DailyPackageController, SceneSingleton<DailyPackageController>)
 
  public:
-  /// Every frame while a package is awaited.
+  /// Each second of the countdown while a package is awaited, and once at start-up.
   static inline Event<DailyPackageModel> OnTimerUpdate;
   static inline Event<DailyPackageModel> OnPackageClaimed;
   /// Also once at start-up, claimable or not.
@@ -95,10 +96,17 @@ class DailyPackageController : public SceneSingleton<DailyPackageController> {
   static Asset<Sprite> GetRewardSprite(RewardType type) { return DailyPackageConfigs::GetRewardIcon(type); }
 
   void UnlockedPackage();
-  void TestUnlock() { model_.TestUnlock(); }
+  void TestUnlock() {
+    model_.TestUnlock();
+    Check();
+  }
 
  private:
-  void OnUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override { tick_.Cancel(); }
+  /// Counts down while a package is awaited and unlocks it at the local midnight; again at the next second, and
+  /// whenever the clock is set.
+  void Check();
   std::vector<Reward> GetDailyPackageReward(int day) const;
   std::vector<RewardType> GetExcluded(int day) const;
   void SaveData() const;
@@ -107,6 +115,7 @@ class DailyPackageController : public SceneSingleton<DailyPackageController> {
   bool Initialized = false;
   bool CanClaimCache = false;
   bool has_shown_pop_up_ = false;
+  WallClock::Alarm tick_;
 };
 
 }  // namespace Pellmar::Offers

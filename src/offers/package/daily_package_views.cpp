@@ -146,6 +146,11 @@ bool DailyPackageFloatingButtonView::HasOffer() const {
   return DailyPackageController::CanShow() || !DailyPackageController::Unlocked();
 }
 
+void DailyPackageFloatingButtonView::ShownOrHidden(bool shown) {
+  // The countdown ticks only while a package is awaited.
+  if (shown && !Package().CanClaimPackage()) ShowTimeLeft(Package().TimeUntilPackageClaim());
+}
+
 void DailyPackageFloatingButtonView::OnEnable() {
   Listen(DailyPackageController::OnTimerUpdate, [this] { ShowTimeLeft(Package().TimeUntilPackageClaim()); });
   Listen(DailyPackageController::OnPackageUnlocked, &Self::Refresh);

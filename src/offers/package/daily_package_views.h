@@ -66,6 +66,7 @@ class DailyPackageFloatingButtonView : public OfferFloatingButton {
 
  private:
   bool HasOffer() const override;
+  void ShownOrHidden(bool shown) override;
   void OnEnable() override;
   void Refresh();
 

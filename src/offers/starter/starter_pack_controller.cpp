@@ -2,6 +2,7 @@
 
 #include "config/config_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "offers/offer_checks.h"
 #include "save/player_save.h"
 
 namespace Pellmar::Offers {
@@ -22,6 +23,7 @@ void StarterPackController::Initialize() {
   if (WallClock::HoldToNow(Model.StarterPackOfferedTime)) SaveData();
   OnStarterPackTimerUpdate(Model);
   Initialized = true;
+  Check();
 }
 
 void StarterPackController::OnEnable() {
@@ -31,6 +33,8 @@ void StarterPackController::OnEnable() {
     Model.StarterPackOfferedTime = Model.StarterPackOfferedTime.AddClamped(-back);
     if (Initialized) SaveData();
   });
+  ListenForProgress(*this, [this] { Check(); });
+  Check();
 }
 
 bool StarterPackController::CanShowOffer() const {
@@ -38,27 +42,33 @@ bool StarterPackController::CanShowOffer() const {
          Gameplay::LevelPacksModel::Instance()->GetCurrentLevelNumber() >= Config<StarterPackConfigs>().LevelToShow;
 }
 
-void StarterPackController::OnUpdate() {
+void StarterPackController::Check() {
+  tick_.Cancel();
   if (!CanShowOffer()) return;
   OnStarterPackTimerUpdate(Model);
-  if (TimeUntilOfferEnd() < TimeSpan::Zero()) ExpiredOffer();
+  const TimeSpan left = TimeUntilOfferEnd();
+  if (left < TimeSpan::Zero()) return ExpiredOffer();
+  tick_.Set(WallClock::NextSecondOf(left), [this] { Check(); });
 }
 
 void StarterPackController::ShowOffer() {
   Model.ShowOffer();
   SaveData();
+  Check();
 }
 
 void StarterPackController::CollectOffer() {
   Model.CollectOffer();
   OnOfferCollected();
   SaveData();
+  tick_.Cancel();
 }
 
 void StarterPackController::ExpiredOffer() {
   Model.OfferExpired();
   OnOfferExpired();
   SaveData();
+  tick_.Cancel();
 }
 
 void StarterPackController::SaveData() const {

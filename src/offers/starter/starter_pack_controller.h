@@ -2,6 +2,7 @@
 
 #include "config/abstract_config.h"
 #include "core/scene_singleton.h"
+#include "engine/time/alarm.h"
 #include "engine/time/wall_clock.h"
 #include "types/starter_pack_state.h"
 
@@ -38,7 +39,7 @@ class StarterPackController : public SceneSingleton<StarterPackController> {
   PELLMAR_CLASS(StarterPackController, SceneSingleton<StarterPackController>)
 
  public:
-  /// Every frame while the offer can show.
+  /// Each second of the countdown while the offer can show, and once at start-up.
   static inline Event<StarterPackModel> OnStarterPackTimerUpdate;
   static inline Event<> OnOfferExpired;
   static inline Event<> OnOfferCollected;
@@ -56,11 +57,15 @@ class StarterPackController : public SceneSingleton<StarterPackController> {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnDisable() override { tick_.Cancel(); }
+  /// Counts down while the offer can show and ends it once its time is up; again at the next second, and whenever
+  /// the level reached or the save changes.
+  void Check();
   void SaveData() const;
 
   StarterPackModel Model;
   bool Initialized = false;
+  WallClock::Alarm tick_;
 };
 
 }  // namespace Pellmar::Offers

@@ -42,6 +42,10 @@ bool StarterPackView::HasOffer() const {
   return Pack().CanShowOffer();
 }
 
+void StarterPackView::ShownOrHidden(bool shown) {
+  if (shown) ShowTimeLeft(Pack().TimeUntilOfferEnd());
+}
+
 void StarterPackView::OnEnable() {
   Listen(StarterPackController::OnStarterPackTimerUpdate, [this] { ShowTimeLeft(Pack().TimeUntilOfferEnd()); });
   Listen(StarterPackController::OnOfferExpired, &Self::HideOffer);
@@ -61,6 +65,7 @@ void StarterPackView::OnButtonClick() {
 void StarterPackPopUp::OnEnable() {
   Base::OnEnable();
   Listen(IAPController::Instance()->OnBundleGranted, &Self::OnBundleGranted);
+  Listen(StarterPackController::OnStarterPackTimerUpdate, &Self::RefreshTimer);
   Initialize();
 }
 

@@ -16,6 +16,7 @@ class StarterPackView : public OfferFloatingButton {
 
  private:
   bool HasOffer() const override;
+  void ShownOrHidden(bool shown) override;
   void OnEnable() override;
 };
 
@@ -29,7 +30,6 @@ class StarterPackPopUp : public PopUp {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override { RefreshTimer(); }
   void RefreshTimer() const;
   void OnBundleGranted();
 

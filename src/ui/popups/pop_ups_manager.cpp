@@ -23,8 +23,10 @@ void PopUpsCanvas::OnUpdate() {
   bool covered = false;
   const auto& children = GetNode().ChildList();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    // The pool keeps every closed popup: only the open ones are looked into.
+    if (!(*child)->IsActiveSelf()) continue;
     const Ref<PopUp> popup = (*child)->Get<PopUp>();
-    if (!popup || !(*child)->IsActiveSelf()) continue;
+    if (!popup) continue;
     if (const Ref<Engine::CanvasGroup> group = popup->CanvasGroup())
       group->Alpha = covered ? std::max(0.0F, group->Alpha - step) : 1.0F;
     covered |= popup->CoversThoseBehind();

@@ -1,10 +1,13 @@
 #include "engine/time/wall_clock.h"
 
+#include "engine/time/alarm.h"
 #include "support/engine_test.h"
 
 namespace Pellmar::Testing {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using WallClockTest = EngineTest;
 
 TEST_F(WallClockTest, ASimulatedDateFollowsRealTimeAndSkipsBothWays) {
@@ -43,6 +46,61 @@ TEST_F(WallClockTest, AClockBeyondTheReckonedYearsReadsAsTheSameDateNearerAndGoe
     // Past the last instant of the calendar too.
     RunSeconds(90);
     EXPECT_EQ(WallClock::UtcNow(), clock.Read.AddSeconds(90));
+  }
+}
+
+TEST_F(WallClockTest, AnAlarmRingsOnceAtTheFirstFrameAtItsMomentAndEveryAlarmRingsWhenTheClockIsSetBack) {
+  WallClock::Simulate(DateTime(2030, 5, 5, 12, 0, 0));
+  RunFrames(1);
+  std::vector<std::string> rung;
+  const auto ring = [&rung](std::string name) { return [&rung, name] { rung.push_back(name); }; };
+  WallClock::Alarm soon;
+  WallClock::Alarm later;
+  WallClock::Alarm cancelled;
+  soon.Set(WallClock::UtcNow().AddSeconds(1), ring("soon"));
+  later.Set(WallClock::UtcNow().AddSeconds(60), ring("later"));
+  cancelled.Set(WallClock::UtcNow().AddSeconds(1), ring("cancelled"));
+  cancelled.Cancel();
+  {
+    WallClock::Alarm gone;
+    gone.Set(WallClock::UtcNow().AddSeconds(1), ring("gone"));
+  }
+  RunSeconds(0.9);
+  EXPECT_THAT(rung, IsEmpty());
+  RunSeconds(0.2);
+  EXPECT_THAT(rung, ElementsAre("soon"));
+  EXPECT_FALSE(soon.IsSet());
+  RunSeconds(5);
+  EXPECT_THAT(rung, ElementsAre("soon")) << "once";
+
+  WallClock::Skip(TimeSpan::FromMinutes(5));
+  RunFrames(1);
+  EXPECT_THAT(rung, ElementsAre("soon", "later"));
+
+  // Whatever was counted from a later clock is worked out again.
+  later.Set(WallClock::UtcNow().AddDays(1), ring("again"));
+  WallClock::Skip(TimeSpan::FromMinutes(-5));
+  RunFrames(1);
+  EXPECT_THAT(rung, ElementsAre("soon", "later", "again"));
+}
+
+TEST_F(WallClockTest, ACountdownShowsOneSecondFewerJustAfterEachWholeSecond) {
+  WallClock::Simulate(DateTime(2030, 5, 5, 12, 0, 0));
+  const DateTime now = WallClock::UtcNow();
+  const TimeSpan tick = TimeSpan::FromTicks(1);
+  struct Case {
+    TimeSpan Left;
+    TimeSpan Until;
+  };
+  for (const Case& countdown : {
+           Case{TimeSpan::FromSeconds(2.5), TimeSpan::FromSeconds(0.5) + tick},
+           Case{TimeSpan::FromSeconds(3), tick},
+           Case{TimeSpan::FromDays(2) + TimeSpan::FromSeconds(0.25), TimeSpan::FromSeconds(0.25) + tick},
+           Case{TimeSpan::FromSeconds(0.75), TimeSpan::FromSeconds(0.75) + tick},
+           Case{TimeSpan::FromSeconds(-4), tick},
+       }) {
+    SCOPED_TRACE(countdown.Left.TotalSeconds());
+    EXPECT_EQ(WallClock::NextSecondOf(countdown.Left), now + countdown.Until);
   }
 }
 

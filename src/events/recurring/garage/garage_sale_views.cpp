@@ -59,10 +59,7 @@ class GarageSaleFloatingButtonView : public EventFloatingButtonView {
     Listen(Sale().OnRewardClaimed, &Self::OnRewardClaimed);
   }
 
-  void OnUpdate() override {
-    if (!Initialized) return Log::Error("PopUp not Initialized: {}", GetNode().Name());
-    if (TimerText) ShowTimeLeft(*TimerText, Sale(), EventID);
-  }
+  Ref<TessivTmpUiText> Countdown() const override { return TimerText; }
 
   void OnParticleEnter(int count, const Ref<Node>& source) override {
     Base::OnParticleEnter(count, source);

@@ -43,10 +43,7 @@ class SeasonPassFloatingButton : public EventFloatingButtonView {
     Base::OnEnable();
   }
 
-  void OnUpdate() override {
-    if (!Initialized) return Log::Error("PopUp not Initialized: {}", GetNode().Name());
-    if (TimerText) ShowTimeLeft(*TimerText, EventsController(), EventID);
-  }
+  Ref<TessivTmpUiText> Countdown() const override { return TimerText; }
 
   void Refresh() override {
     RefreshClaim(EventID);

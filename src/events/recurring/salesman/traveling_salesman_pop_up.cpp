@@ -24,10 +24,7 @@ class TravelingSalesmanFloatingButton : public EventFloatingButtonView {
   int ParticlesToReceive() const override { return 0; }
   int Multiplier() const override { return 0; }
 
-  void OnUpdate() override {
-    if (!Initialized) return Log::Error("PopUp not Initialized: {}", GetNode().Name());
-    if (TimerText) ShowTimeLeft(*TimerText, EventsController(), EventID);
-  }
+  Ref<TessivTmpUiText> Countdown() const override { return TimerText; }
 
   Ref<TessivTmpUiText> TimerText;
 

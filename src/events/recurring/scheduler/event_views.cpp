@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "localization/tessiv_keys.h"
+#include "save/base_player_save.h"
 
 namespace Pellmar::RecurringEvents {
 namespace {
@@ -35,6 +36,8 @@ void ShowTimeLeft(TessivTmpUiText& text, const IEventsController& events, const 
 void EventFloatingButtonView::OnEnable() {
   Base::OnEnable();
   Listen(EventsController().OnEventStateChanged, &Self::EventStateChanged);
+  Listen(BasePlayerSave::OnChange, &Self::Tick);
+  Tick();
   if (!TriggerController) return;
   Listen(TriggerController->OnParticlesEnter, &Self::OnParticleEnter);
   Listen(TriggerController->OnLastParticle, &Self::OnLastParticle);
@@ -45,6 +48,7 @@ void EventFloatingButtonView::Initialize(const std::string& event_id) {
   RefreshEventState();
   Initialized = true;
   if (ParticlesToReceive() > 0) SetCanClaim(false);
+  Tick();
 }
 
 void EventFloatingButtonView::EventParticles() {
@@ -69,7 +73,18 @@ void EventFloatingButtonView::OnParticleEnter(int /*count*/, const Ref<Node>& /*
 }
 
 void EventFloatingButtonView::EventStateChanged(const std::string& event_id, EventState state) {
-  if (event_id == EventID) SetEventState(state);
+  if (event_id != EventID) return;
+  SetEventState(state);
+  Tick();
+}
+
+void EventFloatingButtonView::Tick() {
+  tick_.Cancel();
+  const Ref<TessivTmpUiText> text = Countdown();
+  if (!Initialized || !text) return;
+  ShowTimeLeft(*text, EventsController(), EventID);
+  if (GetEventState() != EventState::Live) return;
+  tick_.Set(WallClock::NextSecondOf(EventsController().TimeUntilEventEnd(EventID)), [this] { Tick(); });
 }
 
 void EventFloatingButtonView::SetCanClaim(bool can_claim) {

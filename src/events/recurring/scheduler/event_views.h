@@ -4,6 +4,7 @@
 #include "effects/particle_receivers.h"
 #include "effects/particles_controller.h"
 #include "engine/canvas/image.h"
+#include "engine/time/alarm.h"
 #include "events/recurring/scheduler/i_events_controller.h"
 #include "localization/tessiv_text.h"
 #include "ui/buttons/corvane_button.h"
@@ -46,11 +47,14 @@ class EventFloatingButtonView : public CorvaneButton {
   virtual void Refresh() { RefreshEventState(); }
   /// The button's gulp when something lands on it.
   virtual void AddToEvent();
+  /// The text that counts the event down, if the button has one.
+  virtual Ref<TessivTmpUiText> Countdown() const { return nullptr; }
 
   EventState GetEventState() const { return EventsController().GetEventsState(EventID); }
   void RefreshEventState() const { SetEventState(GetEventState()); }
   void SetEventState(EventState state) const;
   void OnEnable() override;
+  void OnDisable() override { tick_.Cancel(); }
 
   Ref<Engine::Animator> EventAnimator;
   Ref<ParticlesTriggerController> TriggerController;
@@ -59,6 +63,13 @@ class EventFloatingButtonView : public CorvaneButton {
   bool Initialized = false;
 
   PELLMAR_FIELDS(EventAnimator, TriggerController, ParticlesController, AmmountFeedbackEffect)
+
+ private:
+  /// Writes the countdown, again at its next second while the event is live, and whenever the event's state or the
+  /// save changes.
+  void Tick();
+
+  WallClock::Alarm tick_;
 };
 
 /// The base of an event's popup. Every text is optional.
