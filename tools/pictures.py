@@ -16,7 +16,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BIN = ROOT / "build" / "bin"
 # The driver's day and seed, so that timers, offers and heaps come out the same each time.
-DRIVE = ["--seed", "1", "--now", "2027-03-01T10:00:00Z", "--ads", "none"]
+DRIVE = ["--seed", "1", "--ads", "none"]
+DAY = "2027-03-01T10:00:00Z"
 MODELS = "Models/Audrey,Models/James,Models/Molly,Models/Daniel,Models/Tom,Models/Pickups,Models/Books,Models/Props"
 
 
@@ -24,9 +25,9 @@ def view(*arguments):
     return "view", list(arguments), None
 
 
-def drive(size, *lines):
+def drive(size, *lines, now=DAY):
     """A driver script; each `shot NAME` in it writes that picture."""
-    return "drive", ["--size", size, *DRIVE], lines
+    return "drive", ["--size", size, *DRIVE, "--now", now], lines
 
 
 def level(number):
@@ -45,10 +46,12 @@ PICTURES = {
     "docs/pictures/level_150.png": level(150),
     "docs/pictures/level_380.png": level(380),
     # Home, the tower and the season pass at level 25, for the README.
-    # The game opens on the tower at level 25, with a milestone to claim.
+    # The game opens on the tower at level 25, with a milestone to claim: the rewards of the levels on the way take the
+    # clock's milliseconds, which from this moment give it.
     "docs/pictures/home.png": drive("540x960", "advance 24", "reach home", "wait 3", "click TapToClaim", "wait 3",
                                     "shot docs/pictures/tower.png", "click Home", "wait 3", "shot docs/pictures/home.png",
-                                    "click SeasonPassButton", "wait 3", "shot docs/pictures/season_pass.png"),
+                                    "click SeasonPassButton", "wait 3", "shot docs/pictures/season_pass.png",
+                                    now="2027-03-01T10:00:00.1666667Z"),
 }
 
 

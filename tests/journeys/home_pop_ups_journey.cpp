@@ -50,7 +50,7 @@ TEST_F(HomePopUpsJourney, ATabTappedBeforeTheChainsPopUpStopsTheChain) {
 
 // The daily package's first day draws its reward by the clock, which gives an undo at this moment.
 TEST_F(HomePopUpsJourney, AGiftsPowerUpFliesToACounterOfItsKindOverTheGiftAndIsCountedIn) {
-  Launch({.Now = "2027-03-01T10:00:00.250Z", .Arguments = {"--ads", "none"}});
+  Launch({.Now = "2027-03-01T10:00:00.316Z", .Arguments = {"--ads", "none"}});
   Send("advance 4");
   Send("reach board");
   Send("win");

@@ -132,7 +132,8 @@ bool Canvas::IsSeenBy(const Engine::Camera& camera) const {
 }
 
 void Canvas::Prepare() {
-  PrepareCanvas(*this);
+  cover_ = {};
+  cover_ = PrepareCanvas(*this);
 }
 
 void Canvas::Draw(DrawContext& context) {

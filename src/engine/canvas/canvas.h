@@ -61,6 +61,8 @@ class Canvas : public Drawable {
   bool IsSeenBy(const Engine::Camera& camera) const override;
   void Prepare() override;
   void Draw(DrawContext& context) override;
+  /// The largest screen box of an overlay that an opaque image fills, as the branch stood at `Prepare`.
+  Rect Cover() const override { return cover_; }
 
   PELLMAR_FIELDS(Space, Camera, PlaneDistance, MatchHeight, OverrideSorting, SortingLayer, SortingOrder, TakesInput,
                  IgnoresRestriction)
@@ -70,6 +72,8 @@ class Canvas : public Drawable {
 
  private:
   bool HasOwnLayer() const;
+
+  Rect cover_;
 };
 
 /// Fades a branch, greys it, or keeps it from input.

@@ -8,6 +8,7 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/polygon.h"
+#include "engine/core/input.h"
 #include "engine/gl/geometry.h"
 #include "engine/gl/shader.h"
 #include "engine/gl/texture.h"
@@ -81,9 +82,11 @@ Mat4 ScalingAbout(Vec3 center, float scale) {
 
 class Painter {
  public:
-  void Prepare(const Canvas& canvas) {
+  Rect Prepare(const Canvas& canvas) {
     const Sprite::OnlyPreparing preparing;
-    Prepare(canvas.GetNode(), CanvasState::Of(canvas.GetNode()));
+    cover_ = {};
+    Prepare(canvas.GetNode(), CanvasState::Of(canvas.GetNode()), canvas.Viewer() == nullptr);
+    return cover_;
   }
 
   void Paint(const Canvas& canvas, const Mat4& world_to_clip) {
@@ -96,20 +99,44 @@ class Painter {
   }
 
  private:
-  /// What `Visit` will want.
-  void Prepare(Node& node, const CanvasState& state) {
+  /// What `Visit` will want. `may_cover` holds while an opaque image here would show as it is, in screen space.
+  void Prepare(Node& node, const CanvasState& state, bool may_cover) {
     if (!state.Drawn || state.Alpha <= 0) return;
+    may_cover = may_cover && state.Alpha >= 1 && !IsSquashed(node);
     for (const auto& component : node.ComponentList()) {
       auto* image = dynamic_cast<Image*>(component.get());
       if (image == nullptr || !image->IsActiveAndEnabled()) continue;
+      if (may_cover && image->IsOpaque()) NoteCover(node);
       mesh_.Quads.clear();
       Guarded([&] { image->Emit(mesh_); });
     }
+    may_cover = may_cover && RunningOn<Mask>(node) == nullptr;
     for (const auto& child : node.ChildList()) {
       if (!child->IsActiveSelf()) continue;
       const Canvas* nested = RunningOn<Canvas>(*child);
-      if (nested == nullptr || !nested->OverrideSorting) Prepare(*child, state.Entering(*child));
+      if (nested == nullptr || !nested->OverrideSorting) Prepare(*child, state.Entering(*child), may_cover);
     }
+  }
+
+  static bool IsSquashed(const Node& node) {
+    const auto* control = RunningOn<Control>(node);
+    return control != nullptr && control->DrawnScale() != 1;
+  }
+
+  /// Keeps the node's box as the cover if it is the largest so far and square to the screen.
+  void NoteCover(Node& node) {
+    const std::array<Vec3, 4> corners = node.Box().WorldCorners();
+    const Rect bounds =
+        Rect::Between(glm::min(Vec2(corners[0]), Vec2(corners[2])), glm::max(Vec2(corners[0]), Vec2(corners[2])));
+    constexpr float Tolerance = 1e-3F;
+    const auto spans = [&](Vec3 from, Vec3 to) {
+      return glm::all(glm::lessThan(glm::abs(glm::abs(Vec2(to - from)) - bounds.Size()), Vec2(Tolerance)));
+    };
+    // Both diagonals run from corner to corner of the bounds only when the box is not turned.
+    if (!spans(corners[0], corners[2]) || !spans(corners[1], corners[3])) return;
+    const Rect shown = Rect::Between(glm::max(bounds.Min(), Vec2(0)), glm::min(bounds.Max(), Screen::Size()));
+    if (shown.Width <= 0 || shown.Height <= 0) return;
+    if (shown.Width * shown.Height > cover_.Width * cover_.Height) cover_ = shown;
   }
 
   /// `squash` is what pressed buttons above do to the world; it shows, but moves no node.
@@ -229,6 +256,7 @@ class Painter {
   }
 
   GraphicMesh mesh_;
+  Rect cover_;
   std::vector<Window> windows_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
@@ -247,8 +275,8 @@ Painter& ThePainter() {
 
 }  // namespace
 
-void PrepareCanvas(const Canvas& canvas) {
-  ThePainter().Prepare(canvas);
+Rect PrepareCanvas(const Canvas& canvas) {
+  return ThePainter().Prepare(canvas);
 }
 
 void PaintCanvas(const Canvas& canvas, const Mat4& world_to_clip) {

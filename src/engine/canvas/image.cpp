@@ -127,6 +127,11 @@ void Image::Emit(GraphicMesh& mesh) {
   Shade(mesh, first, area);
 }
 
+bool Image::IsOpaque() const {
+  const bool filled = Fill == ImageFill::None || FillAmount >= 1;
+  return Sprite.Get() == nullptr && filled && Color.A >= 1 && GradientTo.value_or(Color).A >= 1;
+}
+
 void Image::Prepare(const Asset<Engine::Sprite>& picture) {
   const Vec2 size = Box().Size();
   if (!picture || size.x <= 0 || size.y <= 0) return;

@@ -38,6 +38,8 @@ class Image : public Graphic, public LayoutSize {
   void SetNativeSize();
 
   void Emit(GraphicMesh& mesh) override;
+  /// Paints its whole box in opaque plain colour, hiding whatever lies behind it there.
+  bool IsOpaque() const;
   /// Starts painting, on another thread, what drawing this picture here would want, as if it were `Sprite`.
   void Prepare(const Asset<Engine::Sprite>& picture);
   /// The same for every image that a template shows at first, at the size that it takes on a canvas over the whole

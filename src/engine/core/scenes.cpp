@@ -41,7 +41,8 @@ Routine RunLoad(std::shared_ptr<SceneLoad> load) {
     co_await NextFrame();
     load->Progress = SceneLoad::HeldProgress * ReadSomePlans();
   } while (load->Progress < SceneLoad::HeldProgress);
-  co_await Until([&] { return !load->Held; });
+  // Looked at by the end of each frame too, so that a load released there takes that frame's own scene change.
+  while (load->Held) co_await EndOfFrame();
   Scenes::Load(load->Name);
   Scenes::OnLoaded().Once({}, [load] {
     load->Progress = 1;

@@ -91,13 +91,19 @@ void DrawContext::ClearMask() {
 
 void DrawContext::ResetState() {
   ClearMask();
-  glDisable(GL_SCISSOR_TEST);
+  CutToShown();
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void DrawContext::CutToShown() const {
+  if (!Shown) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(Shown->X, Shown->Y, Shown->Width, Shown->Height);
 }
 
 bool Drawable::IsSeenBy(const Camera& camera) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/core/math.h"
@@ -35,6 +36,9 @@ struct DrawContext {
   Mat4 ViewProjection;
   PixelRect Viewport;  ///< In device pixels; `Viewport.Width / 1080.f` of them make one logical pixel.
   const ShadowMap& Shadows;
+  /// In device pixels, the part of the frame that nothing drawn later covers: what is drawn now is cut to it. None for
+  /// the whole frame.
+  std::optional<PixelRect> Shown;
 
   /// One draw call. `to_world` places the vertices in the world.
   void DrawTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices,
@@ -56,6 +60,8 @@ struct DrawContext {
 
   /// Goes back to the state that a drawable starts with.
   void ResetState();
+  /// Cuts what follows to `Shown`.
+  void CutToShown() const;
 
   bool WritingMask = false;
 };
@@ -75,6 +81,9 @@ class Drawable : public Listed<Drawable> {
   virtual void Prepare() {}
   /// Must change nothing that the game can observe: it is often not called at all.
   virtual void Draw(DrawContext& context) = 0;
+  /// Found by the last `Prepare`: the part of the screen, in logical pixels, that `Draw` fills with opaque colour,
+  /// leaving nothing of what was drawn there before it. Empty by default.
+  virtual Rect Cover() const { return {}; }
 };
 
 }  // namespace Pellmar::Engine

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <climits>
+#include <cmath>
 #include <deque>
+#include <ranges>
 
+#include "engine/core/input.h"
 #include "engine/gl/display.h"
 #include "engine/gl/geometry.h"
 #include "engine/gl/gl.h"
@@ -62,33 +65,89 @@ void Clear(ClearMode mode, Color background) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (mode == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void DrawMeshes(const Shot& shot, Resources& resources, DrawContext& context) {
-  const Camera& camera = *shot.Viewer;
-  const auto draw = [&] {
-    Clear(camera.Clear, camera.Background);
-    resources.Meshes.Draw(shot.Meshes, context);
-  };
-  if (camera.Clear != ClearMode::Color || !HasEdges(shot) || ShowsOutlines() || !IsSoftwareGl()) return draw();
-  resources.Still.Draw(camera, shot.Meshes, resources.Multisampled, draw);
+bool IsEmpty(const PixelRect& area) {
+  return area.Width <= 0 || area.Height <= 0;
 }
 
-void DrawDrawables(DrawContext& context) {
-  struct Entry {
-    std::pair<int, float> Order;
-    Drawable* Source;
+/// The part of `shown` that `cover` leaves, as a box: a cover that spans it from side to side, or from top to bottom,
+/// shortens it from the end that it reaches.
+PixelRect Uncovered(PixelRect shown, const PixelRect& cover) {
+  if (IsEmpty(shown) || IsEmpty(cover)) return shown;
+  const int right = shown.X + shown.Width;
+  const int top = shown.Y + shown.Height;
+  const int cover_right = cover.X + cover.Width;
+  const int cover_top = cover.Y + cover.Height;
+  const bool across = cover.X <= shown.X && cover_right >= right;
+  const bool along = cover.Y <= shown.Y && cover_top >= top;
+  if (across && along) return {};
+  if (across && cover.Y <= shown.Y && cover_top > shown.Y) return {shown.X, cover_top, shown.Width, top - cover_top};
+  if (across && cover_top >= top && cover.Y < top) return {shown.X, shown.Y, shown.Width, cover.Y - shown.Y};
+  if (along && cover.X <= shown.X && cover_right > shown.X)
+    return {cover_right, shown.Y, right - cover_right, shown.Height};
+  if (along && cover_right >= right && cover.X < right) return {shown.X, shown.Y, cover.X - shown.X, shown.Height};
+  return shown;
+}
+
+/// The frame's whole pixels inside a box of logical screen pixels, give or take rounding.
+PixelRect PixelsInside(const Rect& area, const RenderTarget& frame) {
+  constexpr float Rounding = 1e-3F;
+  const Vec2 scale = Vec2(frame.Width(), frame.Height()) / Screen::Size();
+  const Vec2 min = glm::ceil(area.Min() * scale - Rounding);
+  const Vec2 max = glm::floor(area.Max() * scale + Rounding);
+  const int left = std::max(0, static_cast<int>(min.x));
+  const int bottom = std::max(0, static_cast<int>(min.y));
+  const int right = std::min(frame.Width(), static_cast<int>(max.x));
+  const int top = std::min(frame.Height(), static_cast<int>(max.y));
+  return {left, bottom, right - left, top - bottom};
+}
+
+/// One camera's meshes (no source), or a drawable, with what the frame shows of it.
+struct Step {
+  std::size_t Shot = 0;
+  Drawable* Source = nullptr;
+  PixelRect Shown;
+};
+
+/// In drawing order. What a drawable covers is left out of every step before it.
+std::vector<Step> PlanSteps(const std::vector<Shot>& shots, const RenderTarget& frame) {
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    steps.push_back({i});
+    const Camera& camera = *shots[i].Viewer;
+    const Mat4 view = camera.View();
+    std::vector<std::pair<std::pair<int, float>, Drawable*>> entries;
+    for (Drawable* drawable : Drawable::All()) {
+      if (!drawable->IsSeenBy(camera)) continue;
+      const float distance = (view * Vec4(drawable->GetNode().Position(), 1)).z;
+      entries.push_back({{drawable->DrawOrder(), -distance}, drawable});
+    }
+    std::ranges::stable_sort(entries, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& [order, drawable] : entries) steps.push_back({i, drawable});
+  }
+  PixelRect shown{0, 0, frame.Width(), frame.Height()};
+  for (Step& step : std::views::reverse(steps)) {
+    step.Shown = shown;
+    if (step.Source != nullptr) shown = Uncovered(shown, PixelsInside(step.Source->Cover(), frame));
+  }
+  return steps;
+}
+
+void DrawMeshes(const Shot& shot, Resources& resources, DrawContext& context) {
+  const Camera& camera = *shot.Viewer;
+  const bool hidden = context.Shown && IsEmpty(*context.Shown);
+  const auto draw = [&] {
+    Clear(camera.Clear, camera.Background);
+    if (hidden) return;
+    context.CutToShown();
+    resources.Meshes.Draw(shot.Meshes, context);
   };
-  std::vector<Entry> entries;
-  for (Drawable* drawable : Drawable::All()) {
-    if (!drawable->IsSeenBy(context.Viewer)) continue;
-    const float distance = (context.View * Vec4(drawable->GetNode().Position(), 1)).z;
-    entries.push_back({{drawable->DrawOrder(), -distance}, drawable});
+  // A picture of part of the view is not one to keep.
+  if (context.Shown || camera.Clear != ClearMode::Color || !HasEdges(shot) || ShowsOutlines() || !IsSoftwareGl()) {
+    draw();
+  } else {
+    resources.Still.Draw(camera, shot.Meshes, resources.Multisampled, draw);
   }
-  std::ranges::stable_sort(entries, {}, &Entry::Order);
-  for (const Entry& entry : entries) {
-    context.ResetState();
-    Guarded([&] { entry.Source->Draw(context); });
-  }
-  context.ResetState();
+  if (!hidden) resources.Meshes.DrawOutlines(shot.Meshes, context);
 }
 
 }  // namespace
@@ -118,16 +177,26 @@ DrawStats Renderer::Draw() {
   (multisampled ? resources.Multisampled : frame).Bind();
   if (shots.empty() || shots.front().Viewer->Clear != ClearMode::Color) Clear(ClearMode::Color, Color::Black());
 
-  for (std::size_t i = 0; i < shots.size(); ++i) {
-    const Camera& camera = *shots[i].Viewer;
+  const std::vector<Step> steps = PlanSteps(shots, frame);
+  const PixelRect whole{0, 0, frame.Width(), frame.Height()};
+  for (auto step = steps.begin(); step != steps.end();) {
+    const Camera& camera = *shots[step->Shot].Viewer;
     DrawContext context{.Viewer = camera,
                         .View = camera.View(),
                         .ViewProjection = camera.Projection() * camera.View(),
-                        .Viewport = {0, 0, frame.Width(), frame.Height()},
-                        .Shadows = resources.Shadows[i]};
-    DrawMeshes(shots[i], resources, context);
-    resources.Meshes.DrawOutlines(shots[i].Meshes, context);
-    DrawDrawables(context);
+                        .Viewport = whole,
+                        .Shadows = resources.Shadows[step->Shot]};
+    const auto shown = [&] { return step->Shown == whole ? std::nullopt : std::optional(step->Shown); };
+    context.Shown = shown();
+    DrawMeshes(shots[step->Shot], resources, context);
+    for (const std::size_t shot = (step++)->Shot; step != steps.end() && step->Shot == shot; ++step) {
+      if (IsEmpty(step->Shown)) continue;
+      context.Shown = shown();
+      context.ResetState();
+      Guarded([&] { step->Source->Draw(context); });
+    }
+    context.Shown.reset();
+    context.ResetState();
   }
   if (multisampled) resources.Multisampled.CopyColorTo(frame);
   EndBatches();

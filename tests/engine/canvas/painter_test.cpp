@@ -105,5 +105,62 @@ TEST_F(PainterTest, AModelShowsInFrontOfItsCardAndBehindANearerCover) {
   EXPECT_EQ(HexAt(picture, 0, 25), "#0000FF");
 }
 
+// What an opaque plain image of an overlay covers is left out of all that is drawn before it: a canvas wholly behind it
+// is not drawn at all. Nothing that could show through, or miss a corner, counts.
+TEST_F(PainterTest, AnOpaqueImageLeavesOutWhatLiesBehindItAndNothingThatShows) {
+  struct Case {
+    std::string_view Name;
+    std::string_view Curtain;
+    int DrawCalls;
+  };
+  const std::vector<Case> cases{
+      {"the whole screen", R"(fill: 0, Image: {Color: "#0000FF", GradientTo: "#000080"})", 1},
+      {"the top half", R"(anchor: [0, 0.5, 1, 1], size: 0, Image: {Color: "#0000FF"})", 2},
+      {"faded", R"(fill: 0, CanvasGroup: {Alpha: 0.99}, Image: {Color: "#0000FF"})", 2},
+      {"see-through", R"(fill: 0, Image: {Color: "#0000FF80"})", 2},
+      {"turned", R"(fill: 0, rot: 1, Image: {Color: "#0000FF"})", 2},
+      {"masked", R"(size: 400, Mask: , /Inner: {size: 4000, Image: {Color: "#0000FF"}})", 2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const Ref<Node> root = InstantiateYaml(fmt::format(R"(
+/Eye: {{Camera: {{Background: "#FFFFFF"}}}}
+/Back: {{Canvas: , /Green: {{size: 400, pos: [0, -600], Image: {{Color: "#00FF00"}}}}}}
+/Front: {{Canvas: {{SortingOrder: 10}}, /Curtain: {{{}}}}}
+)",
+                                                       test.Curtain));
+    RunFrames();
+    const Picture picture;
+    EXPECT_EQ(picture.Stats.DrawCalls, test.DrawCalls);
+    if (test.Name == "the top half") {
+      EXPECT_EQ(HexAt(picture, 0, 600), "#0000FF");
+      EXPECT_EQ(HexAt(picture, 0, -600), "#00FF00");
+    }
+    root->Destroy();
+    RunFrames();
+  }
+}
+
+// Meshes behind a cover are cut to what shows; the picture of still meshes that software GL keeps is never one of a
+// cut view.
+TEST_F(PainterTest, MeshesBehindAnOpaqueImageAreCutAndShowWholeOnceItGoes) {
+  WriteAsset("Block.model.yaml", R"(parts: [{box: [200, 200, 200], round: 0, gloss: 0, paint: "#FF0000"}])");
+  const Ref<Node> root = InstantiateYaml(R"(
+/Eye: {pos: [0, 0, -2000], Camera: {Orthographic: true, OrthographicSize: 960, Far: 3000, Background: "#FFFFFF"}}
+/Block: {pos: [0, 400, 0], MeshRenderer: {Model: Block}}
+/Front: {Canvas: , /Curtain: {anchor: [0, 0.5, 1, 1], size: 0, Image: {Color: "#0000FF"}}}
+)");
+  RunFrames();
+  EXPECT_EQ(HexAt(Picture(), 0, 400), "#0000FF");
+  EXPECT_EQ(HexAt(Picture(), 0, -400), "#FFFFFF");
+
+  root->FindDeep("Curtain")->SetActive(false);
+  RunFrames();
+  for (int frame = 0; frame < 3; ++frame) {
+    const Color block = Picture().At({540, 1360});
+    EXPECT_GT(block.R, block.G) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing
