@@ -150,6 +150,26 @@ TEST_F(LevelEndJourney, AWinByTapsIsCelebratedPaidReportedAndLeadsHome) {
   EXPECT_GT(speed["Speed"].AsDouble(), 0) << "matches over the seconds played";
 }
 
+// The first time Home comes in after a level it builds its page of backpacks, which built whole in that frame held it
+// up for some 20 ms of processor time.
+TEST_F(LevelEndJourney, TheFirstWayHomeHoldsNoFrameUp) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers slow every frame";
+#endif
+  StartAtLevel(2);
+  ASSERT_TRUE(Send("attempt")["won"].AsBool());
+  WaitForPopUp("LevelCompleteUIController");
+  Wait(0.6);
+  Send("tap 540 900");
+  WaitUntil("the popup's Continue", [&] { return CanTap("Continue"); });
+  Send("stats");
+  Tap("Continue");
+  WaitFor("tab", "Home");
+  Wait(2);
+  const Data slow = Send("stats")["slow"];
+  EXPECT_EQ(slow.Size(), 0) << "frames over 16 ms of processor time: " << slow.ToJson();
+}
+
 TEST_F(LevelEndJourney, KeepPlayingIsFreeOnceAndThenDearerEachTime) {
   StartAtLevel(2);
   RunOutOfTime();

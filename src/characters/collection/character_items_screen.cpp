@@ -65,12 +65,34 @@ const std::vector<Ref<CharacterPack>>& CharacterItemsScreen::CharacterPacks() {
 void CharacterItemsScreen::Initialize(bool /*show*/) {
   const bool all_done = IsMetaCollectionCompleted() && !JustUnlockedMeta();
   current_pack_ = all_done ? LastView() : std::clamp(Collection().CurrentPack(), 0, LastView());
+  waiting_.clear();
   for (int i = 0; i <= LastView(); ++i) {
     CharacterPacks()[i]->SetActive(i == current_pack_);
-    CharacterPacks()[i]->Initialize(i, i == LastView());
+    waiting_.push_back(i);
   }
+  // The nearest first, since a swipe brings them in that order.
+  std::ranges::stable_sort(waiting_, {}, [this](int pack) { return std::abs(pack - current_pack_); });
+  InitializePack(current_pack_);
   PackChanged(current_pack_, true);
   initialized_ = true;
+  catching_up_.Stop();
+  if (!waiting_.empty()) catching_up_ = StartRoutine(InitializeWaitingPacks());
+}
+
+void CharacterItemsScreen::InitializePack(int pack) {
+  const auto waiting = std::ranges::find(waiting_, pack);
+  if (waiting == waiting_.end()) return;
+  waiting_.erase(waiting);
+  CharacterPacks()[pack]->Initialize(pack, pack == LastView());
+}
+
+// Building a backpack costs a frame some milliseconds: the first time the page shows, building them all at once held
+// that frame up for over 16 ms.
+Routine CharacterItemsScreen::InitializeWaitingPacks() {
+  while (!waiting_.empty()) {
+    co_await NextFrame();
+    if (!waiting_.empty()) InitializePack(waiting_.front());
+  }
 }
 
 void CharacterItemsScreen::Show(bool instant, TabDirection direction) {
@@ -142,6 +164,7 @@ void CharacterItemsScreen::ShowCurrent(bool hide_current) {
 
 void CharacterItemsScreen::MoveTo(int pack, TabDirection direction, bool hide_current, bool locked) {
   if (hide_current && pack != current_pack_) GetCurrentPack()->HidePack(false, direction);
+  InitializePack(pack);
   current_pack_ = pack;
   GetCurrentPack()->ShowPack(false, direction);
   GetCurrentPack()->Refresh(locked);
@@ -150,7 +173,9 @@ void CharacterItemsScreen::MoveTo(int pack, TabDirection direction, bool hide_cu
 // The last view has no room of its own, and stays in the last neighbour's.
 void CharacterItemsScreen::PackChanged(int pack, bool try_show_bars) {
   ScrollDots->SetElement(pack);
-  OnPackChanged(CharacterPacks()[std::max(std::min(pack, CharacterCount() - 2), 0)]->PackID(), try_show_bars);
+  const int room = std::max(std::min(pack, CharacterCount() - 2), 0);
+  InitializePack(room);
+  OnPackChanged(CharacterPacks()[room]->PackID(), try_show_bars);
 }
 
 void CharacterItemsScreen::BackPressed() {

@@ -60,6 +60,9 @@ class CharacterItemsScreen : public SceneSingleton<CharacterItemsScreen> {
   void OnEnable() override;
   const std::vector<Ref<CharacterPack>>& CharacterPacks();
   int LastView() { return static_cast<int>(CharacterPacks().size()) - 1; }
+  /// Once after each `Initialize`; the packs that are not shown wait for the frames after it, unless asked for first.
+  void InitializePack(int pack);
+  Routine InitializeWaitingPacks();
   void MoveTo(int pack, TabDirection direction, bool hide_current, bool locked);
   void PackChanged(int pack, bool try_show_bars);
   void PackOpened(bool open);
@@ -79,6 +82,8 @@ class CharacterItemsScreen : public SceneSingleton<CharacterItemsScreen> {
   float cooldownTimeClick = 0.5F;
 
   std::vector<Ref<CharacterPack>> packs_;
+  std::vector<int> waiting_;
+  RoutineHandle catching_up_;
   std::optional<double> lastClickTime;
   int current_pack_ = 0;
   bool initialized_ = false;

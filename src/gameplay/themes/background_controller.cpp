@@ -1,6 +1,7 @@
 #include "gameplay/themes/background_controller.h"
 
 #include "config/config_controller.h"
+#include "core/coroutine_manager.h"
 #include "gameplay/generator/level_generator_controller.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/themes/game_background.h"
@@ -33,7 +34,14 @@ void BackgroundController::Initialize(const std::string& pack_id, bool ui, int s
 
 void BackgroundController::Initialize(const LevelKey& current_level, bool ui) {
   Initialize(current_level.PackID, ui, current_level.LevelID);
-  if (const auto levels = Gameplay::LevelController::Instance(); ui && levels) levels->PrepareLevel(current_level);
+  preparing_.Stop();
+  if (!ui) return;
+  // Reading the items' models takes a millisecond or two, which the frame that brings the room in can ill spare.
+  preparing_ = DelayedCallsManager::WaitForNextFrame(
+      [current_level] {
+        if (const auto levels = Gameplay::LevelController::Instance()) levels->PrepareLevel(current_level);
+      },
+      this);
 }
 
 }  // namespace Pellmar

@@ -19,12 +19,13 @@ class BackgroundController : public SceneSingleton<BackgroundController> {
   void LoadTheme(const BackgroundThemeData& theme);
   /// The room when `ui` is set. The seed picks a random shadow.
   void Initialize(const std::string& pack_id, bool ui, int seed);
-  /// The room, as when `current_level` is next, also starts building that level's items.
+  /// The room, as when `current_level` is next; from the next frame on, that level's items are built meanwhile.
   void Initialize(const LevelKey& current_level, bool ui);
 
  private:
   Ref<Node> BackgroundsParent;
   BackgroundThemeData CurrentBGTheme;
+  RoutineHandle preparing_;
 
   PELLMAR_FIELDS(BackgroundsParent)
 };
