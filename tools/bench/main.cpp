@@ -508,8 +508,10 @@ void TapOn(Node& node, EachFrame frame) {
 /// level-begin popup's Play, through the cover that hides the switch of screens, and a tap on the chapter's scroll once
 /// it has shown for a second, until the heap shows. `slowest_ms` is the slowest of them. The frame that shows the heap
 /// is its fall's first, drawn as the fall's frames are: `first_fall_ms` beside `fall_ms`, the median of the next ones.
+/// A player this far has seen the tutorials, of which one would hold Home's taps after the tower's row.
 void LevelLoad(benchmark::State& state) {
   using namespace Gameplay;
+  const TutorialsSeen seen;
   LoadMain();
   LevelPacksModel& packs = *LevelPacksModel::Instance();
   while (packs.GetCurrentLevelNumber() < LevelPacksModel::TOTAL_LEVELS) {
