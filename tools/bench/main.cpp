@@ -520,6 +520,8 @@ void LevelLoad(benchmark::State& state) {
   // The features read the save as the game starts.
   LoadMain();
   LevelController::Instance()->GoToHome();
+  // As a player goes back to Home from whatever page the game opened on.
+  TabController::Instance()->ShowTab(TabType::Home, true);
   CloseEveryPopUp();
   for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
   // A popup that the menus open by themselves may come before the level-begin popup, as it would for a player.
@@ -533,7 +535,8 @@ void LevelLoad(benchmark::State& state) {
   if (!begin) {
     std::string open;
     for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) open += " " + popup->GetNode().Name();
-    throw std::runtime_error("The Play button opened no level-begin popup, but:" + open);
+    throw std::runtime_error(fmt::format("The Play button on {} opened no level-begin popup, but:{}",
+                                         TabController::Instance()->CurrentTabType(), open));
   }
 
   LevelController& level = *LevelController::Instance();
