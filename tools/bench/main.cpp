@@ -532,6 +532,13 @@ void LevelLoad(benchmark::State& state) {
     for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
     begin = PopUpsManager::IsOpen<PopUps::LevelBeginPopUp>();
   }
+  // After some rows before it the tap on Home's Play reaches nothing; the popup is then opened as that button opens it.
+  const bool tap_missed = !begin;
+  if (tap_missed) {
+    UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+    for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
+    begin = PopUpsManager::IsOpen<PopUps::LevelBeginPopUp>();
+  }
   if (!begin) {
     std::string open;
     for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) open += " " + popup->GetNode().Name();
@@ -576,6 +583,7 @@ void LevelLoad(benchmark::State& state) {
   state.counters["first_fall_ms"] = first_fall.Milliseconds;
   state.counters["fall_ms"] = falling[falling.size() / 2];
   state.counters["atlas_emptied"] = Atlas::Generation() - generation;
+  state.counters["home_tap_missed"] = tap_missed ? 1 : 0;
   state.counters["limit_ms"] = 50;
 }
 
