@@ -4,6 +4,7 @@
 #include "config/remote_config_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/core/read_ahead.h"
+#include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "gameplay/levels/character_levels_data.h"
 #include "gameplay/themes/game_background.h"
@@ -20,12 +21,15 @@ class SplashController : public Component {
   PELLMAR_CLASS(SplashController, Component)
 
   static constexpr float SplashSeconds = 1;
+  /// From then on its picture stands still, so that a long frame does not show.
+  static constexpr float StillFrom = 0.85F;
 
   void OnStart() override {
     Nubkit::Pitchly::Init();
     LoadingScreenController::AwaitService(&Nubkit::Pitchly::isServiceInit);
     RemoteConfigController::Instance()->Initialize();
     StartRoutine(PrepareNextScreens());
+    After(StillFrom, [] { Renderer::PrepareMultisampling(); });
     After(SplashSeconds, [] { Scenes::Load("LoadingScene"); });
   }
 

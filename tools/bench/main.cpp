@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "bench/bare_loop.h"
+#include "characters/chapters/chapter_view.h"
 #include "config/config_controller.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/core/app.h"
 #include "engine/core/frame.h"
@@ -34,6 +36,8 @@
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/themes/background_controller.h"
 #include "menus/overlay/floating_buttons.h"
+#include "menus/overlay/main_menu_play_button.h"
+#include "menus/popups/level_begin_pop_up.h"
 #include "save/base_player_save.h"
 #include "save/cloud_save_data.h"
 #include "save/player_save.h"
@@ -41,6 +45,7 @@
 #include "tutorial/ftue_controller.h"
 #include "ui/buttons/corvane_button.h"
 #include "ui/popups/pop_up.h"
+#include "ui/popups/pop_ups_manager.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::Bench {
@@ -109,6 +114,8 @@ constexpr int FallingFrames = 200;
 constexpr int MostFramesToRest = 5000;
 constexpr int RestingFrames = 2000;
 constexpr int DrawnFrames = 60;
+constexpr int MostFramesToLoad = 600;
+constexpr int FallFrames = 20;
 constexpr int TowerBoxes = 1000;
 constexpr int LooseBoxes = 100;
 /// The benchmarks' day, on which every event of the calendar runs.
@@ -488,33 +495,95 @@ void HomeUpdate(benchmark::State& state) {
   state.counters["thread_ms"] = thread / static_cast<double>(state.iterations());
 }
 
-/// Frames, updated and drawn, from the tap that opens the largest level until its heap has fallen; the slowest of them.
-/// The level is opened from Home, which shows the room of the level's pack as it does when that level is next.
+/// Presses and lets go where a player would tap the node, frame by frame through `frame`.
+template <class EachFrame>
+void TapOn(Node& node, EachFrame frame) {
+  const Vec2 point = ScreenRectOf(node).Center();
+  Input::Press(0, point);
+  for (int i = 0; i < 3; ++i) frame();
+  Input::Release(0, point);
+}
+
+/// The frames of a player on the largest level who opens it from Home, updated and drawn: from the tap on the
+/// level-begin popup's Play, through the cover that hides the switch of screens, and a tap on the chapter's scroll once
+/// it has shown for a second, until the heap shows. `slowest_ms` is the slowest of them. The frame that shows the heap
+/// is its fall's first, drawn as the fall's frames are: `first_fall_ms` beside `fall_ms`, the median of the next ones.
+/// A player this far has seen the tutorials, of which one would hold Home's taps after the tower's row.
 void LevelLoad(benchmark::State& state) {
   using namespace Gameplay;
+  const TutorialsSeen seen;
   LoadMain();
-  const LevelKey largest = *LevelPacksModel::Instance()->LevelWithNumber(LevelPacksModel::TOTAL_LEVELS);
-  BackgroundController::Instance()->Initialize(largest, true);
+  LevelPacksModel& packs = *LevelPacksModel::Instance();
+  while (packs.GetCurrentLevelNumber() < LevelPacksModel::TOTAL_LEVELS) {
+    packs.CompleteCurrentCharacter(!packs.HasPack(packs.NextPack(packs.CurrentPack())));
+  }
+  // The features read the save as the game starts.
+  LoadMain();
+  LevelController::Instance()->GoToHome();
+  // As a player goes back to Home from whatever page the game opened on.
+  TabController::Instance()->ShowTab(TabType::Home, true);
+  CloseEveryPopUp();
   for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
+  // A popup that the menus open by themselves may come before the level-begin popup, as it would for a player.
+  Ref<PopUps::LevelBeginPopUp> begin;
+  for (int tries = 0; tries < 5 && !begin; ++tries) {
+    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+    TapOn(UI::MainMenuPlayButton::Instance()->GetNode(), WholeFrame);
+    for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
+    begin = PopUpsManager::IsOpen<PopUps::LevelBeginPopUp>();
+  }
+  // After some rows before it the tap on Home's Play reaches nothing; the popup is then opened as that button opens it.
+  const bool tap_missed = !begin;
+  if (tap_missed) {
+    UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
+    for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
+    begin = PopUpsManager::IsOpen<PopUps::LevelBeginPopUp>();
+  }
+  if (!begin) {
+    std::string open;
+    for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) open += " " + popup->GetNode().Name();
+    throw std::runtime_error(fmt::format("The Play button on {} opened no level-begin popup, but:{}",
+                                         TabController::Instance()->CurrentTabType(), open));
+  }
+
   LevelController& level = *LevelController::Instance();
-  double slowest = 0;
-  double slowest_processor = 0;
-  int frames = 0;
+  std::vector<Stopwatch> loading;
   const int generation = Atlas::Generation();
+  const auto timed = [&] { loading.emplace_back().Time(WholeFrame); };
   for ([[maybe_unused]] const auto round : state) {
-    TabController::Instance()->ShowTab(TabType::Game, true);
-    level.LoadLevel(largest);
-    for (; frames < FallingFrames && level.Phase() == LevelController::LevelPhase::Loading; ++frames) {
-      Stopwatch frame;
-      frame.Time(WholeFrame);
-      slowest = std::max(slowest, frame.Milliseconds);
-      slowest_processor = std::max(slowest_processor, frame.Processor * 1000 / CLOCKS_PER_SEC);
+    TapOn(*begin->GetNode().FindDeep("Play"), timed);
+    const auto starting = [&] {
+      using enum LevelController::LevelPhase;
+      return std::ssize(loading) < MostFramesToLoad && (level.Phase() == Idle || level.Phase() == Loading);
+    };
+    for (int scroll_frames = 0; starting();) {
+      const Ref<ChapterView> scroll = PopUpsManager::IsOpen<ChapterView>();
+      if (scroll && ++scroll_frames == DrawnFrames) {
+        TapOn(scroll->GetNode(), timed);
+      } else {
+        timed();
+      }
     }
   }
-  state.counters["frames"] = frames;
-  state.counters["slowest_ms"] = slowest;
-  state.counters["slowest_processor_ms"] = slowest_processor;
+  if (level.Phase() != LevelController::LevelPhase::Playing) throw std::runtime_error("The level did not start");
+  const Stopwatch first_fall = loading.back();
+  loading.pop_back();
+  std::vector<double> falling;
+  for (int i = 0; i < FallFrames; ++i) {
+    Stopwatch frame;
+    frame.Time(WholeFrame);
+    falling.push_back(frame.Milliseconds);
+  }
+  std::ranges::sort(falling);
+  const auto slowest = std::ranges::max(loading, {}, &Stopwatch::Milliseconds);
+  state.counters["frames"] = static_cast<double>(loading.size());
+  state.counters["slowest_ms"] = slowest.Milliseconds;
+  state.counters["slowest_processor_ms"] =
+      std::ranges::max(loading, {}, &Stopwatch::Processor).Processor * 1000 / CLOCKS_PER_SEC;
+  state.counters["first_fall_ms"] = first_fall.Milliseconds;
+  state.counters["fall_ms"] = falling[falling.size() / 2];
   state.counters["atlas_emptied"] = Atlas::Generation() - generation;
+  state.counters["home_tap_missed"] = tap_missed ? 1 : 0;
   state.counters["limit_ms"] = 50;
 }
 
@@ -669,8 +738,8 @@ BENCHMARK_CAPTURE(Draw, LevelAtRest, LoadLevel, Moment::AtRest)->Iterations(Draw
 BENCHMARK(TowerAgainstLevel)->Iterations(DrawnFrames);
 BENCHMARK(HomeAgainstLevel)->Iterations(DrawnFrames);
 BENCHMARK(HomeUpdate)->Iterations(RestingFrames * 5);
-BENCHMARK(LevelLoad)->Iterations(1);
 BENCHMARK(SaveWrite)->Iterations(RestingFrames / 10);
+BENCHMARK(LevelLoad)->Iterations(1);
 
 void RunAll() {
   const std::filesystem::path assets = Assets::DefaultRoot();
@@ -678,6 +747,9 @@ void RunAll() {
   const Display display({.Title = "pellmar-bench", .Width = Width, .Height = Height, .Offscreen = true});
   Screen::FitWindow(Width, Height);
   WallClock::Simulate(*DateTime::TryParse(AllEventsRunning));
+  // As the splash does when the game starts.
+  Renderer::PrepareMultisampling();
+  DrawFrame();
   benchmark::RunSpecifiedBenchmarks();
   App::Quit();
 }

@@ -19,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/still_cache.h"
+#include "engine/sprite/sprite.h"
 
 namespace Pellmar::Engine {
 namespace {
@@ -41,7 +42,13 @@ struct Resources {
   /// One for each camera, in drawing order.
   std::deque<ShadowMap> Shadows;
   int FramesSinceGivingBack = 0;
+  bool MultisamplingAsked = false;
 };
+
+Resources& TheResources() {
+  static Resources resources;
+  return resources;
+}
 
 Display& OpenDisplay() {
   if (Display::Current() == nullptr) throw std::logic_error("Drawing needs an open display");
@@ -150,11 +157,25 @@ void DrawMeshes(const Shot& shot, Resources& resources, DrawContext& context) {
   if (!hidden) resources.Meshes.DrawOutlines(shot.Meshes, context);
 }
 
+/// Its resolve is what costs: the frame is drawn over after it.
+void SetUpMultisampling(Resources& resources, const RenderTarget& frame) {
+  resources.Multisampled.Resize(frame.Width(), frame.Height());
+  resources.Multisampled.Bind();
+  Clear(ClearMode::Color, Color::Black());
+  resources.Multisampled.CopyColorTo(frame);
+}
+
 }  // namespace
 
+void Renderer::PrepareMultisampling() {
+  TheResources().MultisamplingAsked = true;
+}
+
 DrawStats Renderer::Draw() {
-  static Resources resources;
+  Resources& resources = TheResources();
   const RenderTarget& frame = OpenDisplay().Frame();
+  if (std::exchange(resources.MultisamplingAsked, false)) SetUpMultisampling(resources, frame);
+  Sprite::PlacePrepared();
   DrawStats::Current() = {};
 
   std::vector<Shot> shots;

@@ -13,6 +13,10 @@ namespace Renderer {
 DrawStats Draw();
 /// Waits until GL has done all it was given, for timing.
 void Finish();
+/// Has the next frame first set up, and resolve once, the target that frames with models are drawn into. Software GL
+/// builds what resolving needs on first use, some 100 ms, which would stall the first such frame: ask for it while a
+/// still picture shows.
+void PrepareMultisampling();
 /// Writes the frame last drawn, without bars. Throws when it cannot write.
 void SavePng(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "engine/sprite/atlas.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -33,6 +34,8 @@ constexpr std::size_t CardBudget = std::size_t{40} << 20U;
 /// not painted anew over and over.
 constexpr int FramesBetweenEmptyings = 600;
 constexpr int FramesBetweenChecks = 60;
+/// The last frame that drew from a held picture, until one does.
+constexpr int Held = std::numeric_limits<int>::max();
 
 /// A band of a page's column. One with nothing on it is free space, which a picture splits. `Stamp` changes whenever
 /// it is emptied, so that the regions of its old pictures no longer match it.
@@ -225,19 +228,19 @@ Bitmap Framed(const Bitmap& given) {
   return framed;
 }
 
-SpriteRegion AddFramed(Bitmap framed) {
+SpriteRegion AddFramed(Bitmap framed, bool held) {
   Store& store = TheStore();
   const int width = framed.Width;
   const int height = framed.Height;
   if (std::max(width, height) > LargestShared) {
-    Own& own = store.Owns.emplace_back(Own{Made(width, height), ++store.Stamps, store.Frame});
+    Own& own = store.Owns.emplace_back(Own{Made(width, height), ++store.Stamps, held ? Held : store.Frame});
     store.Bytes += BytesOf(*own.Texture);
     return Write(*own.Texture, 0, 0, std::move(framed), -1, own.Stamp);
   }
   const int index = ShelfFor(width, height);
   Shelf& shelf = store.Shelves[index];
   shelf.Used += width;
-  shelf.DrawnAt = store.Frame;
+  shelf.DrawnAt = held ? Held : std::max(shelf.DrawnAt, store.Frame);
   return Write(*shelf.Page, shelf.X + shelf.Used - width, shelf.Y, std::move(framed), index, shelf.Stamp);
 }
 

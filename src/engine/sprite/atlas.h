@@ -32,8 +32,9 @@ namespace Atlas {
 SpriteRegion Add(const Bitmap& picture);
 /// The picture inside a one-pixel copy of its edges, as the atlas keeps it; any thread may frame one.
 Bitmap Framed(const Bitmap& picture);
-/// Adds a picture that `Framed` gave, taking over its pixels.
-SpriteRegion AddFramed(Bitmap framed);
+/// Adds a picture that `Framed` gave, taking over its pixels. A held one stays through emptyings until a frame draws
+/// from where it is, for a picture put in ahead of the screen that shows it.
+SpriteRegion AddFramed(Bitmap framed, bool held = false);
 /// Whether the region still holds its picture; if so, counts it as drawn this frame.
 bool Check(const SpriteRegion& region);
 /// Changes, between frames, when the atlas has grown too large and was emptied.

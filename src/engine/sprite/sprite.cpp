@@ -1,9 +1,13 @@
 #include "engine/sprite/sprite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/input.h"
+#include "engine/gl/display.h"
+#include "engine/gl/texture.h"
 #include "engine/sprite/bitmap.h"
 #include "engine/sprite/svg.h"
 #include "engine/text/font.h"
@@ -24,6 +28,18 @@ constexpr float SmallestSide = 16;
 constexpr float LargestSide = 2560;
 
 thread_local bool only_preparing = false;
+bool placing_ahead = false;
+
+/// A picture that a coming frame puts in the atlas, by the width that it is painted at.
+struct Placing {
+  const Sprite* Source;
+  int Width;
+};
+
+std::vector<Placing>& ToPlace() {
+  static std::vector<Placing> pictures;
+  return pictures;
+}
 
 std::shared_ptr<Sprite> FromSvg(const AssetFile& file, std::string_view tint) {
   const Svg svg(file.Text(), tint, file.File);
@@ -111,15 +127,48 @@ SpriteRegion Sprite::Region(float scale) const {
   return region;
 }
 
+Sprite::~Sprite() {
+  std::erase_if(ToPlace(), [this](const Placing& placing) { return placing.Source == this; });
+}
+
 void Sprite::Prepare(float scale) const {
   if (!any_thread_) return;
   const glm::ivec2 pixels = PixelsAt(scale);
+  const auto is_this = [&](const Placing& placing) { return placing.Source == this && placing.Width == pixels.x; };
+  if (placing_ahead && std::ranges::none_of(ToPlace(), is_this)) ToPlace().push_back({this, pixels.x});
   const auto painted = regions_by_width_.find(pixels.x);
   if ((painted != regions_by_width_.end() && Atlas::Check(painted->second)) || preparing_by_width_.contains(pixels.x))
     return;
   preparing_by_width_.emplace(pixels.x, std::async(std::launch::async, [painter = painter_, pixels] {
                                 return Atlas::Framed(painter(pixels.x, pixels.y));
                               }));
+}
+
+void Sprite::PlacePrepared() {
+  std::size_t placed = 0;
+  std::erase_if(ToPlace(), [&](const Placing& placing) {
+    const Sprite& sprite = *placing.Source;
+    const auto prepared = sprite.preparing_by_width_.find(placing.Width);
+    if (prepared == sprite.preparing_by_width_.end()) return true;
+    if (placed >= PlacedBytesPerFrame ||
+        prepared->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
+    Bitmap framed = prepared->second.get();
+    sprite.preparing_by_width_.erase(prepared);
+    placed += framed.Pixels.size();
+    const SpriteRegion region = Atlas::AddFramed(std::move(framed), /*held=*/true);
+    sprite.regions_by_width_[placing.Width] = region;
+    if (Display::Current() != nullptr) region.Page->Bind();
+    return true;
+  });
+}
+
+Sprite::PlacingAhead::PlacingAhead() {
+  placing_ahead = true;
+}
+
+Sprite::PlacingAhead::~PlacingAhead() {
+  placing_ahead = false;
 }
 
 Sprite::OnlyPreparing::OnlyPreparing() {

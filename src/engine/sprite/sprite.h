@@ -69,6 +69,25 @@ class Sprite {
     OnlyPreparing& operator=(const OnlyPreparing&) = delete;
   };
 
+  /// While one lives, what `Prepare` paints is also put in the atlas and handed to GL by a coming frame before it draws
+  /// anything, and held there until drawn: the screen that first shows it then neither waits for it nor makes GL wait
+  /// for the frame so far, as writing to a page that the frame already drew from does.
+  class PlacingAhead {
+   public:
+    PlacingAhead();
+    ~PlacingAhead();
+    PlacingAhead(const PlacingAhead&) = delete;
+    PlacingAhead& operator=(const PlacingAhead&) = delete;
+  };
+  /// Places what `PlacingAhead` asked for and has been painted, about `PlacedBytesPerFrame` a frame. Only while
+  /// drawing, before anything is drawn.
+  static void PlacePrepared();
+  static constexpr std::size_t PlacedBytesPerFrame = std::size_t{4} << 20U;
+
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
  private:
   glm::ivec2 PixelsAt(float scale) const;
 

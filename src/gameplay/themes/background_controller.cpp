@@ -27,7 +27,17 @@ void BackgroundController::Initialize(const std::string& pack_id, bool ui, int s
   (ui ? UIBackground : GameplayBackground)->Initialize(pack_id, seed, theme.BackgroundThemeIndex);
   // The floor of a level and its shadow are painted as the room shows, so that the level opens without waiting for
   // them.
-  if (!ui || !GameplayBackground) return;
+  if (ui) PrepareFloor(pack_id);
+}
+
+void BackgroundController::PlaceFloorAhead() {
+  if (!UIBackground) return;
+  const Sprite::PlacingAhead ahead;
+  PrepareFloor(UIBackground->CurrentBackground);
+}
+
+void BackgroundController::PrepareFloor(const std::string& pack_id) {
+  if (!GameplayBackground) return;
   GameplayBackground->Prepare(pack_id, BoxTower::LevelGeneratorController::Instance()->CurrrentSeed(),
                               CurrentBGTheme.GameplayBackground.BackgroundThemeIndex);
 }

@@ -4,8 +4,10 @@
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "contests/shopping_run/shopping_run_views.h"
 #include "core/coroutine_manager.h"
+#include "engine/canvas/image.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_packs_model.h"
+#include "gameplay/themes/background_controller.h"
 #include "menus/level/level_label.h"
 #include "menus/overlay/menu_overlay_controller.h"
 #include "offers/banners/banner_offer_view.h"
@@ -44,6 +46,7 @@ void LevelBeginPopUp::OnEnable() {
   Base::OnEnable();
   leaving_ = false;
   Prepare();
+  PrepareCover();
   MenuOverlayController::Instance()->BringTopBarUp(false);
   Listen(PlayButton->Clicked, &LevelBeginPopUp::OnPlayClicked);
   Listen(OnOpen, &LevelBeginPopUp::ShowShoppingRunDetails);
@@ -86,6 +89,14 @@ void LevelBeginPopUp::OnSystemBackHandler() {
   if (!FTUE::FTUEController::Instance()->IsAnyFTUEShowing()) Base::OnSystemBackHandler();
 }
 
+void LevelBeginPopUp::PrepareCover() {
+  // Painted and put in the atlas while this shows, so that the cover's first frame, which also closes this, does
+  // neither.
+  const Sprite::PlacingAhead ahead;
+  if (const Template<PopUp> cover = PopUpsManager::TemplateOf(PopUpType::TranstionScreen))
+    Image::PrepareAll(cover.Path());
+}
+
 void LevelBeginPopUp::OnPlayClicked() {
   if (!leaving_) CoroutineManager::StartCoroutine(LoadLevelCoroutine(), this);
 }
@@ -111,6 +122,12 @@ Routine LevelBeginPopUp::LoadLevelCoroutine() {
   TabController::Instance()->ShowTab(TabType::Game);
   BannerOfferView->ClearOffer();
   Close();
+  // Once the cover hides the switch of screens, the level's floor is handed to GL, so that its first frame need not.
+  co_await Until([] {
+    const Ref<TabView> shown = TabController::Instance()->CurrentTabView();
+    return !shown || shown->TabType == TabType::Game;
+  });
+  BackgroundController::Instance()->PlaceFloorAhead();
   co_await Until([] { return !IsTransitionRunning(); });
   Gameplay::LevelController::Instance()->LoadLevel();
 }

@@ -38,6 +38,8 @@ class LevelBeginPopUp : public PopUp {
 
  private:
   void OnEnable() override;
+  /// The cover that hides the switch to the level.
+  static void PrepareCover();
   Routine LoadLevelCoroutine();
   void ShowShoppingRunDetails();
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/gl/texture.h"
@@ -222,6 +223,47 @@ TEST_F(SpriteTest, PicturePreparedElsewhereLandsAsOnePaintedHere) {
       EXPECT_EQ(PixelAt(sprite, {0.5F, 0.1F}), "0000FFFF") << sprite.Name() << side;
     }
   }
+}
+
+// A picture placed ahead is in the atlas before a screen draws it, painted once, and stays through an emptying until a
+// frame draws it; after that it goes as any other that is no longer drawn.
+TEST_F(SpriteTest, PicturePlacedAheadWaitsInTheAtlasUntilDrawn) {
+  Screen::FitWindow(1080, 1920);
+  std::atomic<int> paintings = 0;
+  const auto counted = [&paintings](int width, int height) {
+    ++paintings;
+    return Bitmap(width, height);
+  };
+  const Sprite floor("Floor", Vec2(1000), SpriteBorder{}, counted, 0, true);
+  const Sprite badge("Badge", Vec2(40), SpriteBorder{}, counted, 0, true);
+  {
+    const Sprite::PlacingAhead ahead;
+    floor.Prepare();
+    badge.Prepare();
+  }
+  const std::size_t empty = Atlas::HeldBytes();
+  for (int frame = 0; frame < 1000 && Atlas::HeldBytes() < empty + (std::size_t{4} << 20U); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Sprite::PlacePrepared();
+  }
+  ASSERT_GE(Atlas::HeldBytes(), empty + (std::size_t{4} << 20U));
+  Sprite::PlacePrepared();
+
+  WriteAsset("Sheet.svg", R"(<svg width="1000" height="1000"><rect width="1000" height="1000" fill="#00F"/></svg>)");
+  const auto overfill_and_empty = [&] {
+    for (const float scale : {1.0F, 1.5F, 2.0F, 3.0F}) Assets::Load<Sprite>("Sheet")->Region(scale);
+    const int generation = Atlas::Generation();
+    for (int frame = 0; frame < 720 && Atlas::Generation() == generation; ++frame) RunFrames();
+    return Atlas::Generation() != generation;
+  };
+  ASSERT_TRUE(overfill_and_empty());
+  const SpriteRegion placed = floor.Region();
+  badge.Region();
+  EXPECT_EQ(paintings, 2);
+  RunFrames();
+  ASSERT_TRUE(overfill_and_empty());
+  EXPECT_NE(floor.Region().Page, placed.Page);
+  EXPECT_EQ(paintings, 3);
 }
 
 TEST_F(SpriteTest, BrokenFileTellsItsLine) {
