@@ -198,6 +198,13 @@ void LoadLevel() {
   for (int i = 0; i < MostFramesToRest && level.Phase() == LevelController::LevelPhase::Loading; ++i) Frame();
 }
 
+/// Completes characters until the player is on `character`, from wherever the rows before left the shared record, so
+/// that no row carries the player past the last character.
+void ReachCharacter(int character) {
+  Gameplay::LevelPacksModel& packs = *Gameplay::LevelPacksModel::Instance();
+  while (packs.CurrentPackIndex() >= 0 && packs.CurrentPackIndex() < character) packs.CompleteCurrentCharacter(false);
+}
+
 /// While it lives, every tutorial counts as seen, as for a player who has seen them: none holds the board, and the idle
 /// hints come. Then those that were not seen are unseen again, for the rows that follow.
 class TutorialsSeen {
@@ -417,9 +424,7 @@ void CloseEveryPopUp() {
 /// level would show, which are held in view.
 void LoadHome() {
   LoadMain();
-  for (int character = 0; character < LateCharacter; ++character) {
-    Gameplay::LevelPacksModel::Instance()->CompleteCurrentCharacter(false);
-  }
+  ReachCharacter(LateCharacter);
   // The features read the save as the game starts.
   LoadMain();
   Gameplay::LevelController::Instance()->GoToHome();
@@ -532,13 +537,6 @@ void LevelLoad(benchmark::State& state) {
     for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
     begin = PopUpsManager::IsOpen<PopUps::LevelBeginPopUp>();
   }
-  // After some rows before it the tap on Home's Play reaches nothing; the popup is then opened as that button opens it.
-  const bool tap_missed = !begin;
-  if (tap_missed) {
-    UI::MainMenuPlayButton::TryShowLevelBeginPopUp();
-    for (int i = 0; i < DrawnFrames; ++i) WholeFrame();
-    begin = PopUpsManager::IsOpen<PopUps::LevelBeginPopUp>();
-  }
   if (!begin) {
     std::string open;
     for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) open += " " + popup->GetNode().Name();
@@ -583,7 +581,6 @@ void LevelLoad(benchmark::State& state) {
   state.counters["first_fall_ms"] = first_fall.Milliseconds;
   state.counters["fall_ms"] = falling[falling.size() / 2];
   state.counters["atlas_emptied"] = Atlas::Generation() - generation;
-  state.counters["home_tap_missed"] = tap_missed ? 1 : 0;
   state.counters["limit_ms"] = 50;
 }
 
@@ -620,9 +617,7 @@ void SaveWrite(benchmark::State& state) {
   // A store on disk, as the game's: its commit is part of a write. The rows before ran in memory.
   const StoreOnDisk store;
   LoadMain();
-  for (int character = 0; character < LateCharacter; ++character) {
-    Gameplay::LevelPacksModel::Instance()->CompleteCurrentCharacter(false);
-  }
+  ReachCharacter(LateCharacter);
   struct CountingService : CorvaneGames::Save::PrefsSaveService {
     using PrefsSaveService::PrefsSaveService;
     void SetSave(std::string data) override {
