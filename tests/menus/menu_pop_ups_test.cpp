@@ -1,4 +1,5 @@
 #include "config/general_settings_config.h"
+#include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_controller.h"
 #include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/reward_view.h"
@@ -12,6 +13,7 @@
 #include "menus/overlay/top_bar.h"
 #include "menus/popups/gift_pop_up.h"
 #include "menus/popups/level_begin_pop_up.h"
+#include "menus/popups/refill_lives_popup.h"
 #include "menus/popups/store_pop_ups.h"
 #include "menus/popups/upgrade_pop_up.h"
 #include "offers/bundles/iap_controller.h"
@@ -130,6 +132,28 @@ TEST_F(MenuPopUpsTest, WithNoLivesPlayOffersAVideoForOneAndCoinsForAll) {
   EXPECT_EQ(Lives().Lives(), Lives().MaxLives());
   EXPECT_EQ(Coins(), 7);
   EXPECT_FALSE(IsOpen(PopUpType::ReffilLives));
+}
+
+// Its countdown reads the time to the next life on every frame, also the frame on which that life comes and the count
+// starts again.
+TEST_F(MenuPopUpsTest, TheRefillCountdownShowsEachSecondAndStartsAgainOnTheFrameThatALifeComes) {
+  EnterMenu();
+  Lives().SinkLives(Lives().MaxLives());
+  PopUpsManager::ShowPopUp(PopUpType::ReffilLives);
+  RunSeconds(1);
+  const auto popup = PopUpsManager::IsOpen<PopUps::RefillLivesPopup>();
+  ASSERT_TRUE(popup);
+  const Ref<Text> label = popup->GetNode().FindDeep("Timer")->FindDeep("Label")->Get<Text>();
+  WallClock::Skip(Lives().GetTimeUntilFreeLife() - TimeSpan::FromSeconds(61.5));
+  for (int frame = 0; frame < 3 * 60 && Lives().Lives() == 0; ++frame) {
+    RunFrames();
+    ASSERT_EQ(label->Value, TimeExtensions::FromTimeSpanToString2Components(Lives().GetTimeUntilFreeLife()));
+  }
+  WallClock::Skip(TimeSpan::FromSeconds(58));
+  for (int frame = 0; frame < 3 * 60 && Lives().Lives() == 0; ++frame) RunFrames();
+  ASSERT_EQ(Lives().Lives(), 1);
+  EXPECT_EQ(label->Value, TimeExtensions::FromTimeSpanToString2Components(Lives().GetTimeUntilFreeLife()));
+  EXPECT_GT(Lives().GetTimeUntilFreeLife(), Lives().FreeLivesTime() - TimeSpan::FromSeconds(1));
 }
 
 TEST_F(MenuPopUpsTest, APlayerShortOfCoinsTakesTheOfferAndTheChestLeavesTheCounterRight) {

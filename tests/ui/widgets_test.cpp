@@ -58,6 +58,77 @@ TEST_F(WidgetsTest, ATimerCountsLargerUnitsIntoItsFirst) {
   }
 }
 
+// A countdown is asked for as it shows and once at each of its seconds; only milliseconds, or one that has run out and
+// may start again, are asked for in every frame.
+TEST_F(WidgetsTest, ATimerAsksForItsTimeOnlyAsItShowsAndAtEachSecondThatItPasses) {
+  WallClock::Simulate(DateTime(2030, 5, 5, 12, 0, 0));
+  RunFrames();
+  struct Case {
+    std::string fields;
+    double left;
+    std::string first, next;
+    int asks_in_a_second;
+  };
+  const Case cases[] = {
+      {R"(Auto: false, Elements: [{Type: Minutes}, {Type: Seconds, Format: ":{0:02}"}])", 90.5, "1:30", "1:29", 1},
+      {"ComponentCount: 2", 3600.25, "1h 0m", "59m 59s", 1},
+      {R"(Auto: false, Elements: [{Type: Seconds}, {Type: Milliseconds, Format: ".{0:03}"}])", 2.5, "2.500", "1.5", 60},
+      {"ComponentCount: 2", -3, "0s", "0s", 60},
+  };
+  for (const Case& timer : cases) {
+    SCOPED_TRACE(timer.fields);
+    Build("{extends: UI/Timer, CvTimer: {" + timer.fields + "}}");
+    const DateTime end = WallClock::UtcNow() + TimeSpan::FromSeconds(timer.left);
+    int asks = 0;
+    root_->Get<CvTimer>()->Initialize([&asks, end] {
+      ++asks;
+      return end - WallClock::UtcNow();
+    });
+    EXPECT_EQ(asks, 1) << "at once";
+    EXPECT_EQ(On<Text>("Label")->Value, timer.first);
+    asks = 0;
+    RunSeconds(1);
+    EXPECT_EQ(asks, timer.asks_in_a_second);
+    EXPECT_THAT(On<Text>("Label")->Value, testing::StartsWith(timer.next));
+
+    // Away, it is not asked; back, it shows the time of then on its first frame.
+    root_->SetActive(false);
+    asks = 0;
+    RunSeconds(3);
+    EXPECT_EQ(asks, 0);
+    root_->SetActive(true);
+    EXPECT_EQ(asks, 1);
+    if (timer.left > 10) EXPECT_EQ(On<Text>("Label")->Value, timer.left > 100 ? "59m 56s" : "1:26");
+    root_->Destroy();
+    RunFrames();
+  }
+}
+
+// The frame on which the countdown passes a second shows it, whichever the frame's length; and a countdown that jumps
+// shows its new time at once when told, or at the latest when its old second is up.
+TEST_F(WidgetsTest, ATimerShowsEachSecondOnItsFrameAndAJumpWithinThatSecond) {
+  WallClock::Simulate(DateTime(2030, 5, 5, 12, 0, 0));
+  Build("{extends: UI/Timer, CvTimer: {Auto: false, Elements: [{Type: Seconds}]}}");
+  DateTime end = WallClock::UtcNow() + TimeSpan::FromSeconds(5.3);
+  const Ref<CvTimer> timer = root_->Get<CvTimer>();
+  timer->Initialize([&end] { return end - WallClock::UtcNow(); });
+  const auto shown = [this] { return On<Text>("Label")->Value; };
+  for (int frame = 0; frame < 400; ++frame) {
+    RunFrames();
+    const TimeSpan left = end - WallClock::UtcNow();
+    ASSERT_EQ(shown(), std::to_string(static_cast<int64_t>(std::floor(left.TotalSeconds())))) << "frame " << frame;
+  }
+
+  end = WallClock::UtcNow() + TimeSpan::FromSeconds(30.5);
+  timer->Refresh();
+  EXPECT_EQ(shown(), "30");
+  end = WallClock::UtcNow() + TimeSpan::FromSeconds(300.2);
+  RunSeconds(0.4);
+  EXPECT_EQ(shown(), "30") << "its old second has not passed";
+  RunSeconds(0.2);
+  EXPECT_EQ(shown(), "299");
+}
+
 TEST_F(WidgetsTest, SafeAreaWidgetsAvoidOnlyTheEdgesThatTheyAreToldTo) {
   Screen::SetSafeInsets(96, 48);
   Build(R"(

@@ -31,6 +31,8 @@ void RefillLivesPopup::OnEnable() {
   Listen(EconomySystemController::OnPurchased, &RefillLivesPopup::OnPurchased);
   Listen(AdController::Instance()->OnRewardedAdLoaded, &RefillLivesPopup::Refresh);
   Listen(AdController::Instance()->OnRewardedAdClosed, &RefillLivesPopup::OnRewardedAdsClose);
+  // A life gained or lost may start the countdown again.
+  Listen(LivesSystemController::OnLivesNumberChanged, [this] { Timer->Refresh(); });
   Refresh();
 }
 

@@ -4,23 +4,34 @@
 #include <cmath>
 
 #include "core/time/time_extensions.h"
+#include "engine/time/wall_clock.h"
 #include "ui/widgets/cv_multiple_text.h"
 
 namespace CorvaneGames::UI {
 
-void CvTimer::OnUpdate() {
+void CvTimer::Refresh() {
+  tick_.Cancel();
   const Ref<CvMultipleTextTessiv> text = Get<CvMultipleTextTessiv>();
-  if (!GetTimeFunc || !text) return;
+  if (!GetTimeFunc || !text || !IsActiveAndEnabled()) return;
   const TimeSpan time = GetTimeFunc();
-  // The text changes once a second, or with every millisecond when it shows them.
-  const bool fine = !Auto && std::ranges::any_of(Elements, [](const TimerElement& element) {
-    return element.Type == TimerElementType::Milliseconds;
-  });
+  const bool fine = ShowsMilliseconds();
+  every_frame_ = fine || time <= TimeSpan::Zero();
+  if (!every_frame_) tick_.Set(WallClock::NextSecondOf(time), [this] { Refresh(); });
   const double shown = std::floor(fine ? time.TotalMilliseconds() : time.TotalSeconds());
   if (text == written_to_ && shown == written_) return;
   written_to_ = text;
   written_ = shown;
   text->SetTextByValue(Format(time));
+}
+
+void CvTimer::OnUpdate() {
+  if (every_frame_) Refresh();
+}
+
+bool CvTimer::ShowsMilliseconds() const {
+  return !Auto && std::ranges::any_of(Elements, [](const TimerElement& element) {
+    return element.Type == TimerElementType::Milliseconds;
+  });
 }
 
 std::string CvTimer::Format(TimeSpan time) const {
