@@ -3,8 +3,10 @@
 #include "audio/audio_manager.h"
 #include "contests/shopping_run/shopping_run_controller.h"
 #include "economy/rewards/tier_reward_controller.h"
+#include "engine/time/wall_clock.h"
 #include "localization/tessiv_keys.h"
 #include "menus/popups/gift_pop_up.h"
+#include "save/base_player_save.h"
 #include "ui/input/system_back.h"
 #include "ui/popups/pop_ups_manager.h"
 
@@ -27,10 +29,15 @@ void ShoppingRunPopUp::OnEnable() {
   Refresh();
 }
 
-void ShoppingRunPopUp::Refresh() const {
+void ShoppingRunPopUp::Refresh() {
   RoundText->SetTextByInt(ShoppingRunModel::ScoresRound());
   if (TimerText && !Run::ContestLive()) TimerText->SetTextByKey("FINISHED");
   RefreshTimer();
+}
+
+void ShoppingRunPopUp::RefreshTimer() {
+  tick_.Cancel();
+  if (const auto next = ShowLiveTimer(TimerText)) tick_.Set(*next, [this] { RefreshTimer(); });
 }
 
 void ShoppingRunPopUp::Close() {
@@ -43,7 +50,11 @@ void ShoppingRunContestPopUp::OnEnable() {
   Listen(GiftButton->OnClicked, &Self::GiftButtonClicked);
   Listen(GiftCloseButton->OnClicked, &Self::GiftCloseClicked);
   Listen(InformationButton->OnClicked, Run::OpenRoundStartPopUp);
+  Listen(BasePlayerSave::OnChange, &Self::RefreshTimer);
+  Listen(Run::Instance()->OnContestChanged, &Self::RefreshTimer);
+  Listen(Run::Instance()->OnRoundChanged, &Self::RefreshTimer);
   Refresh();
+  RefreshTimer();
 }
 
 void ShoppingRunContestPopUp::Initialize(const std::string& contest_id) {
@@ -53,6 +64,7 @@ void ShoppingRunContestPopUp::Initialize(const std::string& contest_id) {
                   [](ContestView& lane, const PlayerData& profile, int index) { lane.Initialize(profile, index); });
   GiftCloseClicked();
   Initialized = true;
+  RefreshTimer();
 }
 
 void ShoppingRunContestPopUp::Refresh() const {
@@ -63,13 +75,20 @@ void ShoppingRunContestPopUp::Refresh() const {
 
 void ShoppingRunContestPopUp::OnUpdate() {
   if (!Initialized) Log::Error("PopUp not Initialized: {}", GetNode().Name());
-  RefreshTimer();
 }
 
-void ShoppingRunContestPopUp::RefreshTimer() const {
-  if (!TimerText || !Contest::ContestsSystemController::TryGetContestTimeLeft(ContestID)) return;
-  if (!Run::ContestLive()) return TimerText->SetTextByKey("FINISHED");
-  ShowLiveTimer(TimerText);
+void ShoppingRunContestPopUp::RefreshTimer() {
+  tick_.Cancel();
+  if (!TimerText || !IsActiveAndEnabled() || !Contest::ContestsSystemController::TryGetContestTimeLeft(ContestID))
+    return;
+  if (Run::ContestLive()) {
+    if (const auto next = ShowLiveTimer(TimerText)) tick_.Set(*next, [this] { RefreshTimer(); });
+    return;
+  }
+  TimerText->SetTextByKey("FINISHED");
+  // One still to come is counted from its start.
+  const std::optional<DateTime> start = Contest::ContestsSystemController::TryGetContestStart(ContestID);
+  if (start && *start > WallClock::UtcNow()) tick_.Set(*start, [this] { RefreshTimer(); });
 }
 
 void ShoppingRunContestPopUp::SetState(RoundState state) const {

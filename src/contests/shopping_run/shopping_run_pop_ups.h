@@ -10,18 +10,20 @@ class ShoppingRunPopUp : public PopUp {
   PELLMAR_CLASS(ShoppingRunPopUp, PopUp)
 
  public:
-  void Refresh() const;
-  void RefreshTimer() const { ShowLiveTimer(TimerText); }
+  void Refresh();
+  /// Again at the contest's next second while it is live.
+  void RefreshTimer();
   void OnClickContinue() { Close(); }
   void Close() override;
 
  private:
   void OnEnable() override;
-  void OnUpdate() override { RefreshTimer(); }
+  void OnDisable() override { tick_.Cancel(); }
 
   Ref<CorvaneButton> PlayButton;
   Ref<TessivTmpUiText> TimerText;
   Ref<TessivAlphaNumericText> RoundText;
+  WallClock::Alarm tick_;
 
   PELLMAR_FIELDS(PlayButton, TimerText, RoundText)
 };
@@ -37,7 +39,8 @@ class ShoppingRunContestPopUp : public PopUp {
   using PopUp::Initialize;
   void Initialize(const std::string& contest_id);
   void Refresh() const;
-  void RefreshTimer() const;
+  /// Again at the contest's next second or its start, and whenever the save or the contest changes.
+  void RefreshTimer();
   void SetState(RoundState state) const;
   void EventStateChanged(const std::string& contest_id, ContestState state) const;
   void AppearSound() override;
@@ -45,6 +48,7 @@ class ShoppingRunContestPopUp : public PopUp {
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  void OnDisable() override { tick_.Cancel(); }
   void GiftButtonClicked();
   void GiftCloseClicked() const;
   void ClaimRound();
@@ -65,6 +69,7 @@ class ShoppingRunContestPopUp : public PopUp {
 
   std::string ContestID;
   bool Initialized = false;
+  WallClock::Alarm tick_;
 
   PELLMAR_FIELDS(ContestAnimator, TimerText, RoundText, ExplanationText, DefeatText, GiftButton, GiftCloseButton,
                  InformationButton, ShoppingRunRewardsView, ContestViews)

@@ -7,10 +7,12 @@
 #include "core/extensions/scene_object_extensions.h"
 #include "core/extensions/ui_extensions.h"
 #include "engine/canvas/layout.h"
+#include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "menus/home/menu_chain.h"
 #include "menus/overlay/main_menu_play_button.h"
 #include "menus/popups/gift_pop_up.h"
+#include "save/base_player_save.h"
 #include "ui/popups/pop_up_buttons.h"
 #include "ui/popups/pop_up_type.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -39,6 +41,9 @@ void BoxTowerContestPopUp::OnEnable() {
   Base::OnEnable();
   Listen(PlayButton->OnClicked, &Self::PlayButtonPressed);
   for (const auto& place : Podium()) Listen(place->OnDropdownActivate, &Self::OnDropdownActivate);
+  Listen(BasePlayerSave::OnChange, &Self::Tick);
+  Listen(BoxTowerController::Instance()->OnContestChanged, &Self::Tick);
+  Listen(BoxTowerController::Instance()->OnNewContest, &Self::Tick);
 }
 
 void BoxTowerContestPopUp::Initialize(const std::string& contest_id) {
@@ -94,13 +99,31 @@ void BoxTowerContestPopUp::OnDropdownActivate(const Ref<ContestView>& view, bool
 
 void BoxTowerContestPopUp::OnUpdate() {
   if (!Initialized) Log::Error("PopUp not Initialized: {}", GetNode().Name());
+}
+
+void BoxTowerContestPopUp::InputLocked(bool locked) {
+  Base::InputLocked(locked);
+  if (!locked) Tick();
+}
+
+void BoxTowerContestPopUp::Tick() {
+  tick_.Cancel();
   // While it fades, an ended contest has already made way for the next.
-  if (InputEnabled) Refresh();
+  if (!Initialized || !InputEnabled || !IsActiveAndEnabled()) return;
+  Refresh();
 }
 
 void BoxTowerContestPopUp::Refresh() {
+  tick_.Cancel();
   const ContestState state = GetContestState();
-  if (TimerText) TimerUpdate(state);
+  std::optional<DateTime> next;
+  if (state == ContestState::Future) next = ContestsSystemController::TryGetContestStart(ContestID);
+  if (TimerText) {
+    if (const std::optional<TimeSpan> left = TimerUpdate(state)) next = WallClock::NextSecondOf(*left);
+  } else if (state == ContestState::Live) {
+    next = ContestsSystemController::TryGetContestEnd(ContestID);
+  }
+  if (next && IsActiveAndEnabled()) tick_.Set(*next, [this] { Tick(); });
   if (PlayButtonText && state == ContestState::Live) {
     PlayButtonText->SetTextByKey("PLAY");
   } else if (PlayButtonText) {
@@ -110,9 +133,10 @@ void BoxTowerContestPopUp::Refresh() {
     close->SetActive(state != ContestState::Ended);
 }
 
-void BoxTowerContestPopUp::TimerUpdate(ContestState state) const {
-  if (state != ContestState::Live) return TimerText->SetTextByKey("FINISHED");
-  ShowTimeLeft(*TimerText, ContestID);
+std::optional<TimeSpan> BoxTowerContestPopUp::TimerUpdate(ContestState state) const {
+  if (state == ContestState::Live) return ShowTimeLeft(*TimerText, ContestID);
+  TimerText->SetTextByKey("FINISHED");
+  return std::nullopt;
 }
 
 void BoxTowerContestPopUp::PlayButtonPressed() {

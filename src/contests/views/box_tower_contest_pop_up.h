@@ -4,6 +4,7 @@
 #include "contests/views/contest_view.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/template.h"
+#include "engine/time/alarm.h"
 #include "ui/popups/pop_up.h"
 
 namespace Pellmar::Contest {
@@ -27,12 +28,16 @@ class BoxTowerContestPopUp : public PopUp {
   void AppearSound() override;
   void Close() override;
   void OnSystemBackHandler() override;
+  void InputLocked(bool locked) override;
 
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  /// What it shows, again at the contest's next second or its start, and whenever the save or the contest changes.
+  void Tick();
   void Refresh();
-  void TimerUpdate(ContestState state) const;
+  /// The time left, while it is counted.
+  std::optional<TimeSpan> TimerUpdate(ContestState state) const;
   void InitializeContestViews(std::vector<ContestantScore> scores);
   bool InitializeContestView(ContestView& view, int index) const;
   void OnDropdownActivate(const Ref<ContestView>& view, bool active) const;
@@ -52,6 +57,7 @@ class BoxTowerContestPopUp : public PopUp {
   std::string ContestID;
   bool Initialized = false;
   std::vector<ContestantScore> Scores;
+  WallClock::Alarm tick_;
 
   PELLMAR_FIELDS(ContestAnimator, TimerText, PlayButton, PlayButtonText, FirstPlace, SecondPlace, ThirdPlace,
                  ContestViewTemplate, ContestViewContainer, ScrollRect)

@@ -36,7 +36,11 @@ void FirstTryRewardView::Claimed() {
 }
 
 void FirstTryRewardView::OnUpdate() {
+  // Only a claim is held, so only one that plays, or has just been let go, looks for a tip.
+  if (!claiming_ && !held_) return;
   const bool held = claiming_ && FTUE::FTUEController::Instance()->IsAnyFTUEShowing();
+  if (held == held_) return;
+  held_ = held;
   Get<Animator>()->Speed = held ? 0 : 1;
 }
 

@@ -32,6 +32,8 @@ class FirstTryRewardView : public Component {
 
   bool shown_ = false;
   bool claiming_ = false;
+  /// The animator's speed is nought.
+  bool held_ = false;
   Action after_claim_;
 
   PELLMAR_FIELDS(BackgroundColor, RewardAmountTextMeshes, EconomySystemVFX)

@@ -102,6 +102,8 @@ void EventFloatingButtonView::SetEventState(EventState state) const {
 void EventPopUpView::OnEnable() {
   Base::OnEnable();
   Listen(EventsController().OnEventStateChanged, &Self::EventStateChanged);
+  Listen(BasePlayerSave::OnChange, &Self::Tick);
+  Tick();
 }
 
 void EventPopUpView::Initialize(const std::string& event_id, bool /*ftue*/) {
@@ -111,11 +113,19 @@ void EventPopUpView::Initialize(const std::string& event_id, bool /*ftue*/) {
   SetupText();
   SetupColor(EventsController().GetEventColor(EventID));
   Initialized = true;
+  Tick();
 }
 
 void EventPopUpView::OnUpdate() {
   if (!Initialized) Log::Error("PopUp not Initialized: {}", GetNode().Name());
-  if (TimerText) TimerUpdate();
+}
+
+void EventPopUpView::Tick() {
+  tick_.Cancel();
+  if (!Initialized || !TimerText || !IsActiveAndEnabled()) return;
+  TimerUpdate();
+  if (GetEventState() != EventState::Live) return;
+  tick_.Set(WallClock::NextSecondOf(EventsController().TimeUntilEventEnd(EventID)), [this] { Tick(); });
 }
 
 void EventPopUpView::Close() {
@@ -150,7 +160,9 @@ void EventPopUpView::SetupText() {
 }
 
 void EventPopUpView::EventStateChanged(const std::string& event_id, EventState state) {
-  if (event_id == EventID) SetEventState(state);
+  if (event_id != EventID) return;
+  SetEventState(state);
+  Tick();
 }
 
 void EventPopUpView::SetEventState(EventState state) {

@@ -116,6 +116,13 @@ class EventPopUpView : public PopUp {
 
   PELLMAR_FIELDS(EventAnimator, TimerText, CompleteTopText, FinishedTopText, DescriptionText, CompleteText,
                  FinishedText, TitleText, ColoredImages, ColoredText)
+
+ private:
+  /// Writes the countdown, again at its next second while the event is live, and whenever the event's state or the
+  /// save changes. An alarm that rings after the popup has gone writes nothing.
+  void Tick();
+
+  WallClock::Alarm tick_;
 };
 
 /// Several fills that show one progress.
