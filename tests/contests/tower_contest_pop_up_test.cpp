@@ -43,6 +43,26 @@ TEST_F(TowerContestPopUpTest, ALiveContestShowsTheOwnRowOneChestAtATimeAndLeadsI
   EXPECT_FALSE(IsOpen(PopUpType::BoxTowerWeeklyContest));
 }
 
+// Open over the contest's last seconds, it counts each of them and turns to the claim on the frame that the contest
+// ends.
+TEST_F(TowerContestPopUpTest, OpenAsTheContestEndsItCountsItsLastSecondsAndTurnsToTheClaimOnTheFrame) {
+  const std::string id = BoxTowerController::CurrentContestID();
+  Player::PlayerDataSystemController::Instance()->SetPlayerScore(id, ContestType::BoxTower, 1000);
+  Open();
+  WallClock::Skip(*Contest::ContestsSystemController::TryGetContestTimeLeft(id) - TimeSpan::FromSeconds(2.5));
+  RunFrames();
+  EXPECT_TRUE(Shows("2s"));
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("1s"));
+  for (int frame = 0; frame < 120 && Contest::ContestsSystemController::GetContestState(id) == ContestState::Live;
+       ++frame)
+    RunFrames();
+  ASSERT_EQ(Contest::ContestsSystemController::GetContestState(id), ContestState::Ended);
+  EXPECT_TRUE(Shows("Finished"));
+  EXPECT_TRUE(Shows("Claim Prize"));
+  EXPECT_FALSE(CanTap("Frame/Close"));
+}
+
 TEST_F(TowerContestPopUpTest, EvenTheBackKeyClaimsAnEndedContest) {
   const std::string id = BoxTowerController::CurrentContestID();
   Player::PlayerDataSystemController::Instance()->SetPlayerScore(id, ContestType::BoxTower, 1000);

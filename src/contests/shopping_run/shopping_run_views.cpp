@@ -36,7 +36,7 @@ void ShowRoundState(Animator& animator, RoundState state) {
 std::optional<DateTime> ShowLiveTimer(const Ref<TessivTmpUiText>& timer) {
   if (!timer || !Run::ContestLive()) return std::nullopt;
   const std::optional<TimeSpan> left = Contest::ShowTimeLeft(*timer, Run::CurrentContestID());
-  return left ? std::optional(WallClock::NextSecondOf(*left)) : std::nullopt;
+  return left ? std::optional(Contest::NextChangeOf(*left)) : std::nullopt;
 }
 
 void ShoppingRunFloatingButton::RefreshTimer() {

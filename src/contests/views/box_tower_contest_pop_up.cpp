@@ -7,7 +7,6 @@
 #include "core/extensions/scene_object_extensions.h"
 #include "core/extensions/ui_extensions.h"
 #include "engine/canvas/layout.h"
-#include "engine/time/wall_clock.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "menus/home/menu_chain.h"
 #include "menus/overlay/main_menu_play_button.h"
@@ -119,7 +118,7 @@ void BoxTowerContestPopUp::Refresh() {
   std::optional<DateTime> next;
   if (state == ContestState::Future) next = ContestsSystemController::TryGetContestStart(ContestID);
   if (TimerText) {
-    if (const std::optional<TimeSpan> left = TimerUpdate(state)) next = WallClock::NextSecondOf(*left);
+    if (const std::optional<TimeSpan> left = TimerUpdate(state)) next = NextChangeOf(*left);
   } else if (state == ContestState::Live) {
     next = ContestsSystemController::TryGetContestEnd(ContestID);
   }

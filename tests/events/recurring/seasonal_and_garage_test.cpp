@@ -1,4 +1,5 @@
 #include "economy/rewards/tier_reward_controller.h"
+#include "engine/time/wall_clock.h"
 #include "events/recurring/garage/garage_sale_controller.h"
 #include "events/recurring/pass/season_pass_controller.h"
 #include "events/recurring/salesman/traveling_salesman_events_controller.h"
@@ -173,6 +174,23 @@ TEST_F(TwoSalesTest, EachSaleShowsItsOwnPopUp) {
   EXPECT_EQ(Garage().OpenPopUp(Sale, false).Get(), first.Get()) << "a sale's own popup is used again";
   RunSeconds(1);
   EXPECT_TRUE(Shows("0/6"));
+}
+
+// A popup open over a sale's last seconds counts each on its frame, and says the sale is over on the frame that it
+// ends.
+TEST_F(TwoSalesTest, ASalesPopUpCountsItsLastSecondsAndSaysItIsOverOnTheFrameThatItEnds) {
+  const Ref<EventPopUpView> popup = Garage().OpenPopUp(Sale, false);
+  ASSERT_TRUE(popup);
+  RunSeconds(1);
+  const Ref<Text> timer = popup->GetNode().FindDeep("Timer")->FindDeep("Label")->Get<Text>();
+  WallClock::Skip(Garage().TimeUntilEventEnd(Sale) - TimeSpan::FromSeconds(2.5));
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    RunFrames();
+    const TimeSpan left = Garage().TimeUntilEventEnd(Sale);
+    ASSERT_EQ(timer->PlainText(),
+              left < TimeSpan::Zero() ? "Finished" : fmt::format("{}s", std::floor(left.TotalSeconds())))
+        << "frame " << frame;
+  }
 }
 
 TEST_F(SeasonalTest, LampsFollowTheDifficultyAndTheListStopsAtNineSlots) {
