@@ -52,7 +52,8 @@ TEST(SerialWorkerTest, AWaitRunsTheJobsNotYetBegunItselfAfterTheRunningOneAndInO
   });
   worker.Post([&] { record(3); });
   std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Long enough for the wait below to have begun, even on a busy machine.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     release.set_value();
   });
   worker.WaitForAll();
