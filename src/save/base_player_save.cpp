@@ -77,6 +77,8 @@ void StoreFirst() {
 }
 
 void StorePending() {
+  // The texts not yet begun are made here rather than waiting for the text maker to get a core.
+  if (!pending_writes.empty()) TextMaker().WaitForAll();
   while (!pending_writes.empty()) StoreFirst();
 }
 

@@ -248,36 +248,47 @@ void GrowStoredCurrencies(const std::string& folder, int count) {
 TEST_F(RoughHandlingJourney, JsonGrownByCountLaunchesAboutAsFastAsAPlainOne) {
   // Beyond this, the time would grow with the square of the count.
   constexpr double MostSlowerBy = 4;
-  /// Seconds of real time from the start of the game until its menu takes taps.
+  /// The processor time of all the game's threads from its start until its menu takes taps, in seconds, which a busy
+  /// machine stretches far less than the wall clock; and the wall clock's, for the message.
+  struct Launched {
+    double Processor;
+    double Wall;
+  };
   const auto timed_launch = [this] {
     const auto start = std::chrono::steady_clock::now();
     Launch();
     Send("advance 0");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Launched{Send("stats")["processor_s"].AsDouble(), wall};
+  };
+  const auto about_as_fast = [](const Launched& launch, const Launched& plain) {
+    return testing::AssertionResult(launch.Processor / plain.Processor < MostSlowerBy)
+           << launch.Processor << " s of processor time against " << plain.Processor << " s (wall " << launch.Wall
+           << " s against " << plain.Wall << " s)";
   };
   Launch();
   Send("advance 3");
   Quit();
-  const double plain = timed_launch();
+  const Launched plain = timed_launch();
   Quit();
 
   std::string junk = R"({"Junk":[{})";
   for (int object = 1; object < 100'000; ++object) junk += ",{}";
   DataFolder().Write("remote-config.json", junk + "]}");
-  const double remote = timed_launch();
+  const Launched remote = timed_launch();
   Quit();
   std::filesystem::remove(DataFolder().Path() + "/remote-config.json");
 
   GrowStoredCurrencies(DataFolder().Path(), 300'000);
-  const double save = timed_launch();
-  EXPECT_LT(remote / plain, MostSlowerBy) << remote << " s against " << plain << " s";
-  EXPECT_LT(save / plain, MostSlowerBy) << save << " s against " << plain << " s";
+  const Launched save = timed_launch();
+  EXPECT_TRUE(about_as_fast(remote, plain));
+  EXPECT_TRUE(about_as_fast(save, plain));
   // What the game can use of the record is kept, and the record as stored is set aside and the player told.
   WaitForPopUp("SaveSetAsideDialog");
   EXPECT_EQ(State()["level"].AsInt(), 4);
   Tap("Continue");
   Quit();
-  EXPECT_LT(timed_launch() / plain, MostSlowerBy);
+  EXPECT_TRUE(about_as_fast(timed_launch(), plain));
   EXPECT_FALSE(Shows("Your save was damaged"));
 }
 

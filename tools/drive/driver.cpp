@@ -67,6 +67,13 @@ int ResidentMegabytes() {
   return static_cast<int>(resident_pages * sysconf(_SC_PAGESIZE) >> 20);
 }
 
+/// The processor time of every thread of the process since it began, in seconds.
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 /// The most that the process has held resident since it began.
 int PeakResidentMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -177,6 +184,7 @@ Data Driver::TakeStats() {
                     {"hidden_popup_nodes", HiddenPopUpNodes()},
                     {"rss_mb", ResidentMegabytes()},
                     {"rss_peak_mb", PeakResidentMegabytes()},
+                    {"processor_s", ProcessSeconds()},
                     {"slow", Data::List(std::exchange(slow_, {}))}});
 }
 

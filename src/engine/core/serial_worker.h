@@ -10,7 +10,8 @@
 namespace Pellmar::Engine {
 
 /// A thread of its own that runs the jobs handed to it one at a time, in the order they were handed over, so that a
-/// later job never overtakes an earlier one. Its end waits for every job handed over.
+/// later job never overtakes an earlier one. A thread that waits for them runs those not yet begun itself, in the same
+/// order, instead of waiting for this one to get a core. Its end waits for every job handed over.
 class SerialWorker {
  public:
   SerialWorker();
@@ -40,18 +41,30 @@ class SerialWorker {
     return result;
   }
 
-  /// Returns once every job handed over has run.
+  /// The same for a job whose end and result nobody waits for, which costs the thread that hands it over less; what it
+  /// throws is lost.
+  template <class Job>
+  void Post(Job job) {
+    Hand(std::packaged_task<void()>(std::move(job)));
+  }
+
+  /// Returns once every job handed over has run: it waits for the one that is running, and runs the others here.
   void WaitForAll();
 
  private:
   void Hand(std::packaged_task<void()> job);
   void Work();
+  /// Takes the first job and runs it without the lock.
+  void RunFirst(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
   std::condition_variable handed_;
   std::condition_variable idle_;
   std::deque<std::packaged_task<void()>> jobs_;
+  /// A job runs, on this thread or on one that waits for all.
   bool running_ = false;
+  /// Threads in `WaitForAll`, which take the jobs left.
+  int waiting_ = 0;
   bool ending_ = false;
   std::thread thread_;
 };

@@ -82,7 +82,7 @@ struct Outcome {
 struct State {
   fs::path Folder;
   std::unique_ptr<FolderLock> Lock;
-  /// Used by one thread at a time: the writer, or the main thread once the writer is idle.
+  /// Used by one thread at a time: the writer, or the main thread once the writer is idle or while it waits for it.
   std::unique_ptr<StoreFile> File;
   std::unique_ptr<std::mutex> OutcomeMutex = std::make_unique<std::mutex>();
   Outcome Committed;
@@ -109,8 +109,8 @@ void HandChanges() {
     if (entry != state.Entries.end()) batch.Values.emplace(entry->first, entry->second);
   }
   batch.Keys = std::exchange(state.ChangedKeys, {});
-  state.Writer->Run([file = state.File.get(), &mutex = *state.OutcomeMutex, &outcome = state.Committed,
-                     batch = std::move(batch), dropped = std::exchange(state.Dropped, {})]() mutable {
+  state.Writer->Post([file = state.File.get(), &mutex = *state.OutcomeMutex, &outcome = state.Committed,
+                      batch = std::move(batch), dropped = std::exchange(state.Dropped, {})]() mutable {
     try {
       file->Write(batch.Keys, batch.Values);
     } catch (const std::exception& error) {
@@ -188,7 +188,7 @@ void Set(std::string_view key, StoreValue value) {
   const auto* old = std::get_if<StoreText>(&value);
   if (!state.Writer || old == nullptr || (*old)->size() < LongText) return;
   state.Dropped.push_back(std::move(value));
-  if (state.Dropped.size() > MostDropped) state.Writer->Run([dropped = std::exchange(state.Dropped, {})] {});
+  if (state.Dropped.size() > MostDropped) state.Writer->Post([dropped = std::exchange(state.Dropped, {})] {});
 }
 
 }  // namespace

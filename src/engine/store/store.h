@@ -53,7 +53,8 @@ bool Save();
 /// Hands the changes to the store's own thread and returns at once; they are written in order with those of every
 /// other save. A failure is taken as `Save`'s, at the next frame or the next `Save`.
 void StartSave();
-/// Returns once every save started is on disk.
+/// Returns once every save started is on disk: it waits for the commit under way, and makes those not yet begun itself,
+/// in order, rather than wait for the store's thread to get a core.
 void FinishSaves();
 /// Whether the last `Save` failed and changes are waiting.
 bool IsSaveFailing();
