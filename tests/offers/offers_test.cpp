@@ -1,5 +1,6 @@
 #include "core/time/time_extensions.h"
 #include "economy/coins/economy_system_configs.h"
+#include "economy/lives/lives_system_controller.h"
 #include "economy/rewards/reward_tiers_configs.h"
 #include "economy/rewards/simple_reward_view.h"
 #include "economy/rewards/tier_rewards_helper.h"
@@ -17,6 +18,7 @@
 #include "offers/starter/starter_pack_controller.h"
 #include "offers/starter/starter_pack_views.h"
 #include "save/player_save.h"
+#include "services/ads/ad_controller.h"
 #include "support/economy_test.h"
 #include "support/level_test.h"
 #include "support/menu_test.h"
@@ -500,6 +502,44 @@ TEST_F(QuietMenuTest, DuringItsWaitTheNeighborHelpPlaysNoVideoAndAfterItTheLevel
         << id;
   }
   EXPECT_GT(help.TimeUntilHelpAvailable(), TimeSpan::FromHours(3.9));
+}
+
+TEST_F(QuietMenuTest, APrizesWaitTicksOnEachSecondAndTheStoreTabCountsWhatIsReadyOnTheFrameItChanges) {
+  using Offers::CoinPrizeController;
+  Enter(6);
+  const auto store = [] { return BadgeCount("InGameStoreNotificationView"); };
+  // The coin and random prizes have a video; full lives leave no room for the free one.
+  EXPECT_EQ(store(), "2");
+  Click("Store", 1);
+  EXPECT_EQ(store(), "") << "not on its own tab";
+  CoinPrizeController& coin = *Scenes::Find<CoinPrizeController>();
+  const double wait = Config<Offers::DailyPrizeConfigs>().CoinsClaimSeconds;
+  Saved().SetLastClaimedCoinTime(WallClock::UtcNow() - TimeSpan::FromSeconds(wait - 61.5));
+  coin.Initialize();
+  RunFrames(1);
+  EXPECT_TRUE(Shows("1m 1s"));
+  RunSeconds(0.4);
+  EXPECT_TRUE(Shows("1m 1s"));
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shows("1m 0s"));
+  EXPECT_FALSE(CanTap("CoinPrize/Video"));
+
+  Click("Home", 1);
+  EXPECT_EQ(store(), "1");
+  WallClock::Skip(coin.GetTimeUntilPrizeClaim() - TimeSpan::FromSeconds(0.5));
+  RunSeconds(0.4);
+  EXPECT_EQ(store(), "1");
+  RunSeconds(0.2);
+  EXPECT_EQ(store(), "2") << "the wait is over";
+  Gameplay::LivesSystemController::Instance()->LoseLife();
+  RunFrames(1);
+  EXPECT_EQ(store(), "3") << "room for the free life";
+  Ads::AdController::Instance()->ShowRewardVideo({.RewardedAdType = RewardedAdType::RefillLives});
+  RunFrames(1);
+  EXPECT_EQ(store(), "1") << "the video is spent";
+  RunSeconds(8);
+  Click("Continue", 1);
+  EXPECT_EQ(store(), "3") << "the next video has come";
 }
 
 TEST_F(QuietMenuTest, AClockSetBackAYearStretchesNoWaitOrOfferOfTheMenus) {

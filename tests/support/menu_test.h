@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "engine/canvas/event_system.h"
 #include "engine/text/text.h"
+#include "menus/overlay/bottom_bar_notification_view.h"
 #include "support/level_test.h"
 #include "tutorial/ftue_controller.h"
 #include "ui/popups/pop_ups_manager.h"
@@ -51,6 +52,15 @@ class MenuTest : public LevelTest {
     return std::ranges::any_of(Scenes::FindAll<Text>(), [&](const Ref<Text>& text) {
       return text->PlainText() == words && IsOnScreen(text->GetNode());
     });
+  }
+  /// The count that a tab's badge of this class shows; empty while it is off.
+  static std::string BadgeCount(std::string_view badge) {
+    for (const Ref<Menu::BottomBarNotificationView>& view : Scenes::FindAll<Menu::BottomBarNotificationView>()) {
+      if (view->ClassName() != badge) continue;
+      const Ref<Text> count = view->GetInChildren<Text>();
+      return count ? count->PlainText() : "";
+    }
+    return "no badge";
   }
   static bool IsOpen(PopUpType type) { return static_cast<bool>(PopUpsManager::IsOpen(type)); }
   static TabType CurrentTab() { return TabController::Instance()->CurrentTabType(); }

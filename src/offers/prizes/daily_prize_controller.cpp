@@ -6,6 +6,7 @@
 #include "economy/rewards/tier_reward_controller.h"
 #include "gameplay/levels/level_packs_model.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "offers/offer_checks.h"
 #include "offers/prizes/daily_prize_views.h"
 #include "save/player_save.h"
 #include "services/ads/ad_controller.h"
@@ -56,11 +57,26 @@ PELLMAR_REGISTER(LifePrizeController)
 PELLMAR_REGISTER(RandomPrizeController)
 
 void DailyPrizeController::OnEnable() {
-  Listen(AdController::Instance()->OnRewardedAdClosed, &DailyPrizeController::OnRewardedAdClosed);
+  AdController& ads = *AdController::Instance();
+  Listen(ads.OnRewardedAdClosed, &DailyPrizeController::OnRewardedAdClosed);
+  // What a claim needs: a loaded video, or room for the lives under their limit.
+  Listen(ads.OnRewardedAdLoaded, &DailyPrizeController::Changed);
+  Listen(ads.OnRewardedAdShown, &DailyPrizeController::Changed);
+  Listen(LivesSystemController::OnLivesNumberChanged, [this] { Changed(); });
+  ListenForProgress(*this, [this] { Changed(); });
   Listen(WallClock::OnSetBack(), [this](TimeSpan back) {
     Model.LastPrizeClaimedTime = Model.LastPrizeClaimedTime.AddClamped(-back);
     if (Initialized) SaveData();
   });
+  Changed();
+}
+
+void DailyPrizeController::Changed() {
+  due_.Cancel();
+  if (!Initialized) return;
+  // Setting the clock rings it at once, so the moment is worked out again from the clock's new time.
+  if (!CanClaimPrize()) due_.Set(Model.LastPrizeClaimedTime + Model.PrizeClaimTime, [this] { Changed(); });
+  OnTimerUpdate();
 }
 
 void DailyPrizeController::SetUp(DateTime last_claim, Pellmar::PrizeType type, PrizeRewardType reward_type,
@@ -78,7 +94,7 @@ void DailyPrizeController::SetUp(DateTime last_claim, Pellmar::PrizeType type, P
   View->Initialize(Model);
   View->OnClick.Subscribe(this, &DailyPrizeController::OnClick);
   Initialized = true;
-  OnTimerUpdate();
+  Changed();
 }
 
 void DailyPrizeController::OnClick(ButtonType button) {
@@ -89,10 +105,14 @@ void DailyPrizeController::OnRewardedAdClosed(const Ads::RewardedAdInfo& info) {
   // Two prizes can share a placement, so that alone does not tell whose video it was.
   const std::optional<RewardedAdType> requested = View->TakeVideoRequest();
   if (requested && info.Earned(*requested)) ClaimPrize(true);
+  // The video is spent, whoever asked for it.
+  Changed();
 }
 
 void DailyPrizeController::ClaimPrize(bool /*rewarded*/) {
-  if (Model.ClaimPrize()) SaveData();
+  if (!Model.ClaimPrize()) return;
+  SaveData();
+  Changed();
 }
 
 void DailyPrizeController::GrantCoins() const {
@@ -119,6 +139,7 @@ void CoinPrizeController::ClaimPrize(bool rewarded) {
   GrantCoins();
   OnPrizeClaimed(PrizeType::Coin);
   SaveData();
+  Changed();
 }
 
 void CoinPrizeController::SaveData() {
@@ -143,6 +164,7 @@ void LifePrizeController::ClaimPrize(bool /*rewarded*/) {
   OnPrizeClaimed(PrizeType::Life);
   LivesSystemController::Instance()->GainLives(GetAmount());
   SaveData();
+  Changed();
 }
 
 void LifePrizeController::SaveData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/alarm.h"
 #include "offers/prizes/daily_prize_model.h"
 
 namespace Pellmar::Ads {
@@ -16,6 +17,8 @@ class DailyPrizeController : public Component {
   PELLMAR_CLASS(DailyPrizeController, Component)
 
  public:
+  /// Whenever what a prize shows may have changed: it was set up or claimed, its wait ended, the clock was set, or
+  /// what its claim needs (a loaded video, room for lives) may have come or gone.
   static inline Event<> OnTimerUpdate;
   static inline Event<Pellmar::PrizeType> OnPrizeClaimed;
   /// The random prize has drawn its next kind.
@@ -36,6 +39,9 @@ class DailyPrizeController : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override { due_.Cancel(); }
+  /// Tells the views, and waits for the end of the wait again.
+  void Changed();
   /// Stores the time of the last claim, and nothing else.
   virtual void SaveData() = 0;
   void SetUp(DateTime last_claim, Pellmar::PrizeType type, PrizeRewardType reward_type, int interval_seconds);
@@ -49,6 +55,8 @@ class DailyPrizeController : public Component {
 
  private:
   void OnRewardedAdClosed(const Ads::RewardedAdInfo& info);
+
+  WallClock::Alarm due_;
 };
 
 class CoinPrizeController : public DailyPrizeController {

@@ -65,9 +65,16 @@ void DailyPrizeButtonView::OnEnable() {
   Refresh();
 }
 
+void DailyPrizeButtonView::SetPrize(Pellmar::PrizeType type) {
+  PrizeType = type;
+  if (IsActiveAndEnabled()) Refresh();
+}
+
 void DailyPrizeButtonView::Refresh() {
+  tick_.Cancel();
   if (Model == nullptr || Model->PrizeType != PrizeType) return;
-  TimerText->SetTimeLeft(Model->TimeUntilPrizeClaim());
+  const TimeSpan left = Model->TimeUntilPrizeClaim();
+  TimerText->SetTimeLeft(left);
   const ButtonType when_due = Model->PrizeRewardType == PrizeRewardType::Free ? ButtonType::Free : ButtonType::WatchAd;
   CurrentButton = Model->CanClaimPrize() ? when_due : ButtonType::Timer;
   const Ref<CorvaneButton> current = Buttons.at(static_cast<std::size_t>(CurrentButton));
@@ -75,6 +82,8 @@ void DailyPrizeButtonView::Refresh() {
   current->SetButtonEnabled(Model->ButtonInteractableCondition(), true);
   // A prize that cannot be claimed now looks so, although a tap still says why.
   current->GetNode().GetOrAdd<Engine::CanvasGroup>()->Greyed = !Model->GetClaimCondition();
+  // Again at the next second, which is also the moment that a wait under a second ends.
+  if (CurrentButton == ButtonType::Timer) tick_.Set(WallClock::NextSecondOf(left), [this] { Refresh(); });
 }
 
 void DailyPrizeButtonView::OnClickButton() {
@@ -96,6 +105,22 @@ void DailyPrizeButtonView::ShowPrizeVFX(EffectType type, int amount) const {
       type, Buttons.front()->GetNode().Position(), {.Placing = EffectPlacing::UI, .EffectTime = seconds});
   if (const auto coins = effect.As<Economy::EconomySystemVFX>())
     coins->SpawnCurrencyParticles(amount, CoinMultiplier, CoinInterval, true);
+}
+
+void DailyPrizeNotificationView::OnEnable() {
+  Listen(DailyPrizeController::OnPrizeClaimed, &Self::PrizeClaimed);
+  // A wait that runs out, a video that loads and a life that is lost all change it.
+  Listen(DailyPrizeController::OnTimerUpdate, &Self::Refresh);
+  Refresh();
+}
+
+void DailyPrizeNotificationView::SetPrize(Pellmar::PrizeType type) {
+  PrizeType = type;
+  if (IsActiveAndEnabled()) Refresh();
+}
+
+void DailyPrizeNotificationView::PrizeClaimed(Pellmar::PrizeType type) {
+  if (type == PrizeType) Refresh();
 }
 
 void DailyPrizeNotificationView::Refresh() {
@@ -144,10 +169,21 @@ namespace Pellmar::Menu {
 
 PELLMAR_REGISTER(InGameStoreNotificationView)
 
-void InGameStoreNotificationView::Refresh() {
+void InGameStoreNotificationView::OnEnable() {
+  Listen(Offers::DailyPrizeController::OnTimerUpdate, &Self::Count);
+  Listen(Offers::DailyPrizeController::OnPrizeClaimed, &Self::Count);
+  Count();
+  Base::OnEnable();
+}
+
+void InGameStoreNotificationView::Count() {
   if (DailyPrizeControllers.empty()) DailyPrizeControllers = Scenes::FindAll<Offers::DailyPrizeController>();
-  const auto ready = std::ranges::count_if(DailyPrizeControllers, [](const auto& prize) { return prize->IsReady(); });
-  ready > 0 ? Show(static_cast<int>(ready)) : Hide();
+  ready_ = static_cast<int>(
+      std::ranges::count_if(DailyPrizeControllers, [](const auto& prize) { return prize->IsReady(); }));
+}
+
+void InGameStoreNotificationView::Refresh() {
+  ready_ > 0 ? Show(ready_) : Hide();
 }
 
 }  // namespace Pellmar::Menu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/simple_reward_view.h"
+#include "engine/time/alarm.h"
 #include "menus/overlay/bottom_bar_notification_view.h"
 #include "offers/prizes/daily_prize_controller.h"
 #include "types/rewarded_ad_type.h"
@@ -11,7 +12,8 @@ namespace Pellmar::Offers {
 /// What the random prize pays for this kind.
 RewardType RewardTypeOf(PrizeType kind);
 
-/// A prize's three buttons, of which one shows: watch a video, take it free, or wait.
+/// A prize's three buttons, of which one shows: watch a video, take it free, or wait. The wait counts down at each
+/// second, and the buttons change whenever the controllers tell of a change.
 class DailyPrizeButtonView : public Component {
   PELLMAR_CLASS(DailyPrizeButtonView, Component)
 
@@ -20,7 +22,7 @@ class DailyPrizeButtonView : public Component {
 
   /// The model must outlive the view's use.
   void Initialize(const DailyPrizeModel& model) { Model = &model; }
-  void SetPrize(Pellmar::PrizeType type) { PrizeType = type; }
+  void SetPrize(Pellmar::PrizeType type);
   void OnClickButton();
   /// The placement of the video that this button asked for, once.
   std::optional<RewardedAdType> TakeVideoRequest() { return std::exchange(video_request_, std::nullopt); }
@@ -29,7 +31,7 @@ class DailyPrizeButtonView : public Component {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override { Refresh(); }
+  void OnDisable() override { tick_.Cancel(); }
   void Refresh();
 
   const DailyPrizeModel* Model = nullptr;
@@ -41,25 +43,25 @@ class DailyPrizeButtonView : public Component {
   std::vector<Ref<CorvaneButton>> Buttons;
   ButtonType CurrentButton = ButtonType::Timer;
   std::optional<RewardedAdType> video_request_;
+  WallClock::Alarm tick_;
 
   PELLMAR_FIELDS(PrizeType, TimerText, FeedbackEffect, Buttons)
   PELLMAR_OPERATIONS(OnClickButton, Show50CoinsVFX)
 };
 
-/// Marks a prize that is ready, and names it.
+/// Marks a prize that is ready, and names it, again whenever the controllers tell of a change.
 class DailyPrizeNotificationView : public Component {
   PELLMAR_CLASS(DailyPrizeNotificationView, Component)
 
  public:
   void Refresh();
-  void SetPrize(Pellmar::PrizeType type) { PrizeType = type; }
+  void SetPrize(Pellmar::PrizeType type);
   /// For a kind that two prizes can have; otherwise the kind finds the controller.
   void SetController(Ref<DailyPrizeController> controller) { controller_ = controller; }
 
  private:
-  void OnEnable() override { Refresh(); }
-  // A timer that runs out, a video that loads and a life that is lost all change it.
-  void OnUpdate() override { Refresh(); }
+  void OnEnable() override;
+  void PrizeClaimed(Pellmar::PrizeType type);
 
   Pellmar::PrizeType PrizeType = Pellmar::PrizeType::None;
   Ref<Node> Notification;
@@ -98,7 +100,8 @@ class RandomPrizeView : public Component {
 
 namespace Pellmar::Menu {
 
-/// Counts the prizes that are ready, on the Store's button.
+/// Counts the prizes that are ready, on the Store's button. They are counted when the controllers tell of a change, not
+/// each time the count is shown.
 class InGameStoreNotificationView : public BottomBarNotificationView {
   PELLMAR_CLASS(InGameStoreNotificationView, BottomBarNotificationView)
 
@@ -106,7 +109,11 @@ class InGameStoreNotificationView : public BottomBarNotificationView {
   void Refresh() override;
 
  private:
+  void OnEnable() override;
+  void Count();
+
   std::vector<Ref<Offers::DailyPrizeController>> DailyPrizeControllers;
+  int ready_ = 0;
 };
 
 }  // namespace Pellmar::Menu

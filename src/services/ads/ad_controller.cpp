@@ -122,7 +122,8 @@ void AdController::ShowRewardVideo(const Ads::RewardedAdInfo& info) {
   RewardedAdTimer.StartTimer();
   if (Pacing().ResetOnRewarded()) RewardedDelayCounter = Pacing().RewardedLevelsDelay();
   AnalyticsManager::LogRewardedShow(EnumName(info.RewardedAdType), TotalWatched(), Day());
-  if (!Pitchly::ShowRewardedAd(REWARDED_AD)) OnRewardedVideoFailed();
+  if (!Pitchly::ShowRewardedAd(REWARDED_AD)) return OnRewardedVideoFailed();
+  OnRewardedAdShown();
 }
 
 bool AdController::IsRewardAdLoaded() {

@@ -82,6 +82,8 @@ class AdController : public SceneSingleton<AdController> {
   std::string InterstitialLog() const;
 
   Event<> OnRewardedAdLoaded;
+  /// The loaded video went on screen, so none is loaded until the next comes.
+  Event<> OnRewardedAdShown;
   /// Raised when a wait for a rewarded video gives up.
   Event<> OnRewardedAdUnavailable;
   /// Tells of every feature's requests: grant only when `Earned` holds for your own type.

@@ -139,6 +139,33 @@ TEST_F(ToDoListTest, CardsThatFinishTogetherShootABoxEachAndPayTheListOnce) {
   PopUpsManager::OnPopupShow.Unsubscribe(&List());
 }
 
+TEST_F(ToDoListTest, TheTabsCountComesWithAFinishedTaskGoesOnceSeenAndEndsWithTheDayWithNothingElseHappening) {
+  EnterWithNoTasks();
+  const auto tower = [] { return BadgeCount("BoxTowerNotificationView"); };
+  Add(ToDoType::Chapter, 1);
+  Add(ToDoType::Coins, 1000);
+  List().Initialize();
+  RunFrames(1);
+  EXPECT_EQ(tower(), "");
+  List().UpdateTaskProgress(ToDoType::Chapter, 1);
+  RunFrames(1);
+  EXPECT_EQ(tower(), "1");
+  ShowTab(TabType::BoxTower, 3);
+  EXPECT_EQ(tower(), "") << "not on its own tab";
+  for (const Ref<PopUp>& popup : Scenes::FindAll<PopUp>()) popup->Closed();
+  ShowTab(TabType::Home, 1);
+  EXPECT_EQ(tower(), "") << "the page has shown it finish";
+
+  List().UpdateTaskProgress(ToDoType::Coins, 1000);
+  RunFrames(1);
+  EXPECT_EQ(tower(), "1");
+  WallClock::Skip(WallClock::LocalToday().AddDays(1) - WallClock::LocalNow() - TimeSpan::FromSeconds(0.5));
+  RunSeconds(0.4);
+  EXPECT_EQ(tower(), "1");
+  RunSeconds(0.2);
+  EXPECT_EQ(tower(), "") << "a new day, whose tasks come with the next launch";
+}
+
 TEST_F(ToDoListTest, ARestartBeforeTheLastAnimationStillPaysTheList) {
   EnterWithNoTasks();
   Config<BoxTowerToDoConfig>().DailyTaskLimit = 1;

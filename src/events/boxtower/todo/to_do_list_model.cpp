@@ -14,8 +14,10 @@
 namespace Pellmar::BoxTower {
 namespace {
 
+/// Every change of the tasks asks for a write, and tells of itself.
 void RequestWrite() {
   PlayerSave::Instance()->SaveToCloud();
+  ToDoListModel::OnTasksChanged();
 }
 
 bool IsEndless() {

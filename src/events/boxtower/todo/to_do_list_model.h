@@ -19,6 +19,9 @@ class ToDoListModel : public Object {
  public:
   using Pool = std::vector<const ToDoTask*>;
 
+  /// After each change of the stored tasks: drawn, advanced, finished, seen, swapped or deleted.
+  static inline Event<> OnTasksChanged;
+
   /// Fills up today's list.
   explicit ToDoListModel(Ref<Gameplay::ItemsData> items_data);
 

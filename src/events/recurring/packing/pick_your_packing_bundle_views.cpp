@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "localization/tessiv.h"
+#include "save/base_player_save.h"
 #include "ui/tabs/tab_controller.h"
 
 namespace Pellmar::RecurringEvents {
@@ -79,7 +80,18 @@ void PickYourPackingBundleButtonView::OnCreate() {
 
 void PickYourPackingBundleButtonView::OnEnable() {
   Base::OnEnable();
+  Listen(BasePlayerSave::OnChange, &Self::Tick);
   if (Initialized) Refresh();
+}
+
+void PickYourPackingBundleButtonView::OnDisable() {
+  Base::OnDisable();
+  countdown_.Cancel();
+}
+
+void PickYourPackingBundleButtonView::EventStateChanged(const std::string& event_id, EventState state) {
+  Base::EventStateChanged(event_id, state);
+  if (event_id == EventID) Tick();
 }
 
 void PickYourPackingBundleButtonView::Initialize(const std::string& event_id) {
@@ -88,6 +100,12 @@ void PickYourPackingBundleButtonView::Initialize(const std::string& event_id) {
 }
 
 void PickYourPackingBundleButtonView::Refresh() {
+  ShowOffer();
+  // Its own event's time, while that is live, stands in place of the latest's.
+  Tick();
+}
+
+void PickYourPackingBundleButtonView::ShowOffer() {
   RefreshEventState();
   const PickYourPackingBundleController& packing = EventsController();
   if (!packing.EventsUnlocked()) {
@@ -103,8 +121,20 @@ void PickYourPackingBundleButtonView::Refresh() {
   if (TimerTextMesh) TimerTextMesh->SetTextByValue(TimeLeft(latest));
 }
 
-void PickYourPackingBundleButtonView::OnUpdate() {
-  if (TimerTextMesh && EventsController().IsEventLive(EventID)) TimerTextMesh->SetTextByValue(TimeLeft(EventID));
+void PickYourPackingBundleButtonView::Tick() {
+  countdown_.Cancel();
+  if (!TimerTextMesh || EventID.empty()) return;
+  const PickYourPackingBundleController& packing = EventsController();
+  if (!packing.HasStarted(EventID)) {
+    const TimeSpan until = packing.TimeUntilEventStart(EventID);
+    if (packing.HasEvent(EventID))
+      countdown_.Set(WallClock::UtcNow() + until + TimeSpan::FromTicks(1), [this] { Tick(); });
+    return;
+  }
+  if (!packing.IsEventLive(EventID)) return;
+  const TimeSpan left = std::max(packing.TimeUntilEventEnd(EventID), TimeSpan::Zero());
+  TimerTextMesh->SetTimeLeft(left);
+  countdown_.Set(WallClock::NextSecondOf(left), [this] { Tick(); });
 }
 
 }  // namespace Pellmar::RecurringEvents

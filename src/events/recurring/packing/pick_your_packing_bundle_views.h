@@ -49,7 +49,8 @@ class PickYourPackingBundlePopUpView : public EventPopUpView {
   PELLMAR_FIELDS(TimerTextMeshes, PickYourPackingBundleOfferViews)
 };
 
-/// Leads to the popup until it has opened by itself; inert while the kind is locked.
+/// Leads to the popup until it has opened by itself; inert while the kind is locked. While its event is live it counts
+/// down at each second.
 class PickYourPackingBundleButtonView : public EventFloatingButtonView {
   PELLMAR_CLASS(PickYourPackingBundleButtonView, EventFloatingButtonView)
 
@@ -65,9 +66,15 @@ class PickYourPackingBundleButtonView : public EventFloatingButtonView {
   int Multiplier() const override { return 0; }
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnDisable() override;
+  void EventStateChanged(const std::string& event_id, EventState state) override;
+  /// The button's look for the latest live event, with its time left.
+  void ShowOffer();
+  /// Writes the time left of its event, again at the next second while the event is live or yet to begin.
+  void Tick();
 
   Ref<TessivTmpUiText> TimerTextMesh;
+  WallClock::Alarm countdown_;
 
   PELLMAR_FIELDS(TimerTextMesh)
 };
