@@ -11,8 +11,14 @@ void BottomBarNotificationView::Show(int count) const {
   Notification->SetActive(true);
 }
 
-void BottomBarNotificationView::OnUpdate() {
+void BottomBarNotificationView::Renew() {
+  if (!IsActiveAndEnabled()) return;
   TabController::Instance()->CurrentTabType() == Tab ? Hide() : Refresh();
+}
+
+void BottomBarNotificationView::OnEnable() {
+  Listen(TabController::TabShowing, [this](TabType /*type*/) { Renew(); });
+  Renew();
 }
 
 }  // namespace Pellmar::Menu

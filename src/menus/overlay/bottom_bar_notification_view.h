@@ -5,8 +5,9 @@
 
 namespace Pellmar::Menu {
 
-/// A count on a button of the bottom bar, hidden while that button's page is the current one.
-/// A subclass calls `Show` or `Hide` from `Refresh`, which runs in every frame.
+/// A count on a button of the bottom bar, hidden while that button's page is the current one. A subclass shows its
+/// count with `Show` or `Hide` from `Refresh`, and calls `Renew` whenever the count changes; the page's changes are
+/// followed here.
 class BottomBarNotificationView : public Component {
   PELLMAR_CLASS(BottomBarNotificationView, Component)
 
@@ -14,10 +15,11 @@ class BottomBarNotificationView : public Component {
   void Show(int count) const;
   void Hide() const { Notification->SetActive(false); }
   virtual void Refresh() {}
+  /// Hidden on its own page, else as `Refresh` shows it.
+  void Renew();
 
  protected:
-  void OnEnable() override { Refresh(); }
-  void OnUpdate() override;
+  void OnEnable() override;
 
  private:
   Ref<Node> Notification;

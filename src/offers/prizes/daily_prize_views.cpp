@@ -180,6 +180,7 @@ void InGameStoreNotificationView::Count() {
   if (DailyPrizeControllers.empty()) DailyPrizeControllers = Scenes::FindAll<Offers::DailyPrizeController>();
   ready_ = static_cast<int>(
       std::ranges::count_if(DailyPrizeControllers, [](const auto& prize) { return prize->IsReady(); }));
+  Renew();
 }
 
 void InGameStoreNotificationView::Refresh() {

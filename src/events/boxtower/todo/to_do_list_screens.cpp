@@ -37,6 +37,7 @@ class BoxTowerNotificationView : public Menu::BottomBarNotificationView {
                               [](const ToDoSaveData* task) { return task->IsCompleted() && !task->SeenAnimation; }));
     // Today's tasks are those drawn on this local day, so the next begins with none of them.
     new_day_.Set(WallClock::LocalToday().AddDays(1).ToUniversalTime(), [this] { Count(); });
+    Renew();
   }
 
   int unseen_ = 0;
