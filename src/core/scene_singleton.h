@@ -20,8 +20,11 @@ class SceneSingleton : public BaseComponent {
   SceneSingleton() = default;  // NOLINT(bugprone-crtp-constructor-accessibility)
 
   void OnCreate() override {
-    const Ref<T> instance = Instance();
-    if (instance && instance.Get() != this) this->GetNode().Destroy();
+    // One that `Create` makes is the only one: the tree has just been searched.
+    if (!creating_) {
+      const Ref<T> instance = Instance();
+      if (instance && instance.Get() != this) this->GetNode().Destroy();
+    }
     BaseComponent::OnCreate();
   }
 
@@ -39,10 +42,17 @@ class SceneSingleton : public BaseComponent {
   static Ref<T> Create() {
     const Ref<Node> node = Node::Create(SimpleNameOf(typeid(T)));
     Scenes::KeepAcrossLoads(*node);
+    struct Making {
+      Making() { creating_ = true; }
+      Making(const Making&) = delete;
+      Making& operator=(const Making&) = delete;
+      ~Making() { creating_ = false; }
+    } const making;
     return node->template Add<T>();
   }
 
   static inline Ref<T> instance_;
+  static inline bool creating_ = false;
 };
 
 }  // namespace Pellmar

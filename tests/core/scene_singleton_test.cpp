@@ -1,5 +1,7 @@
 #include "core/scene_singleton.h"
 
+#include <ctime>
+
 #include "core/coroutine_manager.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
@@ -11,6 +13,24 @@ class Lighthouse : public SceneSingleton<Lighthouse> {
   PELLMAR_CLASS(Lighthouse, SceneSingleton<Lighthouse>)
 };
 PELLMAR_REGISTER(Lighthouse)
+
+template <int Number>
+class Beacon : public SceneSingleton<Beacon<Number>> {
+  PELLMAR_CLASS(Beacon, SceneSingleton<Beacon<Number>>)
+};
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <class Action>
+double MillisecondsOf(Action action) {
+  const double start = ThreadMilliseconds();
+  action();
+  return ThreadMilliseconds() - start;
+}
 
 class SceneSingletonTest : public EngineTest {
  protected:
@@ -46,6 +66,24 @@ TEST_F(SceneSingletonTest, TwoInOneSceneBothStayAndGiveNone) {
   EXPECT_THAT(errors.Lines, testing::ElementsAre("[Core]: More than one object of type Lighthouse found!"));
   Scenes::Current().Find("A")->DestroyNow();
   EXPECT_EQ(Lighthouse::Instance()->GetNode().Name(), "B");
+}
+
+// A level's first frame makes several, in a tree of thousands of nodes: each searched it twice.
+TEST_F(SceneSingletonTest, MakingOneSearchesTheTreeOnce) {
+  LoadScene("{}");
+  for (int branch = 0; branch < 100; ++branch) {
+    const Ref<Node> parent = Node::Create("Branch");
+    for (int leaf = 0; leaf < 300; ++leaf) Node::Create("Leaf", parent);
+  }
+  double search = std::numeric_limits<double>::max();
+  for (int i = 0; i < 5; ++i) {
+    search = std::min(search, MillisecondsOf([] { Scenes::FindAll<Beacon<0>>(Search::All); }));
+  }
+  const double making =
+      std::min({MillisecondsOf([] { Beacon<1>::Instance(); }), MillisecondsOf([] { Beacon<2>::Instance(); }),
+                MillisecondsOf([] { Beacon<3>::Instance(); })});
+  EXPECT_TRUE(Beacon<1>::Instance() && Beacon<2>::Instance() && Beacon<3>::Instance());
+  EXPECT_LT(making, 1.5 * search) << "a search takes " << search << " ms";
 }
 
 TEST_F(SceneSingletonTest, DelayedCallsOutliveTheSceneButNotTheirHandleOrOwner) {

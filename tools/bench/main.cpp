@@ -123,13 +123,22 @@ constexpr const char* AllEventsRunning = "2027-03-01T10:00:00Z";
 /// The first three characters done: level 181, where every feature has unlocked.
 constexpr int LateCharacter = 3;
 
-/// Adds up elapsed time, and the processor time of all threads.
+/// The processor time of the calling thread alone.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Adds up elapsed time, and the processor time of all threads and of its own.
 struct Stopwatch {
   template <class Action>
   void Time(Action action) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t processor_start = std::clock();
+    const double thread_start = ThreadMilliseconds();
     action();
+    ThreadMs += ThreadMilliseconds() - thread_start;
     Processor += static_cast<double>(std::clock() - processor_start);
     Milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
@@ -137,15 +146,10 @@ struct Stopwatch {
   benchmark::Counter Mean() const { return {Milliseconds, benchmark::Counter::kAvgIterations}; }
 
   double Milliseconds = 0;
+  /// In clock ticks.
   double Processor = 0;
+  double ThreadMs = 0;
 };
-
-/// The processor time of the calling thread alone.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// Every frame holds one physics step.
 void Frame() {
@@ -511,7 +515,9 @@ void TapOn(Node& node, EachFrame frame) {
 
 /// The frames of a player on the largest level who opens it from Home, updated and drawn: from the tap on the
 /// level-begin popup's Play, through the cover that hides the switch of screens, and a tap on the chapter's scroll once
-/// it has shown for a second, until the heap shows. `slowest_ms` is the slowest of them. The frame that shows the heap
+/// it has shown for a second, until the heap shows. `slowest_ms` is the slowest of them, `slowest_thread_ms` what the
+/// frame's own thread spent of it, and `thread_worst_ms` the most that thread spent on any of them: software GL fills
+/// the triangles on other threads, which a busy machine slows whatever the frame asks. The frame that shows the heap
 /// is its fall's first, drawn as the fall's frames are: `first_fall_ms` beside `fall_ms`, the median of the next ones.
 /// A player this far has seen the tutorials, of which one would hold Home's taps after the tower's row.
 void LevelLoad(benchmark::State& state) {
@@ -576,6 +582,8 @@ void LevelLoad(benchmark::State& state) {
   const auto slowest = std::ranges::max(loading, {}, &Stopwatch::Milliseconds);
   state.counters["frames"] = static_cast<double>(loading.size());
   state.counters["slowest_ms"] = slowest.Milliseconds;
+  state.counters["slowest_thread_ms"] = slowest.ThreadMs;
+  state.counters["thread_worst_ms"] = std::ranges::max(loading, {}, &Stopwatch::ThreadMs).ThreadMs;
   state.counters["slowest_processor_ms"] =
       std::ranges::max(loading, {}, &Stopwatch::Processor).Processor * 1000 / CLOCKS_PER_SEC;
   state.counters["first_fall_ms"] = first_fall.Milliseconds;

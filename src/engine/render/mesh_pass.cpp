@@ -7,6 +7,7 @@
 #include "engine/gl/shader.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shadow_map.h"
 
@@ -97,6 +98,28 @@ void MeshPass::Draw(std::span<const VisibleMesh> meshes, DrawContext& context) {
   for (const VisibleMesh& mesh : meshes) {
     if (!mesh.Source->Material.IsLit()) Guarded([&] { DrawSingly(mesh, context); });
   }
+}
+
+void MeshPass::Prepare(const ShadowMap& shadows) {
+  MeshData triangle;
+  triangle.Vertices.resize(3);
+  triangle.Indices = {0, 1, 2};
+  const std::unique_ptr<Geometry> geometry = Upload(triangle);
+  const std::array<Instance, 1> instance{};
+  const auto draw = [&](const Shader& shader) {
+    shader.Use();
+    shader.Set("uProjection", Mat4(1));
+    shadows.Apply(shader);
+    geometry->DrawInstances(std::as_bytes(std::span(instance)));
+  };
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  draw(Shader::Get("Lit"));
+  const Material backdrop{.Shader = "Backdrop"};
+  draw(backdrop.Apply());
 }
 
 void MeshPass::DrawOutlines(std::span<const VisibleMesh> meshes, DrawContext& context) {

@@ -11,6 +11,7 @@ namespace Pellmar::Engine {
 
 class Highlight;
 class Model;
+class ShadowMap;
 struct DrawContext;
 
 /// Draws a camera's meshes and their outlines, and keeps the models on the GPU.
@@ -18,6 +19,9 @@ class MeshPass {
  public:
   void Draw(std::span<const VisibleMesh> meshes, DrawContext& context);
   void DrawOutlines(std::span<const VisibleMesh> meshes, DrawContext& context);
+  /// Draws a triangle of no area with each program and state that `Draw` uses, into the target bound, with `shadows`:
+  /// software GL builds the code of each at its first draw, which would otherwise fall in the first frame of a level.
+  void Prepare(const ShadowMap& shadows);
 
  private:
   struct Buffers {

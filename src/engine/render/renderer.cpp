@@ -157,11 +157,15 @@ void DrawMeshes(const Shot& shot, Resources& resources, DrawContext& context) {
   if (!hidden) resources.Meshes.DrawOutlines(shot.Meshes, context);
 }
 
-/// Its resolve is what costs: the frame is drawn over after it.
+/// Its resolve is what costs, and software GL's first draws with the meshes' programs: the frame is drawn over after
+/// them.
 void SetUpMultisampling(Resources& resources, const RenderTarget& frame) {
+  ShadowMap shadows;
+  shadows.Prepare();
   resources.Multisampled.Resize(frame.Width(), frame.Height());
   resources.Multisampled.Bind();
   Clear(ClearMode::Color, Color::Black());
+  resources.Meshes.Prepare(shadows);
   resources.Multisampled.CopyColorTo(frame);
 }
 

@@ -80,6 +80,13 @@ void ShadowMap::Update(std::span<const VisibleMesh> meshes, float grain) {
   if (vertices_ != rendered_vertices_) Render();
 }
 
+void ShadowMap::Prepare() {
+  vertices_.assign(3, Vec3(0));
+  indices_ = {0, 1, 2};
+  Render();
+  empty_ = true;
+}
+
 void ShadowMap::Fit(std::span<const VisibleMesh* const> casters, float grain) {
   Mat4 along_light(1);
   along_light[2] = Vec4(-LightSlant, 1, 0);

@@ -22,6 +22,10 @@ class ShadowMap {
   /// May leave another render target bound. `grain` is the finest texel in world units; 0 means no shadows.
   void Update(std::span<const VisibleMesh> meshes, float grain);
 
+  /// Renders a map of one caster of no area, so that software GL has built the code of its programs before a level's
+  /// first frame needs them. It then shows no shadow.
+  void Prepare();
+
   bool IsEmpty() const { return empty_; }
   /// Gives the shader in use what ShadowLookup.glsl needs.
   void Apply(const Shader& shader) const;

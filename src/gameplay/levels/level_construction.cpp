@@ -1,4 +1,5 @@
 #include "audio/audio_manager.h"
+#include "characters/chapters/books_counter.h"
 #include "characters/chapters/chapter_controller.h"
 #include "config/config_controller.h"
 #include "core/device_detector.h"
@@ -17,6 +18,7 @@
 #include "gameplay/powerups/boosters/boosters_controller.h"
 #include "gameplay/themes/gameplay_theme_controller.h"
 #include "offers/neighbor/neighbor_help_controller.h"
+#include "progression/score/score_system_controller.h"
 #include "progression/skill/dynamic_difficulty_controller.h"
 #include "progression/streak/streak_crown_controller.h"
 #include "progression/upgrades/upgrade_configs.h"
@@ -104,6 +106,8 @@ std::vector<Vec3> LevelController::CalculateItemSpawnPositions(int number_of_ite
 }
 
 void LevelController::PrepareLevel(const LevelKey& level) {
+  BooksCounterController::Instance();
+  Progression::ScoreSystemController::Instance();
   if (level.PackID == LevelPacksModel::INFINITE_ID || phase_ == LevelPhase::Loading) return;
   const LevelData* data = LevelPacksModel::Instance()->GetLevel(level.PackID, level.LevelID);
   if (data == nullptr) return;

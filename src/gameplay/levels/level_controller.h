@@ -68,7 +68,8 @@ class LevelController : public SceneSingleton<LevelController> {
   void ClearGameWorld();
   /// Starts building, on other threads, the models of the items that a level about to be played would spawn, so that
   /// its load finds them built. The next construction lets go of those it did not take. Models that are not prepared
-  /// are built as they are spawned, since building them at the tap would slow the level's first frame.
+  /// are built as they are spawned, since building them at the tap would slow the level's first frame. It also makes
+  /// the counters that a load starts anew, whose first use searches the whole scene tree.
   void PrepareLevel(const LevelKey& level);
   void GoToHome();
 
