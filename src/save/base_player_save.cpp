@@ -23,7 +23,6 @@ constexpr JsonLimits OwnRecord{.MostEntries = std::numeric_limits<std::size_t>::
 
 void Stored(ISaveService& service, std::string text) {
   service.SetSave(std::move(text));
-  Log::Info("[BasePlayerSave] OnChange");
   BasePlayerSave::OnChange.Raise();
 }
 
