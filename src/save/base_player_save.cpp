@@ -3,7 +3,6 @@
 #include <deque>
 #include <future>
 #include <limits>
-#include <mutex>
 
 #include "core/time/time_extensions.h"
 #include "engine/core/json_error.h"
@@ -24,13 +23,15 @@ constexpr JsonLimits OwnRecord{.MostEntries = std::numeric_limits<std::size_t>::
 
 void Stored(ISaveService& service, std::string text) {
   service.SetSave(std::move(text));
-  Log::Info("[BasePlayerSave] OnChange");
   BasePlayerSave::OnChange.Raise();
 }
 
-/// A record's text, being made on another thread from a snapshot taken on the frame, and where it goes.
+/// A record's text, being made on another thread from a snapshot taken on the frame, and where it goes. The snapshot
+/// is held here rather than by the job, since an object's lifetime begins and ends on the frame's thread only: the job
+/// reads it, and the frame lets it go once its text is stored.
 struct PendingWrite {
   std::shared_ptr<ISaveService> Service;
+  std::unique_ptr<BaseSaveData> Snapshot;
   std::future<std::string> Text;
 };
 
@@ -43,11 +44,10 @@ SerialWorker& TextMaker() {
   return worker;
 }
 
-/// Snapshots whose texts are made, for later writes to make theirs in. The text maker gives them back.
+/// Snapshots whose texts are stored, for later writes to make theirs in. Frame thread only.
 class FormerSnapshots {
  public:
   std::unique_ptr<BaseSaveData> Take(const BaseSaveData& record) {
-    const std::scoped_lock lock(mutex_);
     const auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return typeid(*kept) == typeid(record); });
     if (found == kept_.end()) return nullptr;
     std::unique_ptr<BaseSaveData> taken = std::move(*found);
@@ -56,7 +56,6 @@ class FormerSnapshots {
   }
 
   void GiveBack(std::unique_ptr<BaseSaveData> snapshot) {
-    const std::scoped_lock lock(mutex_);
     if (kept_.size() < MostKept) kept_.push_back(std::move(snapshot));
   }
 
@@ -64,7 +63,6 @@ class FormerSnapshots {
   /// One for each of the two records, and one more of each for a write begun while the text of the last is made.
   static constexpr std::size_t MostKept = 4;
 
-  std::mutex mutex_;
   std::vector<std::unique_ptr<BaseSaveData>> kept_;
 };
 
@@ -74,6 +72,7 @@ void StoreFirst() {
   PendingWrite write = std::move(pending_writes.front());
   pending_writes.pop_front();
   Guarded([&] { Stored(*write.Service, write.Text.get()); });
+  former_snapshots.GiveBack(std::move(write.Snapshot));
 }
 
 void StorePending() {
@@ -155,11 +154,9 @@ std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
 void BasePlayerSave::BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record) {
   std::unique_ptr<BaseSaveData> snapshot = former_snapshots.Take(record);
   record.SnapshotInto(snapshot);
-  pending_writes.push_back({std::move(service), TextMaker().Run([snapshot = std::move(snapshot)]() mutable {
-                              std::string text = GetEncryptedString(snapshot.get());
-                              former_snapshots.GiveBack(std::move(snapshot));
-                              return text;
-                            })});
+  const BaseSaveData* read = snapshot.get();
+  pending_writes.push_back(
+      {std::move(service), std::move(snapshot), TextMaker().Run([read] { return GetEncryptedString(read); })});
 }
 
 void BasePlayerSave::StoreReadyWrites() {

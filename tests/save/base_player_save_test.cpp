@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -110,14 +111,22 @@ TEST_F(SaveBaseTest, OnlyARecordFromTheCloudRaisesEvents) {
 }
 
 /// A record whose copies make their text only once the gate opens (or after five seconds, so that a frame that waits
-/// for them shows as a failure and not as a hang).
+/// for them shows as a failure and not as a hang). It counts the copies let go on a thread other than the one that
+/// made them: an object's lifetime is the frame thread's alone.
 struct GatedRecord : Pellmar::Save::LocalSaveData {
+  GatedRecord() = default;
+  GatedRecord(const GatedRecord&) = default;
+  ~GatedRecord() override {
+    if (std::this_thread::get_id() != Home) ++FreedElsewhere;
+  }
   Data Stored() const override {
     if (Gate.valid()) Gate.wait_for(std::chrono::seconds(5));
     return Pellmar::Save::LocalSaveData(*this).Stored();
   }
   std::unique_ptr<BaseSaveData> Snapshot() const override { return std::make_unique<GatedRecord>(*this); }
   std::shared_future<void> Gate;
+  std::thread::id Home = std::this_thread::get_id();
+  static inline std::atomic<int> FreedElsewhere = 0;
 };
 
 struct KeepingService : NullSaveService {
@@ -165,6 +174,27 @@ TEST_F(SaveBaseTest, AFrameNeverWaitsForATextAndAQuitStoresEveryWriteInOrder) {
   opener.join();
   EXPECT_EQ(service->Texts.size(), 4);
   EXPECT_EQ(std::vector(service->Texts.begin() + 2, service->Texts.end()), in_order);
+}
+
+TEST_F(SaveBaseTest, ManyWritesInFlightLetTheirSnapshotsGoOnTheFrameThread) {
+  Launch();
+  const auto service = std::make_shared<KeepingService>();
+  std::promise<void> opening;
+  GatedRecord record;
+  record.Gate = opening.get_future().share();
+  GatedRecord::FreedElsewhere = 0;
+
+  // More than are kept for later writes, all made by the text maker once the first is let through.
+  constexpr int Writes = 10;
+  for (int write = 0; write < Writes; ++write) PlayerSave::BeginWrite(service, record);
+  RunFrame(FrameSeconds);
+  opening.set_value();
+  for (int frame = 0; frame < 500 && service->Texts.size() < Writes; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    RunFrame(FrameSeconds);
+  }
+  EXPECT_EQ(service->Texts.size(), Writes);
+  EXPECT_EQ(GatedRecord::FreedElsewhere, 0);
 }
 
 TEST_F(SaveBaseTest, AMalformedTextIsSetAsideAndTheOtherRecordKept) {
