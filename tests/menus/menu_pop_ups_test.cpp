@@ -156,6 +156,23 @@ TEST_F(MenuPopUpsTest, TheRefillCountdownShowsEachSecondAndStartsAgainOnTheFrame
   EXPECT_GT(Lives().GetTimeUntilFreeLife(), Lives().FreeLivesTime() - TimeSpan::FromSeconds(1));
 }
 
+// The units' letters of a countdown are words of the language, like any other.
+TEST_F(MenuPopUpsTest, ACountdownTakesTheLettersOfTheLanguagePickedWithinItsSecond) {
+  EnterMenu();
+  Lives().SinkLives(Lives().MaxLives());
+  PopUpsManager::ShowPopUp(PopUpType::ReffilLives);
+  RunSeconds(1);
+  const auto popup = PopUpsManager::IsOpen<PopUps::RefillLivesPopup>();
+  ASSERT_TRUE(popup);
+  const Ref<Text> label = popup->GetNode().FindDeep("Timer")->FindDeep("Label")->Get<Text>();
+  const std::pair<std::string, std::string> cases[] = {{"ru", "м"}, {"ar", "د"}, {"en", "m"}};
+  for (const auto& [language, minutes] : cases) {
+    Tessiv::ChangeSelectedLanguageId(language);
+    RunSeconds(1.1);
+    EXPECT_NE(label->Value.find(minutes + " "), std::string::npos) << language << ": " << label->Value;
+  }
+}
+
 TEST_F(MenuPopUpsTest, APlayerShortOfCoinsTakesTheOfferAndTheChestLeavesTheCounterRight) {
   EnterMenu();
   SetCoins(3);

@@ -15,6 +15,8 @@ struct UnitSuffixes {
   std::string Hours = "h";
   std::string Minutes = "m";
   std::string Seconds = "s";
+  /// The language they were looked up in; none before `Initialize`.
+  std::string Language;
 };
 
 UnitSuffixes suffixes;
@@ -46,7 +48,8 @@ std::string InInvariantOrder(std::string_view text) {
 
 void TimeExtensions::Initialize() {
   suffixes = {Tessiv::GetLocal(TessivKeys::SHORT_DAYS), Tessiv::GetLocal(TessivKeys::SHORT_HOURS),
-              Tessiv::GetLocal(TessivKeys::SHORT_MINUTES), Tessiv::GetLocal(TessivKeys::SHORT_SECONDS)};
+              Tessiv::GetLocal(TessivKeys::SHORT_MINUTES), Tessiv::GetLocal(TessivKeys::SHORT_SECONDS),
+              Tessiv::GetSelectedUserLanguage()};
 }
 
 std::string TimeExtensions::ToStringInvariant(DateTime date) {
@@ -114,6 +117,8 @@ std::string TimeExtensions::FromTimeSpanToString(TimeSpan span) {
 std::string TimeExtensions::FromTimeSpanToString2Components(TimeSpan span) {
   // A countdown whose moment has passed, by however little, reads nothing left.
   span = std::max(span, TimeSpan::Zero());
+  // A player who picks another language sees its letters from the countdown's next second.
+  if (!suffixes.Language.empty() && suffixes.Language != Tessiv::GetSelectedUserLanguage()) Initialize();
   if (span.TotalDays() >= 1) return TwoUnits(span.Days(), suffixes.Days, span.Hours(), suffixes.Hours);
   if (span.TotalHours() >= 1) return TwoUnits(span.Hours(), suffixes.Hours, span.Minutes(), suffixes.Minutes);
   if (span.TotalMinutes() >= 1) return TwoUnits(span.Minutes(), suffixes.Minutes, span.Seconds(), suffixes.Seconds);
