@@ -38,6 +38,15 @@ class MenuPopUpsTest : public MenuTest {
     Purse().GainCoins(coins, true);
   }
   static bool CounterShowsBalance() { return Shows(std::to_string(Coins())); }
+  /// With every life spent, on Home: the refill popup opened, and its countdown's label.
+  static Ref<Text> RefillCountdown() {
+    EnterMenu();
+    Lives().SinkLives(Lives().MaxLives());
+    PopUpsManager::ShowPopUp(PopUpType::ReffilLives);
+    RunSeconds(1);
+    const auto popup = PopUpsManager::IsOpen<PopUps::RefillLivesPopup>();
+    return popup ? popup->GetNode().FindDeep("Timer")->FindDeep("Label")->Get<Text>() : nullptr;
+  }
 };
 
 TEST_F(MenuPopUpsTest, EachDifficultyGetsItsOwnLevelBeginPopUp) {
@@ -137,13 +146,8 @@ TEST_F(MenuPopUpsTest, WithNoLivesPlayOffersAVideoForOneAndCoinsForAll) {
 // Its countdown reads the time to the next life on every frame, also the frame on which that life comes and the count
 // starts again.
 TEST_F(MenuPopUpsTest, TheRefillCountdownShowsEachSecondAndStartsAgainOnTheFrameThatALifeComes) {
-  EnterMenu();
-  Lives().SinkLives(Lives().MaxLives());
-  PopUpsManager::ShowPopUp(PopUpType::ReffilLives);
-  RunSeconds(1);
-  const auto popup = PopUpsManager::IsOpen<PopUps::RefillLivesPopup>();
-  ASSERT_TRUE(popup);
-  const Ref<Text> label = popup->GetNode().FindDeep("Timer")->FindDeep("Label")->Get<Text>();
+  const Ref<Text> label = RefillCountdown();
+  ASSERT_TRUE(label);
   WallClock::Skip(Lives().GetTimeUntilFreeLife() - TimeSpan::FromSeconds(61.5));
   for (int frame = 0; frame < 3 * 60 && Lives().Lives() == 0; ++frame) {
     RunFrames();
@@ -158,13 +162,8 @@ TEST_F(MenuPopUpsTest, TheRefillCountdownShowsEachSecondAndStartsAgainOnTheFrame
 
 // The units' letters of a countdown are words of the language, like any other.
 TEST_F(MenuPopUpsTest, ACountdownTakesTheLettersOfTheLanguagePickedWithinItsSecond) {
-  EnterMenu();
-  Lives().SinkLives(Lives().MaxLives());
-  PopUpsManager::ShowPopUp(PopUpType::ReffilLives);
-  RunSeconds(1);
-  const auto popup = PopUpsManager::IsOpen<PopUps::RefillLivesPopup>();
-  ASSERT_TRUE(popup);
-  const Ref<Text> label = popup->GetNode().FindDeep("Timer")->FindDeep("Label")->Get<Text>();
+  const Ref<Text> label = RefillCountdown();
+  ASSERT_TRUE(label);
   const std::pair<std::string, std::string> cases[] = {{"ru", "м"}, {"ar", "د"}, {"en", "m"}};
   for (const auto& [language, minutes] : cases) {
     Tessiv::ChangeSelectedLanguageId(language);

@@ -428,10 +428,7 @@ TEST_F(ChainOffersMenuTest, AChainsButtonComesWhenItsWindowBeginsAndGoesWhenItEn
   EXPECT_TRUE(CanTap("MusicLessons"));
 
   WallClock::Skip(ChainOffersController::TimeUntilOfferEnd(MusicLessons) - TimeSpan::FromSeconds(1.5));
-  RunSeconds(0.2);
-  EXPECT_TRUE(Shows("1s"));
-  RunSeconds(0.5);
-  EXPECT_TRUE(Shows("0s"));
+  ExpectTicksOnItsSecond("1s", "0s");
   RunSeconds(2);
   EXPECT_FALSE(CanTap("MusicLessons"));
 }
@@ -516,12 +513,7 @@ TEST_F(QuietMenuTest, APrizesWaitTicksOnEachSecondAndTheStoreTabCountsWhatIsRead
   const double wait = Config<Offers::DailyPrizeConfigs>().CoinsClaimSeconds;
   Saved().SetLastClaimedCoinTime(WallClock::UtcNow() - TimeSpan::FromSeconds(wait - 61.5));
   coin.Initialize();
-  RunFrames(1);
-  EXPECT_TRUE(Shows("1m 1s"));
-  RunSeconds(0.4);
-  EXPECT_TRUE(Shows("1m 1s"));
-  RunSeconds(0.2);
-  EXPECT_TRUE(Shows("1m 0s"));
+  ExpectTicksOnItsSecond("1m 1s", "1m 0s");
   EXPECT_FALSE(CanTap("CoinPrize/Video"));
 
   Click("Home", 1);
@@ -665,12 +657,7 @@ TEST_F(MenuTest, AnOffersCountdownTicksOnEachSecondAndTheOfferEndsAtItsMomentWit
   ASSERT_TRUE(CanTap("StarterPack"));
   StarterPackController& pack = *StarterPackController::Instance();
   WallClock::Skip(pack.TimeUntilOfferEnd() - TimeSpan::FromSeconds(61.5));
-  RunFrames(1);
-  EXPECT_TRUE(Shows("1m 1s"));
-  RunSeconds(0.4);
-  EXPECT_TRUE(Shows("1m 1s"));
-  RunSeconds(0.2);
-  EXPECT_TRUE(Shows("1m 0s"));
+  ExpectTicksOnItsSecond("1m 1s", "1m 0s");
   RunSeconds(60);
   EXPECT_TRUE(Shows("0s"));
   EXPECT_TRUE(pack.CanShowOffer());

@@ -53,6 +53,15 @@ class MenuTest : public LevelTest {
       return text->PlainText() == words && IsOnScreen(text->GetNode());
     });
   }
+  /// A countdown half a second into its second shows `before` until that second has passed, then `after`.
+  static void ExpectTicksOnItsSecond(const std::string& before, const std::string& after) {
+    RunFrames(1);
+    EXPECT_TRUE(Shows(before)) << "on the first frame";
+    RunSeconds(0.4);
+    EXPECT_TRUE(Shows(before)) << "within its second";
+    RunSeconds(0.2);
+    EXPECT_TRUE(Shows(after)) << "once its second has passed";
+  }
   /// The count that a tab's badge of this class shows; empty while it is off.
   static std::string BadgeCount(std::string_view badge) {
     for (const Ref<Menu::BottomBarNotificationView>& view : Scenes::FindAll<Menu::BottomBarNotificationView>()) {

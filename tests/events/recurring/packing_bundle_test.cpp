@@ -96,12 +96,7 @@ TEST_F(PackingBundleTest, TheButtonCountsDownOnEachSecondOfItsEvent) {
   const Ref<PickYourPackingBundleButtonView> button = Button();
   ASSERT_TRUE(button && button->IsActiveAndEnabled());
   WallClock::Skip(Packing().TimeUntilEventEnd(Week) - TimeSpan::FromSeconds(61.5));
-  RunFrames(1);
-  EXPECT_TRUE(Shows("1m 1s"));
-  RunSeconds(0.4);
-  EXPECT_TRUE(Shows("1m 1s"));
-  RunSeconds(0.2);
-  EXPECT_TRUE(Shows("1m 0s"));
+  ExpectTicksOnItsSecond("1m 1s", "1m 0s");
 }
 
 TEST(PackingBundleRecordTest, TheShownFlagFollowsTheNewerCopyAndTakenBundlesAddUp) {
