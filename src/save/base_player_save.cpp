@@ -68,6 +68,21 @@ class FormerSnapshots {
 
 FormerSnapshots former_snapshots;
 
+std::function<void(const std::string&)> snapshot_check;
+
+/// The stored keys in which a snapshot and its record differ; empty when they store the same.
+std::string Differences(const BaseSaveData& snapshot, const BaseSaveData& record) {
+  const Data kept = snapshot.Stored();
+  const Data live = record.Stored();
+  if (kept == live) return {};
+  std::string keys;
+  for (const auto& entry : live.Entries()) {
+    const Data* same = kept.Find(entry.Key);
+    if (same == nullptr || *same != entry.Value) keys += (keys.empty() ? "" : ", ") + entry.Key;
+  }
+  return keys.empty() ? std::string("the set of keys") : keys;
+}
+
 void StoreFirst() {
   PendingWrite write = std::move(pending_writes.front());
   pending_writes.pop_front();
@@ -154,9 +169,16 @@ std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
 void BasePlayerSave::BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record) {
   std::unique_ptr<BaseSaveData> snapshot = former_snapshots.Take(record);
   record.SnapshotInto(snapshot);
+  if (snapshot_check) {
+    if (const std::string keys = Differences(*snapshot, record); !keys.empty()) snapshot_check(keys);
+  }
   const BaseSaveData* read = snapshot.get();
   pending_writes.push_back(
       {std::move(service), std::move(snapshot), TextMaker().Run([read] { return GetEncryptedString(read); })});
+}
+
+void BasePlayerSave::CheckSnapshots(std::function<void(const std::string&)> on_difference) {
+  snapshot_check = std::move(on_difference);
 }
 
 void BasePlayerSave::StoreReadyWrites() {
@@ -178,6 +200,7 @@ bool BasePlayerSave::GetDecryptedObject(const std::string& data, BaseSaveData& r
     std::vector<std::string> unread;
     const Data stored = Data::ParseJson(json, OwnRecord);
     if (!stored.IsMap()) throw JsonError("The record is no JSON object.", "", 1, 1);
+    record.ChangeAll();
     ReadData<Object>(stored, record, {.Lenient = true, .Unread = &unread});
     for (const std::string& problem : unread) Log::Warning("A value of the player save is left out: {}", problem);
     return unread.empty();

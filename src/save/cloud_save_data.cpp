@@ -1,5 +1,7 @@
 #include "save/cloud_save_data.h"
 
+#include <atomic>
+
 #include "core/extensions/debug_extensions.h"
 #include "core/time/time_extensions.h"
 
@@ -13,6 +15,26 @@ bool IsCloudNewer(const CloudSaveData& live, const CloudSaveData& other) {
   const std::optional<DateTime> other_time = TryParseDateTime(other.SaveTime);
   return !live_time || !other_time || *other_time > *live_time;
 }
+
+/// The addresses of a record's own fields, in the order of their list.
+struct OwnFieldAddresses {
+  std::array<void*, 16> At{};
+  std::size_t Count = 0;
+  template <class... T>
+  void Add(std::string_view /*names*/, T&... fields) {
+    ((At.at(Count++) = &fields), ...);
+  }
+};
+
+/// Assigns each field of a record to the field at the same place of the list in another record of the class.
+struct OwnFieldAssignment {
+  const OwnFieldAddresses& To;
+  std::size_t Count = 0;
+  template <class... T>
+  void Add(std::string_view /*names*/, T&... fields) {
+    ((*static_cast<T*>(To.At.at(Count++)) = fields), ...);
+  }
+};
 
 /// Tells whether the record changed.
 template <class T>
@@ -29,6 +51,36 @@ bool MergeRecord(T& record, const T& other, bool cloud_newer) {
 }  // namespace
 
 PELLMAR_REGISTER(CloudSaveData)
+
+static_assert(CloudSaveData::PartIndex<&CloudSaveData::CharacterLevelPacksSave>() == CloudSaveData::PartCount - 1,
+              "every part of the record has its mark");
+
+CloudSaveData::CloudSaveData() = default;
+
+std::uint64_t CloudSaveData::NextMark() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::array<std::uint64_t, CloudSaveData::PartCount> CloudSaveData::FreshMarks() {
+  std::array<std::uint64_t, PartCount> marks{};
+  for (std::uint64_t& mark : marks) mark = NextMark();
+  return marks;
+}
+
+void CloudSaveData::ChangeAll() {
+  marks_ = FreshMarks();
+}
+
+std::string_view CloudSaveData::PartKey(std::size_t index) {
+  static const std::array<std::string_view, PartCount> keys = [] {
+    std::array<std::string_view, PartCount> all;
+    std::size_t at = 0;
+    ForEachPart([&](auto /*part*/, const char* key) { all[at++] = key; });
+    return all;
+  }();
+  return keys.at(index);
+}
 
 int CloudSaveData::Day() const {
   if (const std::optional<DateTime> first_day = TryParseDateTime(FirstDay))
@@ -52,14 +104,35 @@ std::unique_ptr<BaseSaveData> CloudSaveData::Snapshot() const {
 void CloudSaveData::SnapshotInto(std::unique_ptr<BaseSaveData>& former) const {
   if (former == nullptr || typeid(*former) != typeid(*this) || typeid(*this) != typeid(CloudSaveData)) {
     former = Snapshot();
+    last_copied_.set();
     return;
   }
   auto& copy = static_cast<CloudSaveData&>(*former);
-  copy = *this;
+  CopyOwnFields(copy);
+  last_copied_.reset();
+  std::size_t index = 0;
+  ForEachPart([&](auto part, const char* /*key*/) {
+    if (copy.marks_[index] != marks_[index]) {
+      copy.*part = this->*part;
+      copy.marks_[index] = marks_[index];
+      last_copied_.set(index);
+    }
+    ++index;
+  });
   copy.snapshot_day_ = Day();
 }
 
+void CloudSaveData::CopyOwnFields(CloudSaveData& copy) const {
+  copy.SaveVersion = SaveVersion;
+  copy.SaveTime = SaveTime;
+  OwnFieldAddresses addresses;
+  copy.ListOwnFields(addresses);
+  OwnFieldAssignment assign{addresses};
+  const_cast<CloudSaveData&>(*this).ListOwnFields(assign);
+}
+
 bool CloudSaveData::Merge(BaseSaveData& data) {
+  ChangeAll();
   FixSaveVersion(data);
   const auto& other = dynamic_cast<const CloudSaveData&>(data);
   const bool cloud_newer = IsCloudNewer(*this, other);
@@ -109,6 +182,7 @@ void CloudSaveData::MergeCounters(const CloudSaveData& other, bool cloud_newer) 
 bool CloudSaveData::FixSaveVersion(BaseSaveData& data) {
   if (data.SaveVersion > 0) return false;
   Log::Info("Fixing Save Version from {} to {}", data.SaveVersion, SAVE_VERSION);
+  data.ChangeAll();
   if (data.SaveVersion == 0) dynamic_cast<CloudSaveData&>(data).FixDateTimes();
   return true;
 }
@@ -123,6 +197,7 @@ void CloudSaveData::FixDateTimes() {
 }
 
 bool CloudSaveData::ClampStoredValues() {
+  ChangeAll();
   bool clamped = false;
   ForEachRecord([&](auto record, auto... /*names*/) {
     if constexpr (requires { (this->*record).ClampStoredValues(); }) clamped |= (this->*record).ClampStoredValues();
@@ -132,6 +207,7 @@ bool CloudSaveData::ClampStoredValues() {
 }
 
 void CloudSaveData::MoveWindowsBack(TimeSpan span) {
+  ChangeAll();
   ForEachRecord([&](auto record, auto... /*names*/) {
     if constexpr (requires { (this->*record).MoveWindowsBack(span); }) (this->*record).MoveWindowsBack(span);
   });

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bitset>
+#include <cstdint>
+
 // This header brings in every record and changes with each new one. Features include player_save.h and the header of
 // the record they use instead.
 #include "save/base_save_data.h"
@@ -81,8 +85,42 @@ struct CloudSaveData : BaseSaveData {
   Save::AdsSaveData AdsSaveData;
   Save::ChainOffersSave ChainOffersSave;
 
+  /// The parts that a snapshot copies only when they changed since it was last taken: each record of
+  /// `ForEachRecord`, in its order, then the level packs. The record's own fields are copied by every snapshot.
+  static constexpr std::size_t PartCount = 34;
+  using Parts = std::bitset<PartCount>;
+
+  CloudSaveData();
+
   /// Whole days since `FirstDay`; -1 when that is no date.
   int Day() const;
+
+  /// A part of this record, marked as changed, so that the next snapshot taken from it copies it. Every change made
+  /// to a part must go through this (or `ChangeAll`), on the same call as the change.
+  template <auto Part>
+  auto& Change() {
+    marks_[PartIndex<Part>()] = NextMark();
+    return this->*Part;
+  }
+  /// Marks every part as changed: after a merge, a read, or a change that cannot name its part.
+  void ChangeAll() override;
+  /// The index of a part among `PartCount`, and its stored key.
+  template <auto Part>
+  static consteval std::size_t PartIndex() {
+    std::size_t index = 0;
+    std::size_t found = PartCount;
+    ForEachPart([&](auto part, const char* /*key*/) {
+      if constexpr (std::is_same_v<decltype(part), decltype(Part)>) {
+        if (part == Part) found = index;
+      }
+      ++index;
+    });
+    if (found == PartCount) throw "not a part of the record";
+    return found;
+  }
+  static std::string_view PartKey(std::size_t index);
+  /// The parts that the last snapshot taken into an earlier one copied. Frame thread only.
+  static Parts LastCopied() { return last_copied_; }
 
   bool Merge(BaseSaveData& data) override;
   bool FixSaveVersion(BaseSaveData& data) override;
@@ -95,12 +133,27 @@ struct CloudSaveData : BaseSaveData {
  private:
   /// The day of a snapshot, taken where the clock is read.
   std::optional<int> snapshot_day_;
+  /// The change mark of each part. Marks are unique in the process: two records whose part bears the same mark hold
+  /// the same value in it, since a copy takes the mark with the value and a change a new mark.
+  std::array<std::uint64_t, PartCount> marks_ = FreshMarks();
+  static inline Parts last_copied_;
+
+  static std::uint64_t NextMark();
+  static std::array<std::uint64_t, PartCount> FreshMarks();
+  void CopyOwnFields(CloudSaveData& copy) const;
+
+  /// The parts in the order of their indices, each with its stored key.
+  template <class Visit>
+  static constexpr void ForEachPart(Visit visit) {
+    ForEachRecord([&](auto record, const char* key, const char* /*label*/ = nullptr) { visit(record, key); });
+    visit(&Self::CharacterLevelPacksSave, "CharacterLevelPacksSave");
+  }
 
   /// Visits the features' records in the order of the merge, each with its stored key and, where that differs, its
   /// label in the log. A record has `Merge(other)` or `Merge(other, cloud_newer)`, and may have `FixDateTimes()`,
   /// `ClampStoredValues()` and `MoveWindowsBack(span)`.
   template <class Visit>
-  static void ForEachRecord(Visit visit) {
+  static constexpr void ForEachRecord(Visit visit) {
     visit(&Self::RateSaveData, "RateSaveData");
     visit(&Self::NotificationsSaveData, "NotificationsSaveData", "NotificationSaveData");
     visit(&Self::DeviceInfoSaveData, "DeviceInfoSaveData");
@@ -138,13 +191,19 @@ struct CloudSaveData : BaseSaveData {
 
   template <class List>
   void ListFields(List& list) {
+    ListOwnFields(list);
+    list.Add("CharacterLevelPacksSave", CharacterLevelPacksSave);
+    ForEachRecord([&](auto record, const char* key, const char* /*label*/ = nullptr) { list.Add(key, this->*record); });
+  }
+
+  /// The fields that are no part, stored before the parts.
+  template <class List>
+  void ListOwnFields(List& list) {
 #define PELLMAR_ADD_FIELDS(...) list.Add(#__VA_ARGS__, __VA_ARGS__)
     PELLMAR_ADD_FIELDS(HalfNotificationScheduledCount, UaSource, IsPlayingExpedition, HasSeenSurveyPopUp, FirstDay,
                        SessionCount, OpenedCharacterScreenCount, JamesCrateBrokenCount, TotalCoinsUsed,
-                       CleanedBoardCount, BundlesTakenCount, DailyPrizeClaimStreak, DailyPackageClaimStreak,
-                       CharacterLevelPacksSave);
+                       CleanedBoardCount, BundlesTakenCount, DailyPrizeClaimStreak, DailyPackageClaimStreak);
 #undef PELLMAR_ADD_FIELDS
-    ForEachRecord([&](auto record, const char* key, const char* /*label*/ = nullptr) { list.Add(key, this->*record); });
   }
 
   void MergeFirstDay(const std::string& other);

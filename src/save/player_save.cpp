@@ -20,16 +20,17 @@ void PlayerSave::OnEnable() {
 }
 
 CloudSaveData& PlayerSave::Cloud() const {
-  return static_cast<CloudSaveData&>(CloudRecord());
+  auto& record = static_cast<CloudSaveData&>(CloudRecord());
+  record.ChangeAll();
+  return record;
+}
+
+const CloudSaveData& PlayerSave::CloudView() const {
+  return static_cast<const CloudSaveData&>(CloudRecord());
 }
 
 LocalSaveData& PlayerSave::Local() const {
   return static_cast<LocalSaveData&>(LocalRecord());
-}
-
-CloudSaveData& PlayerSave::ChangeCloud() {
-  SyncCloud();
-  return Cloud();
 }
 
 LocalSaveData& PlayerSave::ChangeLocal() {
@@ -38,363 +39,372 @@ LocalSaveData& PlayerSave::ChangeLocal() {
 }
 
 int PlayerSave::Session() const {
-  return Cloud().SessionCount;
+  return CloudView().SessionCount;
 }
 
 void PlayerSave::SetSession(int value) {
-  ChangeCloud().SessionCount = value;
+  SetCloudField(&CloudSaveData::SessionCount, value);
 }
 
 int PlayerSave::Day() const {
-  return Cloud().Day();
+  return CloudView().Day();
 }
 
 int PlayerSave::OpenedCharacterScreenCount() const {
-  return Cloud().OpenedCharacterScreenCount;
+  return CloudView().OpenedCharacterScreenCount;
 }
 
 void PlayerSave::SetOpenedCharacterScreenCount(int value) {
-  ChangeCloud().OpenedCharacterScreenCount = value;
+  SetCloudField(&CloudSaveData::OpenedCharacterScreenCount, value);
 }
 
 int PlayerSave::JamesCrateBrokenCount() const {
-  return Cloud().JamesCrateBrokenCount;
+  return CloudView().JamesCrateBrokenCount;
 }
 
 void PlayerSave::SetJamesCrateBrokenCount(int value) {
-  ChangeCloud().JamesCrateBrokenCount = value;
+  SetCloudField(&CloudSaveData::JamesCrateBrokenCount, value);
 }
 
 int PlayerSave::CleanedBoardCount() const {
-  return Cloud().CleanedBoardCount;
+  return CloudView().CleanedBoardCount;
 }
 
 void PlayerSave::SetCleanedBoardCount(int value) {
-  ChangeCloud().CleanedBoardCount = value;
+  SetCloudField(&CloudSaveData::CleanedBoardCount, value);
 }
 
 int PlayerSave::TotalCoinsUsed() const {
-  return Cloud().TotalCoinsUsed;
+  return CloudView().TotalCoinsUsed;
 }
 
 void PlayerSave::SetTotalCoinsUsed(int value) {
-  ChangeCloud().TotalCoinsUsed = value;
+  SetCloudField(&CloudSaveData::TotalCoinsUsed, value);
 }
 
 int PlayerSave::BundlesTakenCount() const {
-  return Cloud().BundlesTakenCount;
+  return CloudView().BundlesTakenCount;
 }
 
 void PlayerSave::SetBundlesTakenCount(int value) {
-  ChangeCloud().BundlesTakenCount = value;
+  SetCloudField(&CloudSaveData::BundlesTakenCount, value);
 }
 
 int PlayerSave::DailyPrizeClaimStreak() const {
-  return Cloud().DailyPrizeClaimStreak;
+  return CloudView().DailyPrizeClaimStreak;
 }
 
 void PlayerSave::SetDailyPrizeClaimStreak(int value) {
-  ChangeCloud().DailyPrizeClaimStreak = value;
+  SetCloudField(&CloudSaveData::DailyPrizeClaimStreak, value);
 }
 
 int PlayerSave::DailyPackageClaimStreak() const {
-  return Cloud().DailyPackageClaimStreak;
+  return CloudView().DailyPackageClaimStreak;
 }
 
 void PlayerSave::SetDailyPackageClaimStreak(int value) {
-  ChangeCloud().DailyPackageClaimStreak = value;
+  SetCloudField(&CloudSaveData::DailyPackageClaimStreak, value);
 }
 
 int PlayerSave::HalfNotificationScheduledCount() const {
-  return Cloud().HalfNotificationScheduledCount;
+  return CloudView().HalfNotificationScheduledCount;
 }
 
 void PlayerSave::SetHalfNotificationScheduledCount(int value) {
-  ChangeCloud().HalfNotificationScheduledCount = value;
+  SetCloudField(&CloudSaveData::HalfNotificationScheduledCount, value);
 }
 
 bool PlayerSave::IsPlayingExpedition() const {
-  return Cloud().IsPlayingExpedition;
+  return CloudView().IsPlayingExpedition;
 }
 
 void PlayerSave::SetIsPlayingExpedition(bool value) {
-  ChangeCloud().IsPlayingExpedition = value;
+  SetCloudField(&CloudSaveData::IsPlayingExpedition, value);
 }
 
 const std::string& PlayerSave::HasSeenSurveyPopUp() const {
-  return Cloud().HasSeenSurveyPopUp;
+  return CloudView().HasSeenSurveyPopUp;
 }
 
 void PlayerSave::SetHasSeenSurveyPopUp(const std::string& value) {
-  ChangeCloud().HasSeenSurveyPopUp = value;
+  SetCloudField(&CloudSaveData::HasSeenSurveyPopUp, value);
 }
 
 const std::string& PlayerSave::UaSource() const {
-  return Cloud().UaSource;
+  return CloudView().UaSource;
 }
 
 void PlayerSave::SetUaSource(const std::string& value) {
-  ChangeCloud().UaSource = value;
+  SetCloudField(&CloudSaveData::UaSource, value);
 }
 
 Save::CharacterLevelPacksSave& PlayerSave::CharacterLevelPacksSave() {
-  return Cloud().CharacterLevelPacksSave;
+  return CloudPart<&CloudSaveData::CharacterLevelPacksSave>();
 }
 
 Save::MetaProgressSaveData& PlayerSave::MetaProgressSaveData() {
-  return Cloud().MetaProgressSaveData;
+  return CloudPart<&CloudSaveData::MetaProgressSaveData>();
 }
 
 Save::UpgradesSaveData& PlayerSave::UpgradeSaveData() {
-  return Cloud().UpgradeSaveData;
+  return CloudPart<&CloudSaveData::UpgradeSaveData>();
 }
 
 Save::PowerUpsSaveData& PlayerSave::PowerUpsSave() {
-  return Cloud().PowerUpsSaveData;
+  return CloudPart<&CloudSaveData::PowerUpsSaveData>();
 }
 
 Save::PlayerStatSaveData& PlayerSave::PlayerStatSaveData() {
-  return Cloud().PlayerStatSaveData;
+  return CloudPart<&CloudSaveData::PlayerStatSaveData>();
 }
 
 Save::ProfileStatSaveData& PlayerSave::ProfileStatSaveData() {
-  return Cloud().ProfileStatSaveData;
+  return CloudPart<&CloudSaveData::ProfileStatSaveData>();
 }
 
 Save::ChapterSave& PlayerSave::ChapterSave() {
-  return Cloud().ChapterSave;
+  return CloudPart<&CloudSaveData::ChapterSave>();
 }
 
 Save::ShoppingRunSaveData& PlayerSave::ShoppingRunSaveData() {
-  return Cloud().ShoppingRunSaveData;
+  return CloudPart<&CloudSaveData::ShoppingRunSaveData>();
 }
 
 StableList<Save::CurrencyData>& PlayerSave::CurrencyData() {
-  return Cloud().EconomySaveData.Currencies;
+  return CloudPart<&CloudSaveData::EconomySaveData>().Currencies;
 }
 
 int PlayerSave::Lives() const {
-  return Cloud().LivesSaveData.Lives;
+  return CloudView().LivesSaveData.Lives;
 }
 
 void PlayerSave::SetLives(int value) {
-  ChangeCloud().LivesSaveData.Lives = value;
+  ChangeCloud<&CloudSaveData::LivesSaveData>().Lives = value;
 }
 
 int PlayerSave::ExtraMaxLives() const {
-  return Cloud().LivesSaveData.ExtraMaxLives;
+  return CloudView().LivesSaveData.ExtraMaxLives;
 }
 
 void PlayerSave::SetExtraMaxLives(int value) {
-  ChangeCloud().LivesSaveData.ExtraMaxLives = value;
+  ChangeCloud<&CloudSaveData::LivesSaveData>().ExtraMaxLives = value;
 }
 
 int PlayerSave::LostLives() const {
-  return Cloud().LivesSaveData.LostLives;
+  return CloudView().LivesSaveData.LostLives;
 }
 
 void PlayerSave::SetLostLives(int value) {
-  ChangeCloud().LivesSaveData.LostLives = value;
+  ChangeCloud<&CloudSaveData::LivesSaveData>().LostLives = value;
 }
 
 TimeSpan PlayerSave::InfiniteLivesTime() const {
-  return StoredSpan(Cloud().LivesSaveData.InfiniteLivesTime, TimeSpan::FromSeconds(1));
+  return StoredSpan(CloudView().LivesSaveData.InfiniteLivesTime, TimeSpan::FromSeconds(1));
 }
 
 void PlayerSave::SetInfiniteLivesTime(TimeSpan value) {
-  ChangeCloud().LivesSaveData.InfiniteLivesTime = static_cast<float>(value.TotalSeconds());
+  ChangeCloud<&CloudSaveData::LivesSaveData>().InfiniteLivesTime = static_cast<float>(value.TotalSeconds());
 }
 
 Pellmar::PrizeType PlayerSave::PrizeType() const {
-  return Cloud().PrizeSaveData.PrizeType;
+  return CloudView().PrizeSaveData.PrizeType;
 }
 
 void PlayerSave::SetPrizeType(Pellmar::PrizeType value) {
-  ChangeCloud().PrizeSaveData.PrizeType = value;
+  ChangeCloud<&CloudSaveData::PrizeSaveData>().PrizeType = value;
 }
 
+// The getters below add the entry they read when it is missing, and only then change their part.
+
 int PlayerSave::GetCurrency(Currency type) {
-  return Cloud().EconomySaveData.GetCurrency(type);
+  const auto* found = FindEntry(CloudView().EconomySaveData.Currencies, &Save::CurrencyData::Type, type);
+  return found != nullptr ? found->Value : CloudPart<&CloudSaveData::EconomySaveData>().GetCurrency(type);
 }
 
 void PlayerSave::SetCurrency(Currency type, int value) {
-  ChangeCloud().EconomySaveData.SetCurrency(type, value);
+  ChangeCloud<&CloudSaveData::EconomySaveData>().SetCurrency(type, value);
 }
 
 float PlayerSave::Streak() const {
-  return Cloud().StreakSaveData.Streak;
+  return CloudView().StreakSaveData.Streak;
 }
 
 void PlayerSave::SetStreak(float value) {
-  ChangeCloud().StreakSaveData.Streak = value;
+  ChangeCloud<&CloudSaveData::StreakSaveData>().Streak = value;
 }
 
 int PlayerSave::CrownLevelStreak() const {
-  return Cloud().StreakSaveData.LevelStreak;
+  return CloudView().StreakSaveData.LevelStreak;
 }
 
 void PlayerSave::SetCrownLevelStreak(int value) {
-  ChangeCloud().StreakSaveData.LevelStreak = value;
+  ChangeCloud<&CloudSaveData::StreakSaveData>().LevelStreak = value;
 }
 
 bool PlayerSave::StreakFTUE() const {
-  return Cloud().StreakSaveData.StreakCrownFTUE;
+  return CloudView().StreakSaveData.StreakCrownFTUE;
 }
 
 void PlayerSave::SetStreakFTUE(bool value) {
-  ChangeCloud().StreakSaveData.StreakCrownFTUE = value;
+  ChangeCloud<&CloudSaveData::StreakSaveData>().StreakCrownFTUE = value;
 }
 
 int PlayerSave::GoldenPigCoins() const {
-  return Cloud().ComboPigSaveData.GoldenPigCoins;
+  return CloudView().ComboPigSaveData.GoldenPigCoins;
 }
 
 void PlayerSave::SetGoldenPigCoins(int value) {
-  ChangeCloud().ComboPigSaveData.GoldenPigCoins = value;
+  ChangeCloud<&CloudSaveData::ComboPigSaveData>().GoldenPigCoins = value;
 }
 
 int PlayerSave::GoldenPigFilledCount() const {
-  return Cloud().ComboPigSaveData.GoldenPigFilledCount;
+  return CloudView().ComboPigSaveData.GoldenPigFilledCount;
 }
 
 void PlayerSave::SetGoldenPigFilledCount(int value) {
-  ChangeCloud().ComboPigSaveData.GoldenPigFilledCount = value;
+  ChangeCloud<&CloudSaveData::ComboPigSaveData>().GoldenPigFilledCount = value;
 }
 
 bool PlayerSave::GoldenPigFTUE() const {
-  return Cloud().ComboPigSaveData.GoldenPigFTUE;
+  return CloudView().ComboPigSaveData.GoldenPigFTUE;
 }
 
 void PlayerSave::SetGoldenPigFTUE(bool value) {
-  ChangeCloud().ComboPigSaveData.GoldenPigFTUE = value;
+  ChangeCloud<&CloudSaveData::ComboPigSaveData>().GoldenPigFTUE = value;
 }
 
 bool PlayerSave::GetFTUESeen(FTUEType type) {
-  return Cloud().FTUESaveData.GetFTUEData(type).Seen;
+  const auto* found = FindEntry(CloudView().FTUESaveData.FTUEDatas, &FTUEData::Type, type);
+  return found != nullptr ? found->Seen : CloudPart<&CloudSaveData::FTUESaveData>().GetFTUEData(type).Seen;
 }
 
 void PlayerSave::SetFTUESeen(FTUEType type, bool seen) {
-  ChangeCloud().FTUESaveData.GetFTUEData(type).Seen = seen;
+  ChangeCloud<&CloudSaveData::FTUESaveData>().GetFTUEData(type).Seen = seen;
 }
 
 bool PlayerSave::GetStoryStartSeen(const std::string& character_id) {
-  return Cloud().StorySaveData.GetStoryData(character_id).SeenStart;
+  const auto* found = FindEntry(CloudView().StorySaveData.StoryDatas, &StoryData::CharacterID, character_id);
+  return found != nullptr ? found->SeenStart
+                          : CloudPart<&CloudSaveData::StorySaveData>().GetStoryData(character_id).SeenStart;
 }
 
 void PlayerSave::SetStoryStartSeen(const std::string& character_id, bool seen) {
-  ChangeCloud().StorySaveData.GetStoryData(character_id).SeenStart = seen;
+  ChangeCloud<&CloudSaveData::StorySaveData>().GetStoryData(character_id).SeenStart = seen;
 }
 
 bool PlayerSave::GetStoryNewSeen(const std::string& character_id) {
-  return Cloud().StorySaveData.GetStoryData(character_id).SeenNew;
+  const auto* found = FindEntry(CloudView().StorySaveData.StoryDatas, &StoryData::CharacterID, character_id);
+  return found != nullptr ? found->SeenNew
+                          : CloudPart<&CloudSaveData::StorySaveData>().GetStoryData(character_id).SeenNew;
 }
 
 void PlayerSave::SetStoryNewSeen(const std::string& character_id, bool seen) {
-  ChangeCloud().StorySaveData.GetStoryData(character_id).SeenNew = seen;
+  ChangeCloud<&CloudSaveData::StorySaveData>().GetStoryData(character_id).SeenNew = seen;
 }
 
 Pellmar::StarterPackState PlayerSave::StarterPackState() const {
-  return Cloud().StarterPackData.StarterPackState;
+  return CloudView().StarterPackData.StarterPackState;
 }
 
 void PlayerSave::SetStarterPackState(Pellmar::StarterPackState value) {
-  ChangeCloud().StarterPackData.StarterPackState = value;
+  ChangeCloud<&CloudSaveData::StarterPackData>().StarterPackState = value;
 }
 
 int PlayerSave::DailyPackageDay() const {
-  return Cloud().DailyPackagesSaveData.Day;
+  return CloudView().DailyPackagesSaveData.Day;
 }
 
 void PlayerSave::SetDailyPackageDay(int value) {
-  ChangeCloud().DailyPackagesSaveData.Day = value;
+  ChangeCloud<&CloudSaveData::DailyPackagesSaveData>().Day = value;
 }
 
 StableList<RewardsData>& PlayerSave::DailyPackageClaimedRewards() {
-  return Cloud().DailyPackagesSaveData.ClaimedRewards;
+  return CloudPart<&CloudSaveData::DailyPackagesSaveData>().ClaimedRewards;
 }
 
 void PlayerSave::SetDailyPackageClaimedRewards(const StableList<RewardsData>& value) {
-  ChangeCloud().DailyPackagesSaveData.ClaimedRewards = value;
+  ChangeCloud<&CloudSaveData::DailyPackagesSaveData>().ClaimedRewards = value;
 }
 
 int PlayerSave::NeighborHelpUsedCount() const {
-  return Cloud().NeighborHelpData.UsedCount;
+  return CloudView().NeighborHelpData.UsedCount;
 }
 
 void PlayerSave::SetNeighborHelpUsedCount(int added) {
-  ChangeCloud().NeighborHelpData.UsedCount += added;
+  ChangeCloud<&CloudSaveData::NeighborHelpData>().UsedCount += added;
 }
 
 bool PlayerSave::ShoppingRunRoundStarted() const {
-  return Cloud().ShoppingRunSaveData.RoundStarted;
+  return CloudView().ShoppingRunSaveData.RoundStarted;
 }
 
 void PlayerSave::SetShoppingRunRoundStarted(bool value) {
-  ChangeCloud().ShoppingRunSaveData.RoundStarted = value;
+  ChangeCloud<&CloudSaveData::ShoppingRunSaveData>().RoundStarted = value;
 }
 
 int PlayerSave::LastShownNotificationPopUp() const {
-  return Cloud().NotificationsSaveData.LastShownLevelNotification;
+  return CloudView().NotificationsSaveData.LastShownLevelNotification;
 }
 
 void PlayerSave::SetLastShownNotificationPopUp(int value) {
-  ChangeCloud().NotificationsSaveData.LastShownLevelNotification = value;
+  ChangeCloud<&CloudSaveData::NotificationsSaveData>().LastShownLevelNotification = value;
 }
 
 bool PlayerSave::NotificationPermissionDenied() const {
-  return Cloud().NotificationsSaveData.NotificationPermissionDenied;
+  return CloudView().NotificationsSaveData.NotificationPermissionDenied;
 }
 
 void PlayerSave::SetNotificationPermissionDenied(bool value) {
-  ChangeCloud().NotificationsSaveData.NotificationPermissionDenied = value;
+  ChangeCloud<&CloudSaveData::NotificationsSaveData>().NotificationPermissionDenied = value;
 }
 
 bool PlayerSave::GetNotificationClicked(int id) const {
-  return Cloud().NotificationsSaveData.GetNotificationClicked(id);
+  return CloudView().NotificationsSaveData.GetNotificationClicked(id);
 }
 
 void PlayerSave::SetNotificationClicked(int id) {
-  ChangeCloud().NotificationsSaveData.SetNotificationClicked(id);
+  ChangeCloud<&CloudSaveData::NotificationsSaveData>().SetNotificationClicked(id);
 }
 
 int PlayerSave::GetNotificationClickedCount() const {
-  return static_cast<int>(Cloud().NotificationsSaveData.NotificationsClicked.size());
+  return static_cast<int>(CloudView().NotificationsSaveData.NotificationsClicked.size());
 }
 
 bool PlayerSave::RateMessageEnabled() const {
-  return Cloud().RateSaveData.Enabled;
+  return CloudView().RateSaveData.Enabled;
 }
 
 void PlayerSave::SetRateMessageEnabled(bool value) {
-  ChangeCloud().RateSaveData.Enabled = value;
+  ChangeCloud<&CloudSaveData::RateSaveData>().Enabled = value;
 }
 
 int PlayerSave::LastRateMessageShown() const {
-  return Cloud().RateSaveData.LastRateMessageShown;
+  return CloudView().RateSaveData.LastRateMessageShown;
 }
 
 void PlayerSave::SetLastRateMessageShown(int value) {
-  ChangeCloud().RateSaveData.LastRateMessageShown = value;
+  ChangeCloud<&CloudSaveData::RateSaveData>().LastRateMessageShown = value;
 }
 
 void PlayerSave::SetDeviceUsed(const std::string& device_id) {
-  ChangeCloud().DeviceInfoSaveData.SetDeviceUsed(device_id);
+  ChangeCloud<&CloudSaveData::DeviceInfoSaveData>().SetDeviceUsed(device_id);
 }
 
 int PlayerSave::GetDevicesUsedCount() const {
-  return static_cast<int>(Cloud().DeviceInfoSaveData.DevicesUsed.size());
+  return static_cast<int>(CloudView().DeviceInfoSaveData.DevicesUsed.size());
 }
 
 int PlayerSave::TotalRewardedAdsWatched() const {
-  return Cloud().AdsSaveData.AdsWatched();
+  return CloudView().AdsSaveData.AdsWatched();
 }
 
 int PlayerSave::AdsWatched(RewardedAdType type) {
-  return Cloud().AdsSaveData.GetAdData(type).Value;
+  const auto* found = FindEntry(CloudView().AdsSaveData.AdsData, &AdsSaveData::AdData::Reward, type);
+  return found != nullptr ? found->Value : CloudPart<&CloudSaveData::AdsSaveData>().GetAdData(type).Value;
 }
 
 void PlayerSave::AdWatched(RewardedAdType type) {
-  ++Cloud().AdsSaveData.GetAdData(type).Value;
+  ++CloudPart<&CloudSaveData::AdsSaveData>().GetAdData(type).Value;
 }
 
 bool PlayerSave::SoundsEnabled() const {

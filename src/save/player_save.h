@@ -54,9 +54,12 @@ class PlayerSave : public SceneSingleton<PlayerSave, BasePlayerSave> {
   void InitializeFromStore();
   void SaveToCloud() { SyncCloud(); }
 
-  /// The whole records, for tools and tests.
+  /// The whole records, for tools and tests. The cloud record is marked as changed in every part, so that its next
+  /// write copies the whole of it.
   CloudSaveData& Cloud() const;
   LocalSaveData& Local() const;
+  /// The cloud record, to read: reading marks nothing.
+  const CloudSaveData& CloudView() const;
 
   // Counters
   /// The number of launches.
@@ -88,7 +91,9 @@ class PlayerSave : public SceneSingleton<PlayerSave, BasePlayerSave> {
   const std::string& UaSource() const;
   void SetUaSource(const std::string& value);
 
-  // Live records; their headers are in save/records. Call `SaveToCloud` after changing one.
+  // Live records; their headers are in save/records. Call `SaveToCloud` after changing one. Each getter marks its
+  // record as changed, so that the next write copies it: a change made through a reference kept past the frame, or
+  // past the next write, would be lost, so fetch it again at each change.
   Save::CharacterLevelPacksSave& CharacterLevelPacksSave();
   Save::MetaProgressSaveData& MetaProgressSaveData();
   Save::UpgradesSaveData& UpgradeSaveData();
@@ -259,8 +264,32 @@ class PlayerSave : public SceneSingleton<PlayerSave, BasePlayerSave> {
  private:
   void OnEnable() override;
 
-  /// The records, with their write requested.
-  CloudSaveData& ChangeCloud();
+  template <class Member>
+  struct PartOf;
+  template <class Record, class Part>
+  struct PartOf<Part Record::*> {
+    using Owner = Record;
+  };
+
+  /// A part of the cloud record (`&CloudSaveData::LivesSaveData`), marked as changed, so that the next write copies
+  /// it. Whatever changes the part must do so before the frame ends, or fetch it anew.
+  template <auto Part>
+  auto& CloudPart() {
+    return static_cast<typename PartOf<decltype(Part)>::Owner&>(CloudRecord()).template Change<Part>();
+  }
+  /// The same, with the cloud write requested.
+  template <auto Part>
+  auto& ChangeCloud() {
+    SyncCloud();
+    return CloudPart<Part>();
+  }
+  /// Sets one of the cloud record's own fields, which every write copies, and requests the write.
+  template <class Record, class Field, class Value>
+  void SetCloudField(Field Record::* field, const Value& value) {
+    SyncCloud();
+    static_cast<Record&>(CloudRecord()).*field = value;
+  }
+  /// The local record, with its write requested.
   LocalSaveData& ChangeLocal();
 
   // The stored dates, parsed on first use.

@@ -40,27 +40,27 @@ void PlayerSave::UpdateDailyPrizeClaimStreak() {
 }
 
 DateTime PlayerSave::LastGainedLifeTime() {
-  if (!Recall(CachedLastLifeGainedTimestamp, Cloud().LivesSaveData.LastLiveGainedTimestamp)) {
+  if (!Recall(CachedLastLifeGainedTimestamp, CloudView().LivesSaveData.LastLiveGainedTimestamp)) {
     SetLastGainedLifeTime(WallClock::UtcNow());
   }
   return CachedLastLifeGainedTimestamp;
 }
 
 void PlayerSave::SetLastGainedLifeTime(DateTime value) {
-  Remember(value, CachedLastLifeGainedTimestamp, ChangeCloud().LivesSaveData.LastLiveGainedTimestamp);
+  Remember(value, CachedLastLifeGainedTimestamp, ChangeCloud<&CloudSaveData::LivesSaveData>().LastLiveGainedTimestamp);
 }
 
 DateTime PlayerSave::InfiniteLivesStartTime() {
-  Recall(CachedStartInfinteLives, Cloud().LivesSaveData.InfinteLivesStartTimeStamp);
+  Recall(CachedStartInfinteLives, CloudView().LivesSaveData.InfinteLivesStartTimeStamp);
   return CachedStartInfinteLives;
 }
 
 void PlayerSave::SetInfiniteLivesStartTime(DateTime value) {
-  Remember(value, CachedStartInfinteLives, ChangeCloud().LivesSaveData.InfinteLivesStartTimeStamp);
+  Remember(value, CachedStartInfinteLives, ChangeCloud<&CloudSaveData::LivesSaveData>().InfinteLivesStartTimeStamp);
 }
 
 DateTime PlayerSave::LastClaimedLifeTime() {
-  if (!Recall(CachedLastLifeClaimedTimestamp, Cloud().LivesSaveData.LastLiveClaimedTimestamp)) {
+  if (!Recall(CachedLastLifeClaimedTimestamp, CloudView().LivesSaveData.LastLiveClaimedTimestamp)) {
     SetLastClaimedLifeTime(LongAgo());
   }
   return CachedLastLifeClaimedTimestamp;
@@ -68,11 +68,11 @@ DateTime PlayerSave::LastClaimedLifeTime() {
 
 void PlayerSave::SetLastClaimedLifeTime(DateTime value) {
   UpdateDailyPrizeClaimStreak();
-  Remember(value, CachedLastLifeClaimedTimestamp, ChangeCloud().LivesSaveData.LastLiveClaimedTimestamp);
+  Remember(value, CachedLastLifeClaimedTimestamp, ChangeCloud<&CloudSaveData::LivesSaveData>().LastLiveClaimedTimestamp);
 }
 
 DateTime PlayerSave::LastClaimedCoinTime() {
-  if (!Recall(CachedLastCoinClaimedTimestamp, Cloud().EconomySaveData.LastCoinClaimedTimestamp)) {
+  if (!Recall(CachedLastCoinClaimedTimestamp, CloudView().EconomySaveData.LastCoinClaimedTimestamp)) {
     SetLastClaimedCoinTime(LongAgo());
   }
   return CachedLastCoinClaimedTimestamp;
@@ -80,11 +80,11 @@ DateTime PlayerSave::LastClaimedCoinTime() {
 
 void PlayerSave::SetLastClaimedCoinTime(DateTime value) {
   UpdateDailyPrizeClaimStreak();
-  Remember(value, CachedLastCoinClaimedTimestamp, ChangeCloud().EconomySaveData.LastCoinClaimedTimestamp);
+  Remember(value, CachedLastCoinClaimedTimestamp, ChangeCloud<&CloudSaveData::EconomySaveData>().LastCoinClaimedTimestamp);
 }
 
 DateTime PlayerSave::LastClaimedPrizeTime() {
-  if (!Recall(CachedLastPrizeClaimedTimestamp, Cloud().PrizeSaveData.LastPrizeClaimedTimestamp)) {
+  if (!Recall(CachedLastPrizeClaimedTimestamp, CloudView().PrizeSaveData.LastPrizeClaimedTimestamp)) {
     SetLastClaimedPrizeTime(LongAgo());
   }
   return CachedLastPrizeClaimedTimestamp;
@@ -92,33 +92,33 @@ DateTime PlayerSave::LastClaimedPrizeTime() {
 
 void PlayerSave::SetLastClaimedPrizeTime(DateTime value) {
   UpdateDailyPrizeClaimStreak();
-  Remember(value, CachedLastPrizeClaimedTimestamp, ChangeCloud().PrizeSaveData.LastPrizeClaimedTimestamp);
+  Remember(value, CachedLastPrizeClaimedTimestamp, ChangeCloud<&CloudSaveData::PrizeSaveData>().LastPrizeClaimedTimestamp);
 }
 
 DateTime PlayerSave::LastGoldenPigUnlock() {
-  if (!Recall(CachedLastGoldenPigUnlock, Cloud().ComboPigSaveData.LastGoldenPigUnlock)) {
+  if (!Recall(CachedLastGoldenPigUnlock, CloudView().ComboPigSaveData.LastGoldenPigUnlock)) {
     SetLastGoldenPigUnlock(DateTime::MinValue());
   }
   return CachedLastGoldenPigUnlock;
 }
 
 void PlayerSave::SetLastGoldenPigUnlock(DateTime value) {
-  Remember(value, CachedLastGoldenPigUnlock, ChangeCloud().ComboPigSaveData.LastGoldenPigUnlock);
+  Remember(value, CachedLastGoldenPigUnlock, ChangeCloud<&CloudSaveData::ComboPigSaveData>().LastGoldenPigUnlock);
 }
 
 DateTime PlayerSave::StarterPackOfferedTime() {
-  if (!Recall(CachedStarterPackOfferedTime, Cloud().StarterPackData.StarterPackNotCollectedTimeStamp)) {
+  if (!Recall(CachedStarterPackOfferedTime, CloudView().StarterPackData.StarterPackNotCollectedTimeStamp)) {
     SetStarterPackOfferedTime(WallClock::UtcNow());
   }
   return CachedStarterPackOfferedTime;
 }
 
 void PlayerSave::SetStarterPackOfferedTime(DateTime value) {
-  Remember(value, CachedStarterPackOfferedTime, ChangeCloud().StarterPackData.StarterPackNotCollectedTimeStamp);
+  Remember(value, CachedStarterPackOfferedTime, ChangeCloud<&CloudSaveData::StarterPackData>().StarterPackNotCollectedTimeStamp);
 }
 
 DateTime PlayerSave::LastGainedPackageDay() {
-  if (!Recall(CachedLastDailyPackTimestamp, Cloud().DailyPackagesSaveData.LastDailyPackTimestamp)) {
+  if (!Recall(CachedLastDailyPackTimestamp, CloudView().DailyPackagesSaveData.LastDailyPackTimestamp)) {
     SetLastGainedPackageDay(WallClock::LocalToday().AddDays(-1));
   }
   return CachedLastDailyPackTimestamp;
@@ -128,18 +128,18 @@ void PlayerSave::SetLastGainedPackageDay(DateTime value) {
   const DateTime last_day = CachedLastDailyPackTimestamp.Date();
   const DateTime today = WallClock::LocalToday();
   if (last_day < today) SetDailyPackageClaimStreak(last_day == today.AddDays(-1) ? DailyPackageClaimStreak() + 1 : 1);
-  Remember(value, CachedLastDailyPackTimestamp, ChangeCloud().DailyPackagesSaveData.LastDailyPackTimestamp);
+  Remember(value, CachedLastDailyPackTimestamp, ChangeCloud<&CloudSaveData::DailyPackagesSaveData>().LastDailyPackTimestamp);
 }
 
 DateTime PlayerSave::LastNeighborHelpUsedTime() {
-  if (!Recall(CachedLastNeighborHelpUsed, Cloud().NeighborHelpData.LastUsedTimeStamp)) {
+  if (!Recall(CachedLastNeighborHelpUsed, CloudView().NeighborHelpData.LastUsedTimeStamp)) {
     SetLastNeighborHelpUsedTime(WallClock::UtcNow().AddDays(-1));
   }
   return CachedLastNeighborHelpUsed;
 }
 
 void PlayerSave::SetLastNeighborHelpUsedTime(DateTime value) {
-  Remember(value, CachedLastNeighborHelpUsed, ChangeCloud().NeighborHelpData.LastUsedTimeStamp);
+  Remember(value, CachedLastNeighborHelpUsed, ChangeCloud<&CloudSaveData::NeighborHelpData>().LastUsedTimeStamp);
 }
 
 }  // namespace Pellmar::Save

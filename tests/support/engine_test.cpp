@@ -37,6 +37,20 @@ std::string TemporaryFolder::Read(const std::string& relative) const {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+void CheckEverySnapshot() {
+  CorvaneGames::Save::BasePlayerSave::CheckSnapshots([](const std::string& keys) {
+    ADD_FAILURE() << "A write's copy of the record differs from the record in " << keys
+                  << ": a change reached it without marking its part";
+  });
+}
+
+namespace {
+
+/// Every test's writes check their copies, whether or not the test is an engine test.
+[[maybe_unused]] const bool every_snapshot_checked = (CheckEverySnapshot(), true);
+
+}  // namespace
+
 EngineTest::EngineTest() {
   App::Launch() = {.DataFolder = data_folder_.Path()};
   Entropy::Replace(1);

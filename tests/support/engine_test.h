@@ -12,6 +12,10 @@ using namespace Engine;
 
 inline constexpr double FrameSeconds = 1.0 / 60;
 
+/// Has each write of a record fail the test when its copy stores other than the record does. The tests begin with it
+/// on; a test that turns it off or changes it turns it back on with this.
+void CheckEverySnapshot();
+
 /// A file or folder under tests/fixtures.
 std::string FixturePath(const std::string& relative);
 

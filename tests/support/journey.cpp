@@ -19,7 +19,7 @@ void Journey::Launch(const LaunchOptions& options) {
   Quit();
   std::vector<std::string> command{
       ProgramPath("pellmar-drive"), "--data-dir", data_folder_.Path(), "--now", options.Now, "--seed",
-      std::to_string(options.Seed)};
+      std::to_string(options.Seed), "--check-saves"};
   command.insert(command.end(), options.Arguments.begin(), options.Arguments.end());
   game_ = std::make_unique<Process>(
       command, std::vector<std::string>{"LC_ALL=", "LC_MESSAGES=", "LANG=" + options.Locale, "TZ=" + options.Zone,

@@ -6,13 +6,14 @@
 #include "engine/host/host.h"
 #include "engine/time/wall_clock.h"
 #include "platform/ads/house_ad_service.h"
+#include "save/base_player_save.h"
 
 namespace Pellmar::Drive {
 namespace {
 
 constexpr const char* Usage =
     R"(Usage: pellmar-drive --data-dir DIR [--now 2027-03-01T10:00:00Z] [--seed N] [--size 540x960]
-                     [--ads fill|none|fail|silent] [--link URL] [--scene NAME]
+                     [--ads fill|none|fail|silent] [--link URL] [--scene NAME] [--check-saves]
 Runs the game with no window on a simulated clock. It reads one command a line and answers each
 with one line of JSON; docs/driver.md lists the commands.
 )";
@@ -32,6 +33,11 @@ void Prepare(const CommandLine& arguments) {
   if (!now) throw std::invalid_argument("--now takes a time such as 2027-03-01T10:00:00Z");
   WallClock::Simulate(*now);
   HouseAdService::InUse()->SetSupply(AdSupplyOf(arguments.Text("--ads", "fill")));
+  if (arguments.Has("--check-saves")) {
+    CorvaneGames::Save::BasePlayerSave::CheckSnapshots([](const std::string& keys) {
+      Fault("A write's copy of the record differs from the record in {}: a change reached it without its mark", keys);
+    });
+  }
 }
 
 void Main(const CommandLine& arguments) {
@@ -60,7 +66,7 @@ void Main(const CommandLine& arguments) {
 int main(int count, char** arguments) {
   try {
     Pellmar::Drive::Main(
-        {count, arguments, {"--data-dir", "--now", "--seed", "--size", "--ads", "--link", "--scene"}, {"--help"}});
+        {count, arguments, {"--data-dir", "--now", "--seed", "--size", "--ads", "--link", "--scene"}, {"--help", "--check-saves"}});
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "pellmar-drive: {}\n", error.what());

@@ -25,7 +25,7 @@ void BookUpgradeView::OnEnable() {
   for (const auto& button : UpgradeButtons) Listen(button->OnClicked, &Self::OnClick);
 }
 
-void BookUpgradeView::Initialize(Save::UpgradeData* upgrade_data) {
+void BookUpgradeView::Initialize(const Save::UpgradeData* upgrade_data) {
   UpgradeData = upgrade_data;
   initialized_ = true;
   Refresh();

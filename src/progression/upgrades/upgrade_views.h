@@ -16,7 +16,7 @@ class BookUpgradeView : public Component {
   PELLMAR_NESTED_ENUM(OverlayState, Locked, Unlocked, Upgradable)
 
   /// A record of the save, or null for an empty place.
-  void Initialize(Save::UpgradeData* upgrade_data);
+  void Initialize(const Save::UpgradeData* upgrade_data);
   bool Initialized() const { return initialized_; }
   void Refresh();
 
@@ -29,7 +29,7 @@ class BookUpgradeView : public Component {
   void OnEnable() override;
   void OnClick();
 
-  Save::UpgradeData* UpgradeData = nullptr;
+  const Save::UpgradeData* UpgradeData = nullptr;
   Ref<Text> CurrentLevel;
   std::vector<Ref<Image>> Icons;
   Ref<Image> ProgressBar;

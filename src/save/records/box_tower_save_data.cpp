@@ -169,11 +169,11 @@ void BoxTowerSaveData::WriteTotals(Data& stored) const {
 }
 
 BoxTowerSaveData& PlayerSave::BoxTowerSaveData() {
-  return Cloud().BoxTowerSaveData;
+  return CloudPart<&CloudSaveData::BoxTowerSaveData>();
 }
 
 bool PlayerSave::BoxTowerFTUE() const {
-  return Cloud().BoxTowerSaveData.BoxTowerFTUE;
+  return CloudView().BoxTowerSaveData.BoxTowerFTUE;
 }
 
 void PlayerSave::SetBoxTowerFTUE(bool value) {
@@ -182,7 +182,7 @@ void PlayerSave::SetBoxTowerFTUE(bool value) {
 }
 
 bool PlayerSave::BoxTowerSupportFTUE() const {
-  return Cloud().BoxTowerSaveData.BoxTowerSupportFTUE;
+  return CloudView().BoxTowerSaveData.BoxTowerSupportFTUE;
 }
 
 void PlayerSave::SetBoxTowerSupportFTUE(bool value) {

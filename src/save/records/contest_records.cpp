@@ -88,19 +88,19 @@ void ContestsSave::FixDateTimes() {
 }
 
 ContestsSave& PlayerSave::ContestsSaveData() {
-  return Cloud().ContestSave;
+  return CloudPart<&CloudSaveData::ContestSave>();
 }
 
 LocalDataBase& PlayerSave::LocalDataBase() {
-  return Cloud().LocalDataBase;
+  return CloudPart<&CloudSaveData::LocalDataBase>();
 }
 
 PlayerDataSave& PlayerSave::PlayerDataSave() {
-  return Cloud().PlayerDataSave;
+  return CloudPart<&CloudSaveData::PlayerDataSave>();
 }
 
 FakePlayersSave& PlayerSave::FakePlayersSave() {
-  return Cloud().FakePlayersSave;
+  return CloudPart<&CloudSaveData::FakePlayersSave>();
 }
 
 }  // namespace Pellmar::Save

@@ -42,11 +42,11 @@ void ChainOffersSave::FixDateTimes() {
 }
 
 BannerOffersSaveData& PlayerSave::BannerOffersSaveData() {
-  return Cloud().BannerOffersSaveData;
+  return CloudPart<&CloudSaveData::BannerOffersSaveData>();
 }
 
 ChainOffersSave& PlayerSave::ChainOffersSave() {
-  return Cloud().ChainOffersSave;
+  return CloudPart<&CloudSaveData::ChainOffersSave>();
 }
 
 }  // namespace Pellmar::Save

@@ -15,11 +15,11 @@ void PickYourPackingBundleData::Merge(const PickYourPackingBundleData& other, bo
 }
 
 StableList<PickYourPackingBundleData>& PlayerSave::PickYourPackingBundleData() {
-  return Cloud().PickYourPackingBundleSaveData.RecurringEventsData;
+  return CloudPart<&CloudSaveData::PickYourPackingBundleSaveData>().RecurringEventsData;
 }
 
 void PlayerSave::SetPickYourPackingBundleData(const StableList<Save::PickYourPackingBundleData>& data) {
-  ChangeCloud().PickYourPackingBundleSaveData.RecurringEventsData = data;
+  ChangeCloud<&CloudSaveData::PickYourPackingBundleSaveData>().RecurringEventsData = data;
 }
 
 }  // namespace Pellmar::Save

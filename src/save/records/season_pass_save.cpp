@@ -20,15 +20,15 @@ void SeasonPassSave::Merge(const SeasonPassSave& other, bool cloud_newer) {
 }
 
 StableList<SeasonPassData>& PlayerSave::SeasonPassData() {
-  return Cloud().SeasonPassData.RecurringEventsData;
+  return CloudPart<&CloudSaveData::SeasonPassData>().RecurringEventsData;
 }
 
 bool PlayerSave::SeasonPassFTUE() const {
-  return Cloud().SeasonPassData.SeasonPassFTUE;
+  return CloudView().SeasonPassData.SeasonPassFTUE;
 }
 
 void PlayerSave::SetSeasonPassFTUE(bool value) {
-  ChangeCloud().SeasonPassData.SeasonPassFTUE = value;
+  ChangeCloud<&CloudSaveData::SeasonPassData>().SeasonPassFTUE = value;
 }
 
 }  // namespace Pellmar::Save

@@ -29,19 +29,19 @@ void GarageSaleData::Merge(const GarageSaleData& other, bool cloud_newer) {
 }
 
 StableList<SeasonalEventData>& PlayerSave::SeasonalEventsData() {
-  return Cloud().SeasonalEventsSaveData.RecurringEventsData;
+  return CloudPart<&CloudSaveData::SeasonalEventsSaveData>().RecurringEventsData;
 }
 
 void PlayerSave::SetSeasonalEventsData(const StableList<SeasonalEventData>& data) {
-  ChangeCloud().SeasonalEventsSaveData.RecurringEventsData = data;
+  ChangeCloud<&CloudSaveData::SeasonalEventsSaveData>().RecurringEventsData = data;
 }
 
 StableList<GarageSaleData>& PlayerSave::GarageSaleData() {
-  return Cloud().GarageSaleData.RecurringEventsData;
+  return CloudPart<&CloudSaveData::GarageSaleData>().RecurringEventsData;
 }
 
 void PlayerSave::SetGarageSaleData(const StableList<Save::GarageSaleData>& data) {
-  ChangeCloud().GarageSaleData.RecurringEventsData = data;
+  ChangeCloud<&CloudSaveData::GarageSaleData>().RecurringEventsData = data;
 }
 
 }  // namespace Pellmar::Save

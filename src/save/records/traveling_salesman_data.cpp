@@ -36,11 +36,11 @@ void TravelingSalesmanEventsData::Merge(const TravelingSalesmanEventsData& other
 }
 
 TravelingSalesmanEventsData& PlayerSave::TravelingSalesmanEventsData() {
-  return Cloud().TravelingSalesmanData;
+  return CloudPart<&CloudSaveData::TravelingSalesmanData>();
 }
 
 StableList<TravelingSalesmanData>& PlayerSave::TravelingSalesmanData() {
-  return Cloud().TravelingSalesmanData.RecurringEventsData;
+  return CloudPart<&CloudSaveData::TravelingSalesmanData>().RecurringEventsData;
 }
 
 }  // namespace Pellmar::Save
