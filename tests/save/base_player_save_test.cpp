@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/extensions/string_extensions.h"
+#include "core/time/time_extensions.h"
 #include "engine/store/store.h"
 #include "save/cloud_save_data.h"
 #include "save/local_save_data.h"
@@ -20,8 +21,12 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 struct CountingService : NullSaveService {
-  void SetSave(std::string /*data*/) override { ++Writes; }
+  void SetSave(std::string data) override {
+    ++Writes;
+    Last = std::move(data);
+  }
   int Writes = 0;
+  std::string Last;
 };
 
 class SpendsOnItsWayOut : public Component {
@@ -108,6 +113,107 @@ TEST_F(SaveBaseTest, OnlyARecordFromTheCloudRaisesEvents) {
   EXPECT_EQ(deliver(1, 20, "cloud"), "sync ");
   EXPECT_EQ(deliver(2, 30, "cloud"), "newer sync ");
   EXPECT_EQ(PlayerSave::Instance()->GetCurrency(Currency::Coins), 30);
+}
+
+/// A write after the first makes its copy in the copy of an earlier one and copies only the parts marked since. Each
+/// way into the record marks what it changes, so that the change reaches the next stored text.
+TEST_F(SaveBaseTest, EachWayIntoTheCloudRecordReachesTheNextWrite) {
+  using Pellmar::Save::FakePlayerData;
+  struct Way {
+    const char* Name;
+    std::function<void(PlayerSave&)> Change;
+  };
+  const auto merge = [this](PlayerSave& /*save*/) {
+    CloudSaveData delivered;
+    delivered.SaveTime = TimeExtensions::ToStringInvariant(WallClock::UtcNow().AddDays(1));
+    delivered.EconomySaveData.SetCurrency(Currency::Coins, 4321);
+    delivered.ChapterSave.SetChapterPackRewardCollected("Audrey");
+    cloud_->OnSaveSync.Raise(PlayerSave::GetEncryptedString(&delivered), std::string(PlayerSave::CloudSource));
+  };
+  const Way ways[] = {
+      {"a setter of a part", [](PlayerSave& save) { save.SetLives(3); }},
+      {"a setter of the record's own field", [](PlayerSave& save) { save.SetTotalCoinsUsed(77); }},
+      {"a part's getter", [](PlayerSave& save) { save.PlayerStatSaveData().TotalLivesLost = 9; }},
+      {"a getter that adds its entry", [](PlayerSave& save) { save.GetFTUESeen(FTUEType::DailyBox); }},
+      {"a pointer into a part",
+       [](PlayerSave& save) {
+         FakePlayerData* player = save.FakePlayersSave().GetPlayerData("7F", true);
+         player->Level = FakePlayerLevel::High;
+       }},
+      {"the whole record", [](PlayerSave& save) { save.Cloud().RateSaveData.LastRateMessageShown = 4; }},
+      {"a merge from the cloud", merge},
+  };
+  Clock::SetTimeScale(0);
+  LaunchCounting();
+  PlayerSave& save = *PlayerSave::Instance();
+  for (const Way& way : ways) {
+    save.SaveToCloud();
+    RunSeconds(1.1);
+    const std::string before = cloud_->Last;
+    way.Change(save);
+    save.SaveToCloud();
+    RunSeconds(1.1);
+    EXPECT_TRUE(cloud_->Last != before) << way.Name;
+    EXPECT_TRUE(cloud_->Last == PlayerSave::GetEncryptedString(&save.CloudView())) << way.Name;
+  }
+}
+
+TEST_F(SaveBaseTest, AWriteCopiesOnlyThePartsThatChanged) {
+  using Parts = CloudSaveData::Parts;
+  const auto part = [](std::size_t index) { return Parts().set(index); };
+  Clock::SetTimeScale(0);
+  LaunchCounting();
+  PlayerSave& save = *PlayerSave::Instance();
+  RunSeconds(1.1);
+  save.SaveToCloud();
+  RunSeconds(1.1);
+  EXPECT_EQ(CloudSaveData::LastCopied(), Parts());
+
+  save.SetLives(2);
+  save.SetSession(5);
+  RunSeconds(1.1);
+  EXPECT_EQ(CloudSaveData::LastCopied(), part(CloudSaveData::PartIndex<&CloudSaveData::LivesSaveData>()));
+  save.CharacterLevelPacksSave();
+  save.SaveToCloud();
+  RunSeconds(1.1);
+  EXPECT_EQ(CloudSaveData::LastCopied(), part(CloudSaveData::PartIndex<&CloudSaveData::CharacterLevelPacksSave>()));
+  EXPECT_EQ(CloudSaveData::PartKey(CloudSaveData::PartIndex<&CloudSaveData::CharacterLevelPacksSave>()),
+            "CharacterLevelPacksSave");
+
+  // Reading marks nothing.
+  save.Lives();
+  save.GetCurrency(Currency::Coins);
+  save.SaveToCloud();
+  RunSeconds(1.1);
+  EXPECT_EQ(CloudSaveData::LastCopied(), part(CloudSaveData::PartIndex<&CloudSaveData::EconomySaveData>()))
+      << "the look-up added the missing entry";
+  save.GetCurrency(Currency::Coins);
+  save.SaveToCloud();
+  RunSeconds(1.1);
+  EXPECT_EQ(CloudSaveData::LastCopied(), Parts());
+
+  save.Cloud();
+  save.SaveToCloud();
+  RunSeconds(1.1);
+  EXPECT_EQ(CloudSaveData::LastCopied(), Parts().set());
+}
+
+/// The tests' own check of every write finds a change that reached a part without its mark.
+TEST_F(SaveBaseTest, TheCheckOfEachWriteFindsAChangeMadeBehindTheMarks) {
+  std::vector<std::string> differences;
+  BasePlayerSave::CheckSnapshots([&](const std::string& keys) { differences.push_back(keys); });
+  Clock::SetTimeScale(0);
+  LaunchCounting();
+  PlayerSave& save = *PlayerSave::Instance();
+  RunSeconds(1.1);
+  auto& unmarked = const_cast<CloudSaveData&>(save.CloudView());
+  unmarked.LivesSaveData.Lives = 1;
+  unmarked.FakePlayersSave.GetPlayerData("3F", true);
+  save.SetTotalCoinsUsed(3);
+  RunSeconds(1.1);
+  CheckEverySnapshot();
+  EXPECT_THAT(differences, ElementsAre("LivesSaveData, FakePlayersSave"));
+  EXPECT_TRUE(cloud_->Last != PlayerSave::GetEncryptedString(&save.CloudView())) << "the write lost the changes";
 }
 
 /// A record whose copies make their text only once the gate opens (or after five seconds, so that a frame that waits

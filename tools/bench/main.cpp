@@ -612,14 +612,16 @@ class StoreOnDisk {
   std::string folder_;
 };
 
-/// The record of a player late in the game, written as the game writes it on Home at rest, into a store on disk: a
+/// The record of a player late in the game, written as the game writes it after a won level, into a store on disk: a
 /// frame's update takes a snapshot and begins the text on another thread, and the end of a later frame stores it once
-/// it is ready. Frames are spaced as the screen spaces them, so that the text is mostly ready by the next one.
-/// `main_ms` is what the frames from the write's to the storing one pay beyond as many frames without a write, in wall
-/// and in the main thread's processor time; `quiet_worst_ms` is the worst of the same over as many frames without a
-/// write, what a frame's own spread gives. `calls_processor_ms` is the save's own calls on those frames. `waiting_ms`
-/// is the same for a frame that then waits for the text and its commit, as a quit does. `text_ms` is the other
-/// thread's.
+/// it is ready. Before each write the record takes the changes that a won level makes, through the game's own calls,
+/// so that the snapshot copies the parts that such a write copies. Frames are spaced as the screen spaces them, so that
+/// the text is mostly ready by the next one. `main_ms` is what the frames from the write's to the storing one pay
+/// beyond as many frames without a write, in wall and in the main thread's processor time; `quiet_worst_ms` is the
+/// worst of the same over as many frames without a write, what a frame's own spread gives. `calls_processor_ms` is the
+/// save's own calls on those frames. `full_` is the same for a write after every part changed, as after a merge from
+/// the cloud. `waiting_ms` is the same for a frame that then waits for the text and its commit, as a quit does.
+/// `text_ms` is the other thread's.
 void SaveWrite(benchmark::State& state) {
   using CorvaneGames::Save::BasePlayerSave;
   // A store on disk, as the game's: its commit is part of a write. The rows before ran in memory.
@@ -635,7 +637,24 @@ void SaveWrite(benchmark::State& state) {
     int Writes = 0;
   };
   const auto service = std::make_shared<CountingService>("Bench.SaveWrite");
-  const CorvaneGames::Save::BaseSaveData& record = PlayerSave::Instance()->Cloud();
+  PlayerSave& save = *PlayerSave::Instance();
+  const CorvaneGames::Save::BaseSaveData& record = save.CloudView();
+  // What a won level changes in the record, each part through the call that the game makes: the parts that hold lists
+  // are fetched as the level's end fetches them, which marks them.
+  int wins = 0;
+  const auto win_level = [&] {
+    ++wins;
+    save.MetaProgressSaveData().CurrentXP += 10;
+    save.UpgradeSaveData();
+    save.PowerUpsSave();
+    save.SetCurrency(Currency::Coins, save.GetCurrency(Currency::Coins) + 25);
+    save.SetGoldenPigCoins(save.GoldenPigCoins() + 5);
+    save.PlayerStatSaveData().Streak = wins;
+    save.ChapterSave();
+    save.ShoppingRunSaveData().RoundAttempts = wins;
+    save.BoxTowerSaveData().TotalCollectedBoxes += 1;
+    save.CharacterLevelPacksSave();
+  };
   struct Cost {
     double Wall = 0;
     double Processor = 0;
@@ -661,13 +680,12 @@ void SaveWrite(benchmark::State& state) {
   std::vector<Cost> quiet;
   std::vector<Cost> quiet_windows;
   std::vector<Cost> writing;
+  std::vector<Cost> full_writing;
   std::vector<Cost> waiting;
   std::vector<double> text;
   std::size_t bytes = 0;
-  for ([[maybe_unused]] const auto write : state) {
-    const std::size_t first_quiet = quiet.size();
-    for (int i = 0; i < 3; ++i) frame(Frame, quiet.emplace_back());
-    Cost& cost = writing.emplace_back();
+  // A write from its frame to the one that stores it.
+  const auto write = [&](Cost& cost) {
     const int stored = service->Writes + 1;
     frame(
         [&] {
@@ -678,12 +696,23 @@ void SaveWrite(benchmark::State& state) {
         },
         cost);
     while (service->Writes < stored) frame([&] { storing_frame(cost); }, cost);
+  };
+  for ([[maybe_unused]] const auto each : state) {
+    const std::size_t first_quiet = quiet.size();
+    for (int i = 0; i < 3; ++i) frame(Frame, quiet.emplace_back());
+    win_level();
+    Cost& cost = writing.emplace_back();
+    write(cost);
     Cost& window = quiet_windows.emplace_back();
     for (std::size_t i = first_quiet; i < quiet.size() && window.Frames < cost.Frames; ++i) {
       window.Wall += quiet[i].Wall;
       window.Processor += quiet[i].Processor;
       ++window.Frames;
     }
+    for (int i = 0; i < 3; ++i) frame(Frame, quiet.emplace_back());
+    save.Cloud();
+    write(full_writing.emplace_back());
+    win_level();
     frame(
         [&] {
           BasePlayerSave::BeginWrite(service, record);
@@ -710,18 +739,21 @@ void SaveWrite(benchmark::State& state) {
   };
   beyond_quiet(writing, &Cost::Wall, "main");
   beyond_quiet(writing, &Cost::Processor, "main_processor");
+  beyond_quiet(full_writing, &Cost::Processor, "full_main_processor");
   beyond_quiet(quiet_windows, &Cost::Wall, "quiet");
   beyond_quiet(quiet_windows, &Cost::Processor, "quiet_processor");
   beyond_quiet(waiting, &Cost::Wall, "waiting");
   beyond_quiet(waiting, &Cost::Processor, "waiting_processor");
-  std::vector<double> calls;
+  const auto calls_of = [&](const std::vector<Cost>& costs, const std::string& name) {
+    std::vector<double> calls;
+    for (const Cost& cost : costs) calls.push_back(cost.Calls);
+    state.counters[name + "_ms"] = median(calls);
+    state.counters[name + "_worst_ms"] = std::ranges::max(calls);
+  };
+  calls_of(writing, "calls_processor");
+  calls_of(full_writing, "full_calls_processor");
   std::vector<double> frames;
-  for (const Cost& cost : writing) {
-    calls.push_back(cost.Calls);
-    frames.push_back(cost.Frames);
-  }
-  state.counters["calls_processor_ms"] = median(calls);
-  state.counters["calls_processor_worst_ms"] = std::ranges::max(calls);
+  for (const Cost& cost : writing) frames.push_back(cost.Frames);
   state.counters["frames_to_store"] = median(frames);
   state.counters["text_ms"] = median(text);
   state.counters["record_bytes"] = static_cast<double>(bytes);
