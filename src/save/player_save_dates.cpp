@@ -68,7 +68,8 @@ DateTime PlayerSave::LastClaimedLifeTime() {
 
 void PlayerSave::SetLastClaimedLifeTime(DateTime value) {
   UpdateDailyPrizeClaimStreak();
-  Remember(value, CachedLastLifeClaimedTimestamp, ChangeCloud<&CloudSaveData::LivesSaveData>().LastLiveClaimedTimestamp);
+  Remember(value, CachedLastLifeClaimedTimestamp,
+           ChangeCloud<&CloudSaveData::LivesSaveData>().LastLiveClaimedTimestamp);
 }
 
 DateTime PlayerSave::LastClaimedCoinTime() {
@@ -80,7 +81,8 @@ DateTime PlayerSave::LastClaimedCoinTime() {
 
 void PlayerSave::SetLastClaimedCoinTime(DateTime value) {
   UpdateDailyPrizeClaimStreak();
-  Remember(value, CachedLastCoinClaimedTimestamp, ChangeCloud<&CloudSaveData::EconomySaveData>().LastCoinClaimedTimestamp);
+  Remember(value, CachedLastCoinClaimedTimestamp,
+           ChangeCloud<&CloudSaveData::EconomySaveData>().LastCoinClaimedTimestamp);
 }
 
 DateTime PlayerSave::LastClaimedPrizeTime() {
@@ -92,7 +94,8 @@ DateTime PlayerSave::LastClaimedPrizeTime() {
 
 void PlayerSave::SetLastClaimedPrizeTime(DateTime value) {
   UpdateDailyPrizeClaimStreak();
-  Remember(value, CachedLastPrizeClaimedTimestamp, ChangeCloud<&CloudSaveData::PrizeSaveData>().LastPrizeClaimedTimestamp);
+  Remember(value, CachedLastPrizeClaimedTimestamp,
+           ChangeCloud<&CloudSaveData::PrizeSaveData>().LastPrizeClaimedTimestamp);
 }
 
 DateTime PlayerSave::LastGoldenPigUnlock() {
@@ -114,7 +117,8 @@ DateTime PlayerSave::StarterPackOfferedTime() {
 }
 
 void PlayerSave::SetStarterPackOfferedTime(DateTime value) {
-  Remember(value, CachedStarterPackOfferedTime, ChangeCloud<&CloudSaveData::StarterPackData>().StarterPackNotCollectedTimeStamp);
+  Remember(value, CachedStarterPackOfferedTime,
+           ChangeCloud<&CloudSaveData::StarterPackData>().StarterPackNotCollectedTimeStamp);
 }
 
 DateTime PlayerSave::LastGainedPackageDay() {
@@ -128,7 +132,8 @@ void PlayerSave::SetLastGainedPackageDay(DateTime value) {
   const DateTime last_day = CachedLastDailyPackTimestamp.Date();
   const DateTime today = WallClock::LocalToday();
   if (last_day < today) SetDailyPackageClaimStreak(last_day == today.AddDays(-1) ? DailyPackageClaimStreak() + 1 : 1);
-  Remember(value, CachedLastDailyPackTimestamp, ChangeCloud<&CloudSaveData::DailyPackagesSaveData>().LastDailyPackTimestamp);
+  Remember(value, CachedLastDailyPackTimestamp,
+           ChangeCloud<&CloudSaveData::DailyPackagesSaveData>().LastDailyPackTimestamp);
 }
 
 DateTime PlayerSave::LastNeighborHelpUsedTime() {

@@ -18,7 +18,7 @@ void Journey::TearDown() {
 void Journey::Launch(const LaunchOptions& options) {
   Quit();
   std::vector<std::string> command{
-      ProgramPath("pellmar-drive"), "--data-dir", data_folder_.Path(), "--now", options.Now, "--seed",
+      ProgramPath("pellmar-drive"), "--data-dir",   data_folder_.Path(), "--now", options.Now, "--seed",
       std::to_string(options.Seed), "--check-saves"};
   command.insert(command.end(), options.Arguments.begin(), options.Arguments.end());
   game_ = std::make_unique<Process>(

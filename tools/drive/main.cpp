@@ -65,8 +65,10 @@ void Main(const CommandLine& arguments) {
 
 int main(int count, char** arguments) {
   try {
-    Pellmar::Drive::Main(
-        {count, arguments, {"--data-dir", "--now", "--seed", "--size", "--ads", "--link", "--scene"}, {"--help", "--check-saves"}});
+    Pellmar::Drive::Main({count,
+                          arguments,
+                          {"--data-dir", "--now", "--seed", "--size", "--ads", "--link", "--scene"},
+                          {"--help", "--check-saves"}});
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "pellmar-drive: {}\n", error.what());

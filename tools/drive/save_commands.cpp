@@ -32,7 +32,8 @@ const Command ShowSave("save", [](Driver& /*driver*/, Arguments& /*arguments*/, 
 void AddSaveState(Data& state) {
   const Ref<PlayerSave> save = LoadedSave();
   // From a copy, because the look-up adds a missing entry.
-  state.Set("coins", save ? Data(EconomySaveData(save->CloudView().EconomySaveData).GetCurrency(Currency::Coins)) : Data());
+  state.Set("coins",
+            save ? Data(EconomySaveData(save->CloudView().EconomySaveData).GetCurrency(Currency::Coins)) : Data());
   // Not from the save, which holds -1 until the first life is lost.
   const auto lives = Scenes::Find<Gameplay::LivesSystemController>();
   state.Set("lives", lives ? Data(lives->Lives()) : Data());
