@@ -47,11 +47,14 @@ SerialWorker& TextMaker() {
 /// Snapshots whose texts are stored, for later writes to make theirs in. Frame thread only.
 class FormerSnapshots {
  public:
+  /// The one given back last: a record that copies only its parts changed since the snapshot was taken copies the
+  /// fewest into it.
   std::unique_ptr<BaseSaveData> Take(const BaseSaveData& record) {
-    const auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return typeid(*kept) == typeid(record); });
-    if (found == kept_.end()) return nullptr;
+    const auto found = std::ranges::find_if(kept_.rbegin(), kept_.rend(),
+                                            [&](const auto& kept) { return typeid(*kept) == typeid(record); });
+    if (found == kept_.rend()) return nullptr;
     std::unique_ptr<BaseSaveData> taken = std::move(*found);
-    kept_.erase(found);
+    kept_.erase(std::next(found).base());
     return taken;
   }
 
