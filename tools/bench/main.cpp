@@ -639,8 +639,10 @@ void SaveWrite(benchmark::State& state) {
   const auto service = std::make_shared<CountingService>("Bench.SaveWrite");
   PlayerSave& save = *PlayerSave::Instance();
   const CorvaneGames::Save::BaseSaveData& record = save.CloudView();
-  // The row makes the writes itself: the game's own, which the changes below ask for, would come between them.
+  // The row makes the writes itself: the game's own, which the changes below ask for, would come between them. It
+  // leaves the record as it found it, since the won levels' stars and points would open popups in the rows after it.
   save.SetEnabled(false);
+  const Save::CloudSaveData found = save.CloudView();
   // What a won level changes in the record, each part through the call that the game makes: the parts that hold lists
   // are fetched as the level's end fetches them, which marks them.
   int wins = 0;
@@ -760,6 +762,7 @@ void SaveWrite(benchmark::State& state) {
   state.counters["text_ms"] = median(text);
   state.counters["record_bytes"] = static_cast<double>(bytes);
   state.counters["limit_ms"] = 0.5;
+  save.Cloud() = found;
   save.SetEnabled(true);
 }
 
