@@ -172,7 +172,7 @@ std::string BasePlayerSave::GetEncryptedString(const BaseSaveData* data) {
 void BasePlayerSave::BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record) {
   std::unique_ptr<BaseSaveData> snapshot = former_snapshots.Take(record);
   record.SnapshotInto(snapshot);
-  if (snapshot_check) {
+  if (snapshot_check && record.CopiesChangedPartsOnly()) {
     if (const std::string keys = Differences(*snapshot, record); !keys.empty()) snapshot_check(keys);
   }
   const BaseSaveData* read = snapshot.get();

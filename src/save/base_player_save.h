@@ -42,9 +42,9 @@ class BasePlayerSave : public Component {
 
   /// Begins a write of `record`: the frame takes a snapshot of it, and another thread makes the text to store.
   static void BeginWrite(std::shared_ptr<ISaveService> service, const BaseSaveData& record);
-  /// From now on, each write compares its snapshot with the record as stored and calls `on_difference` with the keys
-  /// in which they differ: a change that reached the record without marking its part. Tests and tools turn it on; an
-  /// empty function turns it off.
+  /// From now on, each write of a record whose snapshots copy only its changed parts compares its snapshot with the
+  /// record as stored and calls `on_difference` with the keys in which they differ: a change that reached the record
+  /// without marking its part. Tests and tools turn it on; an empty function turns it off.
   static void CheckSnapshots(std::function<void(const std::string&)> on_difference);
   /// Stores, in the order they were asked for, the writes whose texts are ready, up to the first that is not; the rest
   /// wait for a later call. Every frame ends with this, so a frame never waits for a text.

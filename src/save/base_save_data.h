@@ -25,6 +25,8 @@ struct BaseSaveData : Object {
   /// The same, made in `former`: an earlier snapshot that nothing uses any more, or null. A record of many parts
   /// reuses them, since making and freeing them is most of a copy's cost.
   virtual void SnapshotInto(std::unique_ptr<BaseSaveData>& former) const { former = Snapshot(); }
+  /// True when `SnapshotInto` copies only the parts marked as changed since `former` was taken.
+  virtual bool CopiesChangedPartsOnly() const { return false; }
   /// Marks the whole record as changed, for a record whose snapshots copy only what changed since they were last taken.
   virtual void ChangeAll() {}
   /// Brings a stored copy's values that the game itself never stores (negative coins) back into range; true when

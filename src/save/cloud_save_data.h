@@ -104,6 +104,7 @@ struct CloudSaveData : BaseSaveData {
   }
   /// Marks every part as changed: after a merge, a read, or a change that cannot name its part.
   void ChangeAll() override;
+  bool CopiesChangedPartsOnly() const override { return true; }
   /// The index of a part among `PartCount`, and its stored key.
   template <auto Part>
   static consteval std::size_t PartIndex() {
