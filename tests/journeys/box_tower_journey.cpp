@@ -161,5 +161,21 @@ TEST_F(BoxTowerJourney, TheWeekEndsWithItsRankingAndTheNextStartsFromNothing) {
   EXPECT_EQ(Tower("CurrentTowerLevel").AsInt(), 2);
 }
 
+/// The page holds the menu's popups back until the boxes of a level have dropped in, a minute and a half for these.
+TEST_F(BoxTowerJourney, AutoplayLeavesThePageWhoseBoxesAreStillDroppingIn) {
+  Launch({.Arguments = {"--ads", "fill", "--size", "540x960"}});
+  Send("advance 39");
+  Send("reach home");
+  Tap("Buttons/BoxTower");
+  Wait(3);
+  Send("boxes 300");
+  Wait(3);
+  Tap("Buttons/Home");
+  Wait(3);
+  ASSERT_EQ(State()["tab"].AsString(), "BoxTower");
+  const Data played = TrySend("autoplay 1");
+  EXPECT_EQ(played.Get("won", 0), 1) << played.ToJson();
+}
+
 }  // namespace
 }  // namespace Pellmar::Testing

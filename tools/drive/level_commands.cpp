@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "characters/collection/character_items_screen.h"
 #include "characters/mechanics/james_mechanic_controller.h"
 #include "drive/board_player.h"
@@ -23,6 +25,9 @@ using Gameplay::LevelPacksModel;
 
 /// Long enough to play any level, or to wait for a life.
 constexpr double LostInMenusSeconds = 900;
+/// How long a patient player waits for a popup that is on its way before going on by what the page offers: a page may
+/// hold its popups back for minutes, as the tower's page does while a thousand boxes drop in one by one.
+constexpr double SettlingPatienceSeconds = 10;
 constexpr int MostLossesInARow = 12;
 
 /// Until the game has started and its loading screen has lifted.
@@ -95,9 +100,14 @@ class Player : public Object {
     const Data state = GameState();
     if (state.Get("playing", false) && PlayBoard(state)) return true;
     if (WaitForLife()) return true;
-    if (IsSettling(state)) {
-      driver_.RunSeconds(0.1);
-      return false;
+    if (!IsSettling(state)) {
+      settling_since_.reset();
+    } else {
+      if (!settling_since_) settling_since_ = Clock::RealTime();
+      if (Clock::RealTime() - *settling_since_ < SettlingPatienceSeconds) {
+        driver_.RunSeconds(0.1);
+        return false;
+      }
     }
     // The buttons around a board that is loading or ending are no way on.
     if (IsCovered(state) || state["tab"].AsString() != "Game") return menus_.Step();
@@ -132,6 +142,8 @@ class Player : public Object {
   Boards boards_;
   double seconds_per_move_;
   double moved_on_at_ = 0;
+  /// Since when the page has held its next popup back.
+  std::optional<double> settling_since_;
   int losses_in_a_row_ = 0;
 };
 

@@ -110,6 +110,26 @@ TEST_F(TowerWorldTest, ASupportPacksItsBoxesAndAFallLeavesOnlyThose) {
   EXPECT_THAT(Rows(), ElementsAre(3, 2));
 }
 
+TEST_F(TowerWorldTest, AWinOfHundredsOfBoxesMakesEachAsItDropsInAndTheFlagAtOnce) {
+  Grow(300);
+  Show(TabType::Home, 0.1);
+  Rules().AddTowerHeight(200);
+  Show(TabType::BoxTower, 0.65);
+  EXPECT_EQ(Tower().Boxes.size(), 300) << "no new box is due yet";
+  EXPECT_EQ(Tower().GetNode().ChildCount(), 301) << "the flag of the five hundredth box stands from the start";
+  size_t most_in_a_frame = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    const size_t before = Tower().Boxes.size();
+    RunFrames();
+    most_in_a_frame = std::max(most_in_a_frame, Tower().Boxes.size() - before);
+  }
+  EXPECT_EQ(most_in_a_frame, 1);
+  RunSeconds(60);
+  EXPECT_EQ(ShownBoxes(), 500);
+  EXPECT_FALSE(Tower().Animating);
+  EXPECT_TRUE(MenuOverlayController::InputEnabled());
+}
+
 TEST_F(TowerWorldTest, ABonusBoxIsShotOnceIntoItsSlot) {
   Grow(4);
   Rules().AddBonusBox(1);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/extensions/float_extension.h"
+#include "engine/core/clock.h"
 #include "engine/tween/tween.h"
 #include "events/boxtower/rules/box_tower_controller.h"
 #include "events/boxtower/world/box_tower_supports.h"
@@ -71,15 +72,15 @@ void TowerOfBoxes::ClearBoxes() {
   flags_.clear();
 }
 
-void TowerOfBoxes::PlaceFlags() {
-  const int count = BoxCount() / BoxesPerFlag;
+void TowerOfBoxes::PlaceFlags(int boxes) {
+  const int count = boxes / BoxesPerFlag;
   while (std::ssize(flags_) > count) {
     flags_.back()->Destroy();
     flags_.pop_back();
   }
   if (!FlagTemplate || count == 0) return;
   while (std::ssize(flags_) < count) flags_.push_back(FlagTemplate.Instantiate(GetNode()));
-  const Vec3 top = SlotCenter(BoxCount() - 1);
+  const Vec3 top = SlotCenter(boxes - 1);
   for (int flag = 0; flag < count; ++flag) {
     const float side = flag % 2 == 0 ? 1.0F : -1.0F;
     const float below = FlagStep * static_cast<float>(flag / 2);
@@ -106,24 +107,28 @@ Routine TowerOfBoxes::CheckBoxes() {
     SupportFlickerAnimation();
     co_await Seconds(FlickerSeconds);
   }
+  const int first = BoxCount();
   const int new_boxes = Rules().LevelCollectedBoxes();
-  PlaceNewBoxes();
+  const int height = BoxTowerController::Height();
+  PlaceFlags(first + new_boxes);
   Rules().ResetLevelFallenBoxes();
   Rules().ResetLevelCollectedBoxes();
-  co_await Seconds(static_cast<float>(new_boxes) * NewBoxInterval);
+  // Each new box is made as it is due to show, so that a level that brings a thousand costs no frame more than a few.
+  const double start = Clock::Time();
+  int placed = 0;
+  do {
+    co_await NextFrame();
+    const int due = std::min(static_cast<int>((Clock::Time() - start) / NewBoxInterval), new_boxes);
+    for (; placed < due; ++placed) PlaceNewBox(first + placed, placed, height);
+  } while (placed < new_boxes);
   Animating = false;
 }
 
-void TowerOfBoxes::PlaceNewBoxes() {
-  const int height = BoxTowerController::Height();
-  for (int placed = 0; placed < Rules().LevelCollectedBoxes(); ++placed) {
-    const int index = BoxCount();
-    const Ref<BoxTowerBox> box = AddBox(index, false);
-    box->PlayBoxAddAnim(placed, static_cast<float>(placed + 1) * NewBoxInterval, index == height - 1, false);
-    Place(*box, index, true);
-    AnalyticsManager::LogTowerAddBox(height, ++BoxesInSession);
-  }
-  PlaceFlags();
+void TowerOfBoxes::PlaceNewBox(int index, int placed, int height) {
+  const Ref<BoxTowerBox> box = AddBox(index, false);
+  box->PlayBoxAddAnim(placed, 0, index == height - 1, false);
+  Place(*box, index, true);
+  AnalyticsManager::LogTowerAddBox(height, ++BoxesInSession);
 }
 
 void TowerOfBoxes::ShootNewBox(Vec3 from_position, float time, const Curve& ease, bool todo_box) {

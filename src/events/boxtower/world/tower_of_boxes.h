@@ -34,8 +34,9 @@ class TowerOfBoxes : public Component {
   void NewContest();
   void ClearBoxes();
 
+  /// Plays what has changed since the tower was last shown: a fall, then the boxes of the last won level dropping in
+  /// one by one.
   void TryCheckBoxes() { StartRoutine(CheckBoxes()); }
-  void PlaceNewBoxes();
   /// Flies the next pending bonus box in from a position in the tower's world; the caller lowers the pending count.
   void ShootNewBox(Vec3 from_position, float time, const Curve& ease, bool todo_box);
   void RemoveFallenBoxes();
@@ -52,7 +53,7 @@ class TowerOfBoxes : public Component {
   static constexpr int BoxesPerFlag = 500;
   /// Plants a flag beside the top rows for every `BoxesPerFlag` boxes that stand, so that a tall tower reads as
   /// taller at a glance, where the camera starts.
-  void PlaceFlags();
+  void PlaceFlags() { PlaceFlags(BoxCount()); }
 
   /// The world position of the highest slot that is or will be filled.
   Vec3 TowerTop() const;
@@ -68,6 +69,10 @@ class TowerOfBoxes : public Component {
   void OnDisable() override { Animating = false; }
 
   Routine CheckBoxes();
+  /// The `placed`th box of the last won level, shown at once.
+  void PlaceNewBox(int index, int placed, int height);
+  /// As for a tower of `boxes`.
+  void PlaceFlags(int boxes);
   int BoxCount() const { return static_cast<int>(Boxes.size()); }
   Ref<BoxTowerBox> AddBox(int index, bool todo_box);
   void Place(const BoxTowerBox& box, int index, bool turned) const;
